@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// Quoted word lists: "w0" "w1" "w2" ... with no escape for the delimiter.
+namespace modCommon {
+
+inline const QString kQuote = QStringLiteral("\"");
+
+// The number of spaces in the list once its outer spaces are removed; 0 on failure.
+qint16 zCountWords(const QString &strWholeString);
+
+// Word wWordIndex without its delimiters. Past the count: the range message. A word that
+// cannot be taken is logged and gives the empty result, a null QString (an empty word "" gives
+// an empty, non-null text).
+QString zGetWord(qint16 wWordIndex, const QString &strWholeString, const QString &charSep,
+                 const QString &charDelim = kQuote);
+
+// The list rebuilt in canonical form with word wWordIndex exchanged; it holds count + 1 words.
+QString zReplaceWord(qint16 wWordIndex, const QString &strNewWord, const QString &strWholeString,
+                     const QString &charSep, const QString &charDelim = kQuote);
+
+} // namespace modCommon

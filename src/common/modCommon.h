@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// The program's shared state. Flags are 16-bit integers, -1 for true and 0 for false.
+namespace modCommon {
+
+// The default note font.
+extern QString strFontName;
+extern qint16 wFontSize;
+extern qint16 wFontBold;
+extern qint16 wFontItalic;
+
+// Start-up settings: the state of a check box, 1 or 0.
+extern qint16 wOpenToday;
+extern qint16 wBeepToday;
+
+// Optional toolbar pictures.
+extern qint16 wCustomIcon;
+extern qint16 wOpenIcon;
+
+// Number of the last note window created; 0 when none is left.
+extern qint16 wNoteCount;
+
+// Picks handed back by the two list windows.
+extern QString strListPick;
+extern QString strHistoryPick;
+
+// Set at start-up.
+extern QString strLogFile;
+extern QString strTempFile;
+
+// Back to the values a fresh start has (tests start the program many times in one process).
+void zResetGlobals();
+
+} // namespace modCommon

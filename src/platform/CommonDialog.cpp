@@ -1,0 +1,111 @@
+#include "platform/CommonDialog.h"
+
+#include "platform/Failure.h"
+#include "platform/Services.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRegularExpression>
+
+namespace platform {
+
+void CommonDialog::setAction(qint16 action)
+{
+    touched(action == FontAction ? "ShowFont" : "Action");
+    DialogBackend &backend = *services().dialogs;
+    bool ok = false;
+    switch (action) {
+    case OpenAction: ok = backend.showOpen(*this); break;
+    case SaveAction: ok = backend.showSave(*this); break;
+    case FontAction: ok = backend.showFont(*this); break;
+    case PrintAction: ok = backend.showPrint(*this); break;
+    default: throw makeFailure(err::InvalidPropertyValue);
+    }
+    if (!ok && m_cancelError)
+        throw makeFailure(err::Cancel);
+}
+
+std::vector<std::pair<QString, QString>> CommonDialog::filterPairs() const
+{
+    std::vector<std::pair<QString, QString>> pairs;
+    const QStringList parts = m_filter.split(QLatin1Char('|'));
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+        pairs.emplace_back(parts[i].trimmed(), parts[i + 1].trimmed());
+    return pairs;
+}
+
+QStringList QtDialogBackend::zNameFilters(const CommonDialog &dialog)
+{
+    static const QRegularExpression trailingPatterns(QStringLiteral("\\s*\\([^()]*\\)$"));
+    QStringList filters;
+    for (const auto &[description, pattern] : dialog.filterPairs()) {
+        // On this platform "*.*" would hide every file without a dot; it means "all files".
+        QString patterns = pattern;
+        patterns.replace(QStringLiteral("*.*"), QStringLiteral("*"));
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        QString text = description;
+        text.remove(trailingPatterns);
+        filters << QStringLiteral("%1 (%2)").arg(text, patterns);
+    }
+    return filters;
+}
+
+bool QtDialogBackend::showFile(CommonDialog &dialog, bool save)
+{
+    QFileDialog dlg(dialog.owner(), dialog.DialogTitle());
+    dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // The callers ask their own overwrite question and keep the name exactly as typed.
+    dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
+    dlg.setDefaultSuffix(QString());
+    const QStringList filters = zNameFilters(dialog);
+    if (!filters.isEmpty()) {
+        dlg.setNameFilters(filters);
+        const int index = dialog.FilterIndex() >= 1 && dialog.FilterIndex() <= filters.size() ? dialog.FilterIndex() : 1;
+        dlg.selectNameFilter(filters.at(index - 1));
+    }
+    if (!dialog.InitDir().isEmpty())
+        dlg.setDirectory(dialog.InitDir());
+    if (!dialog.filename().isEmpty())
+        dlg.selectFile(dialog.filename());
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return false;
+    dialog.setFilename(QDir::toNativeSeparators(dlg.selectedFiles().constFirst()));
+    return true;
+}
+
+bool QtDialogBackend::showOpen(CommonDialog &dialog) { return showFile(dialog, false); }
+bool QtDialogBackend::showSave(CommonDialog &dialog) { return showFile(dialog, true); }
+
+bool QtDialogBackend::showFont(CommonDialog &dialog)
+{
+    QFont initial(dialog.FontName());
+    if (dialog.FontSize() > 0)
+        initial.setPointSizeF(dialog.FontSize());
+    initial.setBold(dialog.FontBold());
+    initial.setItalic(dialog.FontItalic());
+    QFontDialog dlg(initial, dialog.owner());
+    if (dlg.exec() != QDialog::Accepted)
+        return false;
+    const QFont chosen = dlg.selectedFont();
+    dialog.setFontName(chosen.family());
+    dialog.setFontSize(static_cast<float>(chosen.pointSizeF()));
+    dialog.setFontBold(chosen.bold());
+    dialog.setFontItalic(chosen.italic());
+    return true;
+}
+
+bool QtDialogBackend::showPrint(CommonDialog &dialog)
+{
+    QPrinter printer;
+    QPrintDialog dlg(&printer, dialog.owner());
+    if (dlg.exec() != QDialog::Accepted)
+        return false;
+    dialog.setCopies(static_cast<qint16>(qBound(1, printer.copyCount(), 32767)));
+    return true;
+}
+
+} // namespace platform

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <exception>
+
+namespace platform {
+
+// A run-time failure with its classic Basic number, thrown by platform calls and caught
+// by the routines that are meant to handle it.
+class Failure : public std::exception {
+public:
+    Failure(int number, QString description) : m_number(number), m_description(std::move(description)) {}
+    int number() const { return m_number; }
+    const QString &description() const { return m_description; }
+    const char *what() const noexcept override { return "platform::Failure"; }
+
+private:
+    int m_number;
+    QString m_description;
+};
+
+// The numbers the program itself tests or raises.
+namespace err {
+inline constexpr int InvalidCall = 5;
+inline constexpr int Overflow = 6;
+inline constexpr int TypeMismatch = 13;
+inline constexpr int FileNotFound = 53;
+inline constexpr int InputPastEnd = 62;
+inline constexpr int BadFileName = 64;
+inline constexpr int PathFileAccess = 75;
+inline constexpr int InvalidPropertyValue = 380;
+inline constexpr int PrinterError = 482;
+inline constexpr int Cancel = 32755;
+}
+
+// The description the classic run time gives for the numbers above.
+QString zErrorText(int number);
+
+inline Failure makeFailure(int number) { return Failure(number, zErrorText(number)); }
+
+} // namespace platform

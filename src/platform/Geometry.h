@@ -1,0 +1,37 @@
+#pragma once
+
+class QWidget;
+
+namespace platform {
+
+// Places and sizes are kept in twips; Qt's high-DPI scaling takes device-independent pixels on.
+inline constexpr int kTwipsPerPixel = 15;
+
+int zTwipsToPx(double twips);
+inline int zPxToTwips(int px) { return px * kTwipsPerPixel; }
+
+// Top, Left, Width and Height of a window are those of its frame, in twips.
+int zWinTop(const QWidget *w);
+int zWinLeft(const QWidget *w);
+int zWinWidth(const QWidget *w);
+int zWinHeight(const QWidget *w);
+void zSetWinTop(QWidget *w, double twips);
+void zSetWinLeft(QWidget *w, double twips);
+void zSetWinWidth(QWidget *w, double twips);
+void zSetWinHeight(QWidget *w, double twips);
+
+// A window's designed place and size: its client area, in twips.
+void zSetClientArea(QWidget *w, int leftTwips, int topTwips, int widthTwips, int heightTwips);
+
+// Place and size of a child control inside its parent, in twips.
+void zSetCtlGeometry(QWidget *w, int leftTwips, int topTwips, int widthTwips, int heightTwips);
+
+enum class WindowState { Normal = 0, Minimized = 1, Maximized = 2 };
+WindowState zWindowState(const QWidget *w);
+void zSetWindowState(QWidget *w, WindowState state);
+void zBringToFront(QWidget *w);
+
+// Keeps a window out of the desktop's task bar (only the toolbar window belongs there).
+void zSkipTaskbar(QWidget *w);
+
+} // namespace platform

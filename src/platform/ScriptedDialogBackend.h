@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/CommonDialog.h"
+
+#include <deque>
+#include <vector>
+
+namespace platform {
+
+// Test stand-in for the dialogs: each show takes the next queued answer and records the
+// properties the dialog was shown with.
+class ScriptedDialogBackend : public DialogBackend {
+public:
+    enum class Kind { Open, Save, Font, Print };
+    struct Shown {
+        Kind kind;
+        QString filter;
+        qint16 filterIndex;
+        QString filename;
+        QString initDir;
+        QString title;
+        bool cancelError;
+        QString fontName;
+        float fontSize;
+        bool fontBold;
+        bool fontItalic;
+    };
+    struct Answer {
+        bool ok = false;
+        QString filename; // file dialogs: the chosen path
+        QString fontName;
+        float fontSize = 0;
+        bool fontBold = false;
+        bool fontItalic = false;
+        qint16 copies = 1;
+        int failure = 0; // when set, the dialog fails to show with this number
+    };
+
+    void answerFile(const QString &path)
+    {
+        Answer a;
+        a.ok = true;
+        a.filename = path;
+        m_answers.push_back(a);
+    }
+    void answerCancel() { m_answers.push_back(Answer{}); }
+    void answerFailure(int number)
+    {
+        Answer a;
+        a.failure = number;
+        m_answers.push_back(a);
+    }
+    void answer(const Answer &a) { m_answers.push_back(a); }
+
+    bool showOpen(CommonDialog &dialog) override { return show(Kind::Open, dialog); }
+    bool showSave(CommonDialog &dialog) override { return show(Kind::Save, dialog); }
+    bool showFont(CommonDialog &dialog) override { return show(Kind::Font, dialog); }
+    bool showPrint(CommonDialog &dialog) override { return show(Kind::Print, dialog); }
+
+    const std::vector<Shown> &shown() const { return m_shown; }
+    int unexpected() const { return m_unexpected; }
+    int pendingAnswers() const { return static_cast<int>(m_answers.size()); }
+    void clear();
+
+private:
+    bool show(Kind kind, CommonDialog &dialog);
+    std::deque<Answer> m_answers;
+    std::vector<Shown> m_shown;
+    int m_unexpected = 0;
+};
+
+} // namespace platform

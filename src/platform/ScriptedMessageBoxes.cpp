@@ -1,0 +1,47 @@
+#include "platform/ScriptedMessageBoxes.h"
+
+#include "platform/Services.h"
+
+namespace platform {
+
+bool ScriptedMessageBoxes::takeAnswer(Answer &out, const Shown &box)
+{
+    m_shown.push_back(box);
+    if (onShow)
+        onShow(box);
+    if (m_answers.empty()) {
+        m_unexpected << box.title + QStringLiteral(": ") + box.text;
+        return false;
+    }
+    out = m_answers.front();
+    m_answers.pop_front();
+    return true;
+}
+
+MsgAnswer ScriptedMessageBoxes::msgBox(const QString &text, MsgButtons buttons, MsgIcon icon, const QString &title)
+{
+    Answer a;
+    if (!takeAnswer(a, {Kind::Message, text, title.isEmpty() ? services().appTitle : title, buttons, icon, {}}))
+        return buttons == MsgButtons::YesNo ? MsgAnswer::No : MsgAnswer::Ok;
+    if (buttons == MsgButtons::OkOnly)
+        return MsgAnswer::Ok;
+    return a.button == MsgAnswer::Yes ? MsgAnswer::Yes : MsgAnswer::No;
+}
+
+QString ScriptedMessageBoxes::inputBox(const QString &prompt, const QString &title, const QString &initial)
+{
+    Answer a;
+    if (!takeAnswer(a, {Kind::Input, prompt, title.isEmpty() ? services().appTitle : title, MsgButtons::OkOnly,
+                        MsgIcon::None, initial}))
+        return QString();
+    return a.text;
+}
+
+void ScriptedMessageBoxes::clear()
+{
+    m_answers.clear();
+    m_shown.clear();
+    m_unexpected.clear();
+}
+
+} // namespace platform

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/MessageBoxes.h"
+
+#include <QStringList>
+#include <deque>
+#include <functional>
+#include <vector>
+
+namespace platform {
+
+// Test stand-in: answers boxes from a queue and records every box shown, in order.
+class ScriptedMessageBoxes : public MessageBoxes {
+public:
+    enum class Kind { Message, Input };
+    struct Shown {
+        Kind kind;
+        QString text; // message text or input prompt
+        QString title; // as displayed: the application title when none was given
+        MsgButtons buttons = MsgButtons::OkOnly;
+        MsgIcon icon = MsgIcon::None;
+        QString initial; // input boxes only
+    };
+
+    void answer(MsgAnswer a) { m_answers.push_back({a, {}}); }
+    void answerInput(const QString &text) { m_answers.push_back({MsgAnswer::Ok, text}); }
+
+    MsgAnswer msgBox(const QString &text, MsgButtons buttons, MsgIcon icon, const QString &title) override;
+    QString inputBox(const QString &prompt, const QString &title, const QString &initial) override;
+
+    const std::vector<Shown> &shown() const { return m_shown; }
+    // Boxes that came when no answer was queued; a test fails on any.
+    const QStringList &unexpected() const { return m_unexpected; }
+    int pendingAnswers() const { return static_cast<int>(m_answers.size()); }
+    void clear();
+
+    // Called as each box is shown, before it is answered.
+    std::function<void(const Shown &)> onShow;
+
+private:
+    struct Answer {
+        MsgAnswer button;
+        QString text;
+    };
+    bool takeAnswer(Answer &out, const Shown &box);
+    std::deque<Answer> m_answers;
+    std::vector<Shown> m_shown;
+    QStringList m_unexpected;
+};
+
+} // namespace platform

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/CommonDialog.h"
+#include "platform/MessageBoxes.h"
+#include "platform/Printing.h"
+#include "platform/SettingsStore.h"
+#include "platform/System.h"
+#include "platform/WindowRegistry.h"
+
+namespace platform {
+
+// Everything that waits for a person or touches the machine. The program installs the Qt
+// services; tests install scripted ones.
+struct Services {
+    MessageBoxes *boxes = nullptr;
+    DialogBackend *dialogs = nullptr;
+    SettingsStore *settings = nullptr;
+    Printer *printer = nullptr;
+    Clock *clock = nullptr;
+    Beeper *beeper = nullptr;
+    VersionInfo version;
+    QString programFolder;
+    // The title of every message and input box that is given none: set at start-up.
+    QString appTitle;
+    WindowRegistry windows;
+};
+
+Services &services();
+
+// The Qt services of the program, owned for the lifetime of the process.
+void zInstallQtServices();
+
+} // namespace platform

@@ -1,0 +1,27 @@
+#include "platform/SettingsStore.h"
+
+#include <QSettings>
+
+namespace platform {
+
+namespace {
+QString settingsKey(const QString &section, const QString &key)
+{
+    return section + QLatin1Char('/') + key;
+}
+}
+
+QString QtSettingsStore::read(const QString &application, const QString &section, const QString &key)
+{
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, application, application);
+    return settings.value(settingsKey(section, key)).toString();
+}
+
+void QtSettingsStore::write(const QString &application, const QString &section, const QString &key,
+                            const QString &value)
+{
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, application, application);
+    settings.setValue(settingsKey(section, key), value);
+}
+
+} // namespace platform

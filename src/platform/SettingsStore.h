@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+// Per-user store of text values addressed by application, section and key.
+class SettingsStore {
+public:
+    virtual ~SettingsStore() = default;
+    // The stored text, or empty when the key does not exist.
+    virtual QString read(const QString &application, const QString &section, const QString &key) = 0;
+    // Creates the section and key as needed and replaces any earlier value.
+    virtual void write(const QString &application, const QString &section, const QString &key,
+                       const QString &value) = 0;
+};
+
+// QSettings in the native format: application "Dabbit" lives in ~/.config/Dabbit/Dabbit.conf.
+class QtSettingsStore : public SettingsStore {
+public:
+    QString read(const QString &application, const QString &section, const QString &key) override;
+    void write(const QString &application, const QString &section, const QString &key, const QString &value) override;
+};
+
+} // namespace platform
