@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace icons {
 namespace {
@@ -111,7 +112,8 @@ private:
     QPen outlinePen(QRgb c) const
     {
         QPen pen(color(c), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
-        pen.setMiterLimit(2.0);
+        // Square corners keep their mitre; the sharp ones of folded corners are bevelled instead of spiking out.
+        pen.setMiterLimit(1.0);
         return pen;
     }
 
@@ -135,10 +137,16 @@ QPainterPath polygon(std::initializer_list<QPointF> points)
     return path;
 }
 
-void textLines(Canvas &c, qreal x, std::initializer_list<QPointF> rowsAndLengths, QRgb colour)
+struct TextLine {
+    qreal row;
+    qreal length;
+};
+
+// One-unit high lines standing for text, all starting at column x.
+void textLines(Canvas &c, qreal x, std::initializer_list<TextLine> lines, QRgb colour)
 {
-    for (const QPointF &rl : rowsAndLengths)
-        c.fill(QRectF(x, rl.x(), rl.y(), 1), colour);
+    for (const TextLine &line : lines)
+        c.fill(QRectF(x, line.row, line.length, 1), colour);
 }
 
 void drawTool(Canvas &c)
@@ -241,9 +249,13 @@ void drawCut(Canvas &c)
 {
     // Blades first, so the handles sit on top of their roots.
     if (c.small()) {
-        // Outlined blades would be all outline at this size.
-        c.fillPath(polygon({{4.6, 9.6}, {11.2, 1.0}, {12.2, 1.8}, {6.6, 10.4}}), kInk);
-        c.fillPath(polygon({{11.4, 9.6}, {4.8, 1.0}, {3.8, 1.8}, {9.4, 10.4}}), kInk);
+        // Outlined blades would be all outline at this size; a pale rim keeps them on dark toolbars.
+        const QPainterPath blades[] = {polygon({{4.6, 9.6}, {11.2, 1.0}, {12.2, 1.8}, {6.6, 10.4}}),
+                                       polygon({{11.4, 9.6}, {4.8, 1.0}, {3.8, 1.8}, {9.4, 10.4}})};
+        for (const QPainterPath &blade : blades)
+            c.stroke(blade, kWhite, 1.2);
+        for (const QPainterPath &blade : blades)
+            c.fillPath(blade, kInk);
     } else {
         c.shape(polygon({{4.0, 9.5}, {11.2, 0.8}, {12.2, 1.6}, {6.6, 10.2}}), kMetal);
         c.shape(polygon({{12.0, 9.5}, {4.8, 0.8}, {3.8, 1.6}, {9.4, 10.2}}), kMetal);
