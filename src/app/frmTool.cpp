@@ -1,1 +1,286 @@
 #include "app/frmTool.h"
+
+#include "Icons.h"
+#include "common/Handlers.h"
+#include "common/Log.h"
+#include "common/modCommon.h"
+#include "platform/Geometry.h"
+#include "platform/Services.h"
+
+#include <QCloseEvent>
+#include <QCursor>
+#include <QDate>
+#include <QDir>
+#include <QMenu>
+#include <QMouseEvent>
+
+using modCommon::zRunHandler;
+using platform::services;
+
+PictureBox::PictureBox(QWidget *parent) : QToolButton(parent)
+{
+    setAutoRaise(true);
+    setFocusPolicy(Qt::NoFocus);
+    setIconSize(QSize(32, 32));
+}
+
+void PictureBox::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::RightButton) {
+        // Taken here, so the press does not fall through to the frame behind the picture.
+        event->accept();
+        emit rightPressed();
+        return;
+    }
+    QToolButton::mousePressEvent(event);
+    event->accept();
+}
+
+ToolFrame::ToolFrame(QWidget *parent) : QFrame(parent)
+{
+    setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+}
+
+void ToolFrame::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+    if (event->button() == Qt::RightButton)
+        emit rightPressed();
+}
+
+frmTool::frmTool()
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      CMDlg1(this)
+{
+    setObjectName(QStringLiteral("frmTool"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowIcon(icons::icon(icons::Icon::Tool));
+    // Designed client area, fixed single border.
+    platform::zSetClientArea(this, 2715, 2205, 2670, 900);
+    setFixedSize(size());
+    zBuildPictures();
+    zBuildMenus();
+    services().windows.load(this);
+    Form_Load();
+}
+
+frmTool::~frmTool()
+{
+    services().windows.unload(this);
+}
+
+void frmTool::zBuildPictures()
+{
+    FrameTool = new ToolFrame(this);
+    FrameTool->setObjectName(QStringLiteral("FrameTool"));
+    platform::zSetCtlGeometry(FrameTool, 120, 0, 2415, 855);
+    connect(FrameTool, &ToolFrame::rightPressed, this, [this] { zRunHandler("FrameTool_MouseDown", [this] { zShowAbout(); }); });
+
+    struct Picture {
+        PictureBox *&box;
+        const char *name;
+        int left, top;
+        bool shown;
+        const char *tag;
+        icons::Icon icon;
+        QString tip;
+    };
+    const Picture pictures[] = {
+        {PicNew, "PicNew", 120, 240, true, "New Note", icons::Icon::New, tr("New note")},
+        {PicExtras, "PicExtras", 960, 240, true, "Extras", icons::Icon::Extras, tr("Extras: open, save, arrange and list notes")},
+        {PicExit, "PicExit", 1800, 240, true, "Exit", icons::Icon::Exit, tr("Exit (right-click: show the active notes)")},
+        {PicCustom, "PicCustom", 360, 120, false, "Custom Settings", icons::Icon::Custom, tr("Custom settings")},
+        {PicOpen, "PicOpen", 1560, 240, false, "Open", icons::Icon::Open, tr("Open notes")},
+    };
+    for (const Picture &p : pictures) {
+        p.box = new PictureBox(FrameTool);
+        p.box->setObjectName(QString::fromLatin1(p.name));
+        p.box->setProperty("Tag", QString::fromLatin1(p.tag));
+        p.box->setIcon(icons::icon(p.icon));
+        p.box->setToolTip(p.tip); // the tips of Tips1
+        platform::zSetCtlGeometry(p.box, p.left, p.top, 540, 540);
+        p.box->setVisible(p.shown);
+        p.box->setEnabled(p.shown);
+    }
+    connect(PicNew, &QToolButton::clicked, this, [this] { zRunHandler("PicNew_Click", [this] { PicNew_Click(); }); });
+    connect(PicExtras, &QToolButton::clicked, this, [this] { zRunHandler("PicExtras_Click", [this] { PicExtras_Click(); }); });
+    connect(PicCustom, &QToolButton::clicked, this, [this] { zRunHandler("PicCustom_Click", [this] { PicCustom_Click(); }); });
+    connect(PicOpen, &QToolButton::clicked, this, [this] { zRunHandler("PicOpen_Click", [this] { PicOpen_Click(); }); });
+    connect(PicExit, &QToolButton::clicked, this, [this] { zRunHandler("PicExit_Click", [this] { PicExit_Click(); }); });
+    connect(PicExit, &PictureBox::rightPressed, this, [this] { zRunHandler("PicExit_MouseDown", [this] { zShowList(); }); });
+}
+
+void frmTool::zBuildMenus()
+{
+    using Handler = void (frmTool::*)();
+    struct Entry {
+        const char *name;
+        const char *caption; // "-" is a separator line
+        const char *submenu; // name of the submenu the entry belongs to, or nullptr
+        Handler handler;     // nullptr for a submenu or separator
+    };
+    const auto build = [this](const char *menuName, std::initializer_list<Entry> entries) {
+        auto *menu = new QMenu(this);
+        menu->setObjectName(QString::fromLatin1(menuName));
+        for (const Entry &e : entries) {
+            QMenu *into = menu;
+            if (e.submenu)
+                into = menu->findChild<QMenu *>(QString::fromLatin1(e.submenu), Qt::FindDirectChildrenOnly);
+            const QString name = QString::fromLatin1(e.name);
+            const QString caption = QString::fromLatin1(e.caption);
+            QAction *action = nullptr;
+            if (caption == QLatin1String("-")) {
+                action = into->addSeparator();
+            } else if (!e.handler) {
+                QMenu *sub = new QMenu(caption, menu);
+                sub->setObjectName(name);
+                action = into->addMenu(sub);
+            } else {
+                action = into->addAction(caption);
+                const Handler h = e.handler;
+                const QByteArray handlerName = name.toLatin1() + "_Click";
+                connect(action, &QAction::triggered, this,
+                        [this, h, handlerName] { zRunHandler(handlerName.constData(), [this, h] { (this->*h)(); }); });
+            }
+            action->setObjectName(name);
+        }
+        return menu;
+    };
+
+    mnuPop = build("mnuPop", {
+        {"mnuPopOpenBase", "&Open", nullptr, nullptr},
+        {"mnuPopOpen", "O&pen Note", "mnuPopOpenBase", &frmTool::mnuPopOpen_Click},
+        {"mnuPopOpenAll", "Op&en All notes", "mnuPopOpenBase", &frmTool::mnuPopOpenAll_Click},
+        {"mnuPopOpenDate", "Open &Date Specific Notes", "mnuPopOpenBase", &frmTool::mnuPopOpenDate_Click},
+        {"mnuPopSave", "&Save", nullptr, nullptr},
+        {"mnuPopSaveConfirm", "All Notes", "mnuPopSave", &frmTool::mnuPopSaveConfirm_Click},
+        {"mnuPopSaveNoConfirm", "All Notes (not confirm)", "mnuPopSave", &frmTool::mnuPopSaveNoConfirm_Click},
+        {"mnuPopClose", "&Close All Notes", nullptr, &frmTool::mnuPopClose_Click},
+        {"mnuPopSep2", "-", nullptr, nullptr},
+        {"mnuPopDel", "&Delete Saved Note", nullptr, &frmTool::mnuPopDel_Click},
+        {"mnuPopSep1", "-", nullptr, nullptr},
+        {"mnuPopInfo", "Note &Info", nullptr, nullptr},
+        {"mnuPopDisplay", "&Display Saved Notes", "mnuPopInfo", &frmTool::mnuPopDisplay_Click},
+        {"mnuPopActive", "Show &Active Notes", "mnuPopInfo", &frmTool::mnuPopActive_Click},
+        {"mnuPopMan", "&Manipulate Note", nullptr, nullptr},
+        {"mnuPopCascade", "&Cascade All Notes", "mnuPopMan", &frmTool::mnuPopCascade_Click},
+        {"mnuPopMini", "&Minimize All Notes", "mnuPopMan", &frmTool::mnuPopMini_Click},
+        {"mnuPopNormal", "&Normalize All Notes", "mnuPopMan", &frmTool::mnuPopNormal_Click},
+        {"mnuPopSep3", "-", nullptr, nullptr},
+        {"mnuPopCustom", "C&ustom", nullptr, nullptr},
+        {"mnuPopCusFont", "Note Default Text &Font", "mnuPopCustom", &frmTool::mnuPopCusFont_Click},
+        {"mnuPopCusSet", "&Settings", "mnuPopCustom", &frmTool::mnuPopCusSet_Click},
+        {"mnuPopCusTool", "Customize &Toolbar", "mnuPopCustom", &frmTool::mnuPopCusTool_Click},
+        {"mnuSep4", "-", nullptr, nullptr},
+        {"mnuPopAbout", "Abo&ut", nullptr, &frmTool::mnuPopAbout_Click},
+    });
+    mnuCusPop = build("mnuCusPop", {
+        {"mnuCusPopFont", "Note Default Text &Font", nullptr, &frmTool::mnuCusPopFont_Click},
+        {"mnuCusPopSett", "&Settings", nullptr, &frmTool::mnuCusPopSett_Click},
+        {"mnuCusPopTool", "Customize &Toolbar", nullptr, &frmTool::mnuCusPopTool_Click},
+    });
+    mnuOpenPop = build("mnuOpenPop", {
+        {"mnuOpenPopNote", "O&pen Note", nullptr, &frmTool::mnuOpenPopNote_Click},
+        {"mnuOpenPopAll", "Op&en All notes", nullptr, &frmTool::mnuOpenPopAll_Click},
+        {"mnuOpenPopDate", "Open &Date Specific Notes", nullptr, &frmTool::mnuOpenPopDate_Click},
+    });
+}
+
+QAction *frmTool::zMenuEntry(const QString &strName) const
+{
+    for (QMenu *menu : {mnuPop, mnuCusPop, mnuOpenPop}) {
+        if (auto *a = menu->findChild<QAction *>(strName))
+            return a;
+        for (QMenu *sub : menu->findChildren<QMenu *>())
+            if (sub->objectName() == strName)
+                return sub->menuAction();
+    }
+    return nullptr;
+}
+
+void frmTool::Form_Load()
+{
+    using modCommon::zIgnoreFailure;
+    platform::Services &s = services();
+    const platform::VersionInfo &v = s.version;
+    s.appTitle = QStringLiteral("%1 %2.%3 - 32 bit").arg(v.productName).arg(v.major).arg(v.minor);
+    modCommon::strLogFile = s.programFolder + QDir::separator() + QStringLiteral("Lumvik.log");
+    modCommon::strTempFile = s.programFolder + QDir::separator() + QStringLiteral("~LVTMP.tmp");
+    // From here on every step's failure is ignored and start-up goes on.
+    zIgnoreFailure([this] { zGetSets(); });
+    zIgnoreFailure([] { modCommon::zStartLog(); });
+    modCommon::wNoteCount = 0;
+    setWindowTitle(QStringLiteral("%1 - %2.%3").arg(v.productName).arg(v.major).arg(v.minor));
+    lNoteTop = platform::zWinTop(this) + 1200;
+    lNoteLeft = platform::zWinLeft(this) + 300;
+    zIgnoreFailure([this] {
+        qint16 wcIcons = 0;
+        if (modCommon::wCustomIcon == -1) {
+            wcIcons = 1;
+            zAddToolIcon(QStringLiteral("Custom"), 1);
+        }
+        if (modCommon::wOpenIcon == -1) {
+            ++wcIcons;
+            zAddToolIcon(QStringLiteral("Open"), wcIcons);
+        }
+    });
+    zIgnoreFailure([this] {
+        if (modCommon::wOpenToday == 1)
+            zOpenDateNotes(services().clock->now().date().toString(QStringLiteral("MM/dd/yy")), modCommon::wBeepToday);
+    });
+}
+
+bool frmTool::Form_Unload()
+{
+    platform::WindowRegistry &windows = services().windows;
+    for (int i = windows.count() - 1; i >= 0; --i) {
+        QWidget *w = windows.at(i);
+        if (!w || w == this || w->objectName() == QLatin1String("frmTool"))
+            continue;
+        // A note whose save failed stays open, and so does the program, so its text is not lost.
+        if (!w->close())
+            return false;
+        if (windows.contains(w)) {
+            windows.unload(w);
+            w->deleteLater();
+        }
+    }
+    platform::SettingsStore &store = *services().settings;
+    store.write(QStringLiteral("Dabbit"), QStringLiteral("Boot"), QStringLiteral("Top"), QString::number(platform::zWinTop(this)));
+    store.write(QStringLiteral("Dabbit"), QStringLiteral("Boot"), QStringLiteral("Left"), QString::number(platform::zWinLeft(this)));
+    return true;
+}
+
+void frmTool::closeEvent(QCloseEvent *event)
+{
+    bool closes = true;
+    zRunHandler("Form_Unload", [&] { closes = Form_Unload(); });
+    if (!closes) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    services().windows.unload(this);
+    emit unloaded();
+}
+
+void frmTool::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+    if (event->button() == Qt::RightButton)
+        zRunHandler("Form_MouseDown", [this] { zShowList(); });
+}
+
+void frmTool::zPopUp(QMenu *menu)
+{
+    menu->popup(QCursor::pos());
+}
+
+void frmTool::PicExtras_Click() { zPopUp(mnuPop); }
+void frmTool::PicCustom_Click() { zPopUp(mnuCusPop); }
+void frmTool::PicOpen_Click() { zPopUp(mnuOpenPop); }
+void frmTool::PicExit_Click() { close(); }
+void frmTool::mnuPopDisplay_Click() { zShowHistory(); }
+void frmTool::mnuPopActive_Click() { zShowList(); }
+void frmTool::mnuPopAbout_Click() { zShowAbout(); }

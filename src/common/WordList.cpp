@@ -13,18 +13,6 @@ namespace modCommon {
 
 namespace {
 
-// Only spaces count as the list's outer padding, not other white space.
-QString zTrimSpaces(const QString &s)
-{
-    qsizetype begin = 0;
-    qsizetype end = s.size();
-    while (begin < end && s.at(begin) == QLatin1Char(' '))
-        ++begin;
-    while (end > begin && s.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return s.mid(begin, end - begin);
-}
-
 // A word that may be empty but is never the null "empty result".
 QString zWordText(const QString &s, qsizetype from, qsizetype length)
 {
@@ -35,6 +23,17 @@ QString zWordText(const QString &s, qsizetype from, qsizetype length)
 }
 
 } // namespace
+
+QString zTrimSpaces(const QString &s)
+{
+    qsizetype begin = 0;
+    qsizetype end = s.size();
+    while (begin < end && s.at(begin) == QLatin1Char(' '))
+        ++begin;
+    while (end > begin && s.at(end - 1) == QLatin1Char(' '))
+        --end;
+    return s.mid(begin, end - begin);
+}
 
 qint16 zCountWords(const QString &strWholeString)
 {

@@ -8,6 +8,9 @@ namespace modCommon {
 
 inline const QString kQuote = QStringLiteral("\"");
 
+// Removes outer spaces only; other white space is part of the text.
+QString zTrimSpaces(const QString &s);
+
 // The number of spaces in the list once its outer spaces are removed; 0 on failure.
 qint16 zCountWords(const QString &strWholeString);
 

@@ -1,0 +1,257 @@
+#include "note/NoteFile.h"
+
+#include "common/Convert.h"
+#include "common/WordList.h"
+#include "platform/Failure.h"
+
+#include <QStringDecoder>
+#include <QStringList>
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+namespace notefile {
+
+namespace {
+
+const QString kSep = QStringLiteral(" ");
+const QString kCrLf = QStringLiteral("\r\n");
+const QByteArray kUtf8Bom = QByteArrayLiteral("\xEF\xBB\xBF");
+
+// Bytes 0x80 to 0x9F. The five bytes Windows-1252 leaves undefined stand for the C1 code point
+// of the same number, so a file holding them reads and writes back without loss.
+constexpr std::array<char16_t, 32> kHighTable = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, //
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, //
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, //
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, //
+};
+
+std::optional<char> zCp1252Byte(char16_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return static_cast<char>(c);
+    for (std::size_t i = 0; i < kHighTable.size(); ++i) {
+        if (kHighTable[i] == c)
+            return static_cast<char>(0x80 + i);
+    }
+    return std::nullopt;
+}
+
+std::optional<QByteArray> zToCp1252(const QString &text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (const QChar ch : text) {
+        const std::optional<char> b = zCp1252Byte(ch.unicode());
+        if (!b)
+            return std::nullopt;
+        bytes.append(*b);
+    }
+    return bytes;
+}
+
+QString zFromCp1252(const QByteArray &bytes)
+{
+    QString text;
+    text.reserve(bytes.size());
+    for (const char b : bytes) {
+        const auto u = static_cast<unsigned char>(b);
+        text.append(QChar(u >= 0x80 && u <= 0x9F ? kHighTable[u - 0x80] : char16_t(u)));
+    }
+    return text;
+}
+
+// Strict UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF, no cut-off sequence.
+bool zIsValidUtf8(const QByteArray &bytes)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const unsigned char b = p[i];
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        int tail = 0;
+        unsigned char lo = 0x80;
+        unsigned char hi = 0xBF;
+        if (b >= 0xC2 && b <= 0xDF) {
+            tail = 1;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            tail = 2;
+            if (b == 0xE0)
+                lo = 0xA0;
+            else if (b == 0xED)
+                hi = 0x9F;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            tail = 3;
+            if (b == 0xF0)
+                lo = 0x90;
+            else if (b == 0xF4)
+                hi = 0x8F;
+        } else {
+            return false;
+        }
+        if (n - i - 1 < tail)
+            return false;
+        if (p[i + 1] < lo || p[i + 1] > hi)
+            return false;
+        for (int k = 2; k <= tail; ++k) {
+            if (p[i + k] < 0x80 || p[i + k] > 0xBF)
+                return false;
+        }
+        i += tail + 1;
+    }
+    return true;
+}
+
+
+// CR LF, a lone LF and a lone CR each end a line; a line end at the very end starts no new line.
+QStringList zSplitLines(const QString &text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+            continue;
+        lines.append(text.mid(start, i - start));
+        if (c == QLatin1Char('\r') && i + 1 < n && text.at(i + 1) == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
+    }
+    if (start < n)
+        lines.append(text.mid(start));
+    return lines;
+}
+
+enum class BlockKind { None, Header, Date, Font };
+
+BlockKind zBlockKind(const QString &line)
+{
+    qsizetype i = 0;
+    while (i < line.size() && line.at(i) == QLatin1Char(' '))
+        ++i;
+    const QStringView rest = QStringView(line).mid(i);
+    if (rest.startsWith(kHeader))
+        return BlockKind::Header;
+    if (rest.startsWith(kDate))
+        return BlockKind::Date;
+    if (rest.startsWith(kFont))
+        return BlockKind::Font;
+    return BlockKind::None;
+}
+
+// The value is what follows the marker. (Cutting at the line's first space instead gave
+// "[HEADER]" as the title of a header line whose trailing space an editor had removed.)
+QString zBlockValue(const QString &line, const QString &marker)
+{
+    return modCommon::zTrimSpaces(modCommon::zTrimSpaces(line).mid(marker.size()));
+}
+
+QString zWordOrEmpty(qint16 index, const QString &list)
+{
+    const QString word = modCommon::zGetWord(index, list, kSep);
+    return word.isNull() ? QString(QLatin1String("")) : word;
+}
+
+} // namespace
+
+QString zDecodeNoteBytes(const QByteArray &bytes)
+{
+    if (zIsValidUtf8(bytes)) {
+        // One leading BOM is skipped; any further one is text and kept.
+        const QByteArray body = bytes.startsWith(kUtf8Bom) ? bytes.mid(kUtf8Bom.size()) : bytes;
+        QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+        return decoder.decode(body);
+    }
+    return zFromCp1252(bytes);
+}
+
+QByteArray zEncodeNoteBytes(const QString &text)
+{
+    if (const std::optional<QByteArray> cp1252 = zToCp1252(text)) {
+        // Windows-1252 bytes that happen to form valid UTF-8 ("\xC3\xA9" for "Ã©") would read
+        // back as other characters; such a text is written as UTF-8 so it opens exactly as saved.
+        const bool hasHighBytes = std::any_of(cp1252->cbegin(), cp1252->cend(), [](char b) { return (b & 0x80) != 0; });
+        if (!hasHighBytes || !zIsValidUtf8(*cp1252))
+            return *cp1252;
+    }
+    return text.toUtf8();
+}
+
+bool zHasMarker(const QString &firstLine)
+{
+    return firstLine.contains(kMarker) || firstLine.contains(kOldMarker);
+}
+
+QByteArray zEncodeNote(const NoteContent &note)
+{
+    const qint16 size = modCommon::zCInt(static_cast<double>(note.fontSize));
+    const QString q = modCommon::kQuote;
+
+    // A CR in the text would be read as a line end of its own, so every kind of line break
+    // is written as one CR LF.
+    QString text = note.text;
+    text.replace(kCrLf, QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    text.replace(QLatin1Char('\n'), kCrLf);
+
+    QString file;
+    file += kMarker + kCrLf;
+    file += kHeader + kSep + note.title + kCrLf;
+    file += kDate + kSep + note.date + kCrLf;
+    file += kFont + kSep + q + note.fontName + q + kSep + q + QString::number(size) + q + kSep + q +
+            modCommon::zBoolText(note.fontBold) + q + kSep + q + modCommon::zBoolText(note.fontItalic) + q + kCrLf;
+    file += text + kCrLf;
+    return zEncodeNoteBytes(file);
+}
+
+ReadNote zParseNote(const QByteArray &bytes)
+{
+    if (bytes.isEmpty())
+        throw platform::makeFailure(platform::err::InputPastEnd);
+
+    const QStringList lines = zSplitLines(zDecodeNoteBytes(bytes));
+    ReadNote read;
+
+    // Line 0 is the marker line. The block ends at the first line that is no block line or
+    // repeats a kind already read: the writer always puts all three before the text, so a text
+    // that itself begins with "[HEADER] ..." stays text.
+    qsizetype i = 1;
+    bool seenHeader = false;
+    bool seenDate = false;
+    bool seenFont = false;
+    for (; i < lines.size(); ++i) {
+        const QString &line = lines.at(i);
+        const BlockKind kind = zBlockKind(line);
+        if (kind == BlockKind::Header && !seenHeader) {
+            seenHeader = true;
+            read.title = zBlockValue(line, kHeader);
+        } else if (kind == BlockKind::Date && !seenDate) {
+            seenDate = true;
+            read.date = zBlockValue(line, kDate);
+        } else if (kind == BlockKind::Font && !seenFont) {
+            seenFont = true;
+            const QString list = zBlockValue(line, kFont);
+            read.fontName = zWordOrEmpty(0, list);
+            const QString sizeWord = modCommon::zGetWord(1, list, kSep);
+            read.fontSize = sizeWord.isNull() ? qint16(0) : modCommon::zCInt(sizeWord);
+            read.boldText = zWordOrEmpty(2, list);
+            read.italicText = zWordOrEmpty(3, list);
+        } else {
+            break;
+        }
+    }
+
+    // The writer's line end after the text starts no line of its own, so joining the text
+    // lines gives back exactly the text that was saved.
+    read.text = i < lines.size() ? lines.mid(i).join(QLatin1Char('\n')) : QString(QLatin1String(""));
+    return read;
+}
+
+} // namespace notefile

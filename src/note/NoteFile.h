@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
+// The note file: a marker line, "[HEADER] " title, "[DATESPECIFIC] " date marker,
+// "[FONTDATA] " four quoted words, then the note's text; every line ends in CR LF.
+namespace notefile {
+
+inline const QString kMarker = QStringLiteral("[LUMVIK NOTE]");
+inline const QString kOldMarker = QStringLiteral("[DABBIT! NOTE]");
+inline const QString kHeader = QStringLiteral("[HEADER]");
+inline const QString kDate = QStringLiteral("[DATESPECIFIC]");
+inline const QString kFont = QStringLiteral("[FONTDATA]");
+
+struct NoteContent {
+    QString title;      // written as it stands
+    QString date;       // written as it stands
+    QString fontName;
+    float fontSize = 8; // written rounded half to even
+    bool fontBold = false;
+    bool fontItalic = false;
+    QString text;       // line breaks as "\n"
+};
+
+// The whole file as bytes, encoded by zEncodeNoteBytes.
+// Fails with 6 when the font size does not fit a 16-bit integer.
+QByteArray zEncodeNote(const NoteContent &note);
+
+// What the reader takes from a file, before defaults are applied.
+struct ReadNote {
+    QString title;      // what follows the header marker, outer spaces removed
+    QString date;       // value of the date line, outer spaces removed
+    QString fontName;   // word 0 of the font line; empty when none
+    qint16 fontSize = 0; // word 1 converted; 0 when none (a word that could not be taken reads as 0)
+    QString boldText;   // word 2 as text; empty when none
+    QString italicText; // word 3 as text; empty when none
+    QString text;       // line breaks as "\n"; without the line end the writer adds after the text
+};
+
+// Decodes bytes: UTF-8 when they are valid UTF-8, Windows-1252 otherwise.
+QString zDecodeNoteBytes(const QByteArray &bytes);
+// Encodes text: Windows-1252 when every character fits and the bytes cannot be mistaken for
+// UTF-8 on reading, UTF-8 otherwise.
+QByteArray zEncodeNoteBytes(const QString &text);
+
+// True when the first line of the file carries either marker anywhere in it.
+bool zHasMarker(const QString &firstLine);
+
+// Reads a note file's content (the bytes of a file whose first line carries a marker).
+// Fails with 62 for an empty file and with 13 or 6 when the font size word is no 16-bit number.
+ReadNote zParseNote(const QByteArray &bytes);
+
+} // namespace notefile

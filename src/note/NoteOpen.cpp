@@ -1,0 +1,144 @@
+#include "app/frmTool.h"
+
+#include "common/Convert.h"
+#include "common/Files.h"
+#include "common/Log.h"
+#include "common/WordList.h"
+#include "common/modCommon.h"
+#include "note/NoteFile.h"
+#include "note/NoteTag.h"
+#include "note/frmNote.h"
+#include "platform/Geometry.h"
+#include "platform/Services.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <functional>
+#include <memory>
+
+using namespace modCommon;
+using platform::Failure;
+using platform::services;
+
+namespace {
+
+QByteArray zReadNoteFile(const QString &strFile, qint64 maxBytes = -1)
+{
+    QFile file(strFile);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Failure(file.error() == QFileDevice::OpenError && !file.exists() ? platform::err::FileNotFound
+                                                                              : platform::err::PathFileAccess,
+                      strFile + QStringLiteral(": ") + file.errorString());
+    return maxBytes < 0 ? file.readAll() : file.readLine(maxBytes);
+}
+
+// Shown once for every font property of an opened note that cannot be applied.
+void zFontFailureMessage()
+{
+    const QString crlf = QStringLiteral("\r\n");
+    QString message = QStringLiteral("There was an error setting up the fonts.") + crlf + crlf +
+                      QStringLiteral("Font Name : ") + strFontName + crlf + QStringLiteral("Font Size : ") +
+                      QString::number(wFontSize) + crlf + QStringLiteral("Font Bold : ") + zBoolText(wFontBold != 0) +
+                      crlf + QStringLiteral("Font Italic : ") + zBoolText(wFontItalic != 0);
+    zWriteLog(message);
+    zMsgBox(message);
+}
+
+void zTryFont(const std::function<void()> &set)
+{
+    try {
+        set();
+    } catch (const std::exception &) {
+        zFontFailureMessage();
+    }
+}
+
+// An invalid property value while the window is set up skips that one setting.
+void zSkipInvalid(const std::function<void()> &set)
+{
+    try {
+        set();
+    } catch (const Failure &f) {
+        if (f.number() != platform::err::InvalidPropertyValue)
+            throw;
+    }
+}
+
+// File names that differ only in letter case are different files on this platform, so
+// the note that holds a file is found by the file itself, whatever path led to it.
+bool zSameFile(const QString &strA, const QString &strB)
+{
+    if (strA == strB)
+        return true;
+    const QString a = QFileInfo(strA).canonicalFilePath();
+    return !a.isEmpty() && a == QFileInfo(strB).canonicalFilePath();
+}
+
+} // namespace
+
+qint16 frmTool::zValidNoteOpen(const QString &strFile)
+{
+    const QByteArray first = zReadNoteFile(strFile, 64 * 1024);
+    if (first.isEmpty())
+        throw platform::makeFailure(platform::err::InputPastEnd);
+    QString line = notefile::zDecodeNoteBytes(first);
+    const qsizetype end = line.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
+    if (end >= 0)
+        line.truncate(end);
+    if (!notefile::zHasMarker(line))
+        return 0;
+    for (QWidget *w : services().windows.named(QStringLiteral("frmNote"))) {
+        auto *note = static_cast<frmNote *>(w);
+        if (zSameFile(zGetWord(2, note->Tag(), QStringLiteral(" ")), strFile)) {
+            if (note->isMinimized())
+                platform::zSetWindowState(note, platform::WindowState::Normal);
+            platform::zBringToFront(note);
+            return 0;
+        }
+    }
+    return -1;
+}
+
+void frmTool::zDoOpen(const QString &strFile)
+{
+    std::unique_ptr<frmNote> note;
+    try {
+        if (zValidNoteOpen(strFile) != -1)
+            return;
+        if (strFile.contains(QLatin1Char('"'))) // the note tag could not hold this path
+            throw platform::makeFailure(platform::err::BadFileName);
+        const notefile::ReadNote read = notefile::zParseNote(zReadNoteFile(strFile));
+
+        lNoteTop += 100;
+        lNoteLeft += 100;
+        ++wNoteCount;
+        const QString number = QString::number(wNoteCount);
+
+        note = std::make_unique<frmNote>();
+        // The tag is still empty here, so the change this makes marks nothing.
+        note->setText(read.text);
+        frmNote *n = note.get();
+        const float size = read.fontSize != 0 ? read.fontSize : wFontSize;
+        zTryFont([n, size] { n->setFontSize(size); });
+        zTryFont([n, &read] { n->setFontName(read.fontName.isEmpty() ? strFontName : read.fontName); });
+        zTryFont([n, size] { n->setFontSize(size); });
+        zTryFont([n, &read] { n->setFontBold(read.boldText.isEmpty() ? wFontBold != 0 : zCBool(read.boldText)); });
+        zTryFont([n, &read] { n->setFontItalic(read.italicText.isEmpty() ? wFontItalic != 0 : zCBool(read.italicText)); });
+
+        const QString title = zTagWordSafe(read.title.trimmed());
+        n->setTag(zMakeNoteTag({QStringLiteral("Note") + number, title, strFile.trimmed(), QStringLiteral("Saved"),
+                                zTagWordSafe(read.date.trimmed())}));
+        zSkipInvalid([&] {
+            n->setWindowTitle(number + QStringLiteral(" ") + (title.isEmpty() ? QString() : title + QStringLiteral(" - ")) +
+                              zGetFileFromPath(strFile).trimmed() + QStringLiteral(" - Saved"));
+        });
+        zSkipInvalid([&] { platform::zSetWinTop(n, lNoteTop); });
+        zSkipInvalid([&] { platform::zSetWinLeft(n, lNoteLeft); });
+        platform::zSkipTaskbar(n);
+        n->show();
+        note.release(); // the window owns itself from here on
+    } catch (const Failure &f) {
+        zReportError(f, QStringLiteral("zDoOpen"), -1, -1);
+    }
+}

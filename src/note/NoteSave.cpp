@@ -1,0 +1,166 @@
+#include "note/frmNote.h"
+
+#include "common/Files.h"
+#include "common/Handlers.h"
+#include "common/Log.h"
+#include "common/WordList.h"
+#include "common/modCommon.h"
+#include "note/NoteFile.h"
+#include "platform/Geometry.h"
+#include "platform/Services.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+using modCommon::zGetFileFromPath;
+using modCommon::zGetWord;
+using modCommon::zMsgBox;
+using platform::Failure;
+using platform::MsgAnswer;
+using platform::MsgButtons;
+using platform::MsgIcon;
+using platform::services;
+
+namespace {
+const QString kSep = QStringLiteral(" ");
+const QString kCrLf = QStringLiteral("\r\n");
+}
+
+void frmNote::zDoSave(const QString &strFile)
+{
+    notefile::NoteContent note;
+    note.title = zGetWord(1, m_tag, kSep);
+    note.date = zGetWord(4, m_tag, kSep);
+    note.fontName = FontName();
+    note.fontSize = FontSize();
+    note.fontBold = FontBold();
+    note.fontItalic = FontItalic();
+    note.text = Text();
+    const QByteArray bytes = notefile::zEncodeNote(note);
+
+    // The old file is replaced only once the new one is complete on disk.
+    QSaveFile file(strFile);
+    const auto fail = [&file, &strFile] {
+        throw Failure(platform::err::PathFileAccess, QDir::toNativeSeparators(strFile) + QStringLiteral(": ") + file.errorString());
+    };
+    if (!file.open(QIODevice::WriteOnly))
+        fail();
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        fail();
+    }
+    if (!file.commit())
+        fail();
+}
+
+QString frmNote::zAskSavePath(const QString &strSuggestion)
+{
+    return modCommon::zShowSaveDialog(CMDlg1, QStringLiteral("Save"), modCommon::kNoteFilter, 2, strSuggestion,
+                                      services().programFolder);
+}
+
+bool frmNote::zOverwriteOk(const QString &strFile)
+{
+    const QFileInfo found(strFile);
+    const bool exists = found.isFile() && found.fileName().toLower() == zGetFileFromPath(strFile).toLower();
+    if (!exists)
+        return true;
+    return zMsgBox(strFile + QStringLiteral(" already exists, would you like to overwrite it?"), MsgButtons::YesNo,
+                   MsgIcon::Question, QStringLiteral("Overwrite?")) == MsgAnswer::Yes;
+}
+
+bool frmNote::zSaveTo(const QString &strFile)
+{
+    if (strFile.contains(QLatin1Char('"'))) {
+        // The note tag has no way to hold this character in a file path.
+        zMsgBox(QStringLiteral("The note cannot be saved as ") + strFile + QStringLiteral(", because the name holds a double quote (\")."),
+                MsgButtons::OkOnly, MsgIcon::None, QStringLiteral("Not saved"));
+        return false;
+    }
+    const QString oldCaption = windowTitle();
+    const QString oldTag = m_tag;
+    const QString number = zGetWord(0, m_tag, kSep).mid(4);
+    const QString title = zGetWord(1, m_tag, kSep);
+    setWindowTitle(number + kSep + title + (title.trimmed().isEmpty() ? QString() : QStringLiteral(" - ")) +
+                   zGetFileFromPath(strFile) + QStringLiteral(" - Saved"));
+    m_tag = zReplaceWord(2, strFile, m_tag, kSep);
+    m_tag = zReplaceWord(3, QStringLiteral("Saved"), m_tag, kSep);
+    m_tag = zCleanUpTag(m_tag);
+    try {
+        zDoSave(strFile);
+    } catch (const Failure &f) {
+        // Not written: the note must go on showing as unsaved.
+        setWindowTitle(oldCaption);
+        m_tag = oldTag;
+        zMsgBox(QStringLiteral("Note %1 could not be saved to %2.").arg(number, QDir::toNativeSeparators(strFile)) + kCrLf +
+                    kCrLf + f.description(),
+                MsgButtons::OkOnly, MsgIcon::None, QStringLiteral("Not saved"));
+        modCommon::zReportError(f, QStringLiteral("zDoSave"), 0, -1);
+        return false;
+    }
+    return true;
+}
+
+bool frmNote::mnuFileSave_Click()
+{
+    const QString path = zGetWord(2, m_tag, kSep);
+    if (!path.isEmpty())
+        return zSaveTo(path.trimmed());
+    const QString chosen = zAskSavePath(zGetWord(0, m_tag, kSep).trimmed());
+    if (chosen.isEmpty() || !zOverwriteOk(chosen))
+        return true;
+    return zSaveTo(chosen);
+}
+
+bool frmNote::mnuFileSaveAs_Click()
+{
+    const QString path = zGetWord(2, m_tag, kSep);
+    const QString suggestion = (path.isEmpty() ? zGetWord(0, m_tag, kSep) : path).trimmed();
+    const QString chosen = zAskSavePath(suggestion);
+    if (chosen.isEmpty() || !zOverwriteOk(chosen))
+        return true;
+    return zSaveTo(chosen);
+}
+
+bool frmNote::zDoConfirmSave(const QString &strOldFileName)
+{
+    const QString chosen = zAskSavePath(strOldFileName);
+    if (chosen.isEmpty() || !zOverwriteOk(chosen))
+        return true;
+    return zSaveTo(chosen);
+}
+
+bool frmNote::Form_Unload()
+{
+    const QString mark = zGetWord(3, m_tag, kSep);
+    const QString path = zGetWord(2, m_tag, kSep);
+    if (mark != QLatin1String("Saved") && !path.trimmed().isEmpty()) {
+        if (isMinimized())
+            platform::zSetWindowState(this, platform::WindowState::Normal);
+        platform::zBringToFront(this);
+        const MsgAnswer answer = zMsgBox(QStringLiteral("Note %1 is not saved, save before exit?").arg(zCaptionNumber()),
+                                         MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("Save?"));
+        if (answer == MsgAnswer::No)
+            return true;
+        // A save that failed keeps the note open, so its text is not lost.
+        if (!mnuFileSave_Click())
+            return false;
+    }
+    if (services().windows.named(QStringLiteral("frmNote")).size() == 1)
+        modCommon::wNoteCount = 0;
+    return true;
+}
+
+void frmNote::closeEvent(QCloseEvent *event)
+{
+    bool closes = true;
+    modCommon::zRunHandler("Form_Unload", [&] { closes = Form_Unload(); });
+    if (!closes) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    services().windows.unload(this);
+}

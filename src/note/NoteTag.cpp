@@ -1,0 +1,16 @@
+#include "note/NoteTag.h"
+
+QString zTagWordSafe(const QString &strWord)
+{
+    QString safe = strWord;
+    safe.replace(QLatin1Char('"'), QChar(0x201D));
+    return safe;
+}
+
+QString zMakeNoteTag(const QStringList &words)
+{
+    QStringList quoted;
+    for (const QString &w : words)
+        quoted << QLatin1Char('"') + w + QLatin1Char('"');
+    return quoted.join(QLatin1Char(' '));
+}

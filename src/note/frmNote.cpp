@@ -1,0 +1,330 @@
+#include "note/frmNote.h"
+
+#include "Icons.h"
+#include "common/Files.h"
+#include "common/Handlers.h"
+#include "common/WordList.h"
+#include "platform/Failure.h"
+#include "platform/Geometry.h"
+#include "platform/Services.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QToolBar>
+
+using modCommon::zGetFileFromPath;
+using modCommon::zGetWord;
+using modCommon::zRunHandler;
+using platform::services;
+
+namespace {
+const QString kSep = QStringLiteral(" ");
+// The largest font size the text area takes, in points.
+constexpr float kMaxFontSize = 2160.0f;
+}
+
+bool NoteText::event(QEvent *e)
+{
+    if (e->type() == QEvent::ShortcutOverride) {
+        auto *key = static_cast<QKeyEvent *>(e);
+        if (reservedKeys.contains(QKeySequence(key->keyCombination()))) {
+            e->ignore();
+            return true;
+        }
+    }
+    return QPlainTextEdit::event(e);
+}
+
+frmNote::frmNote() : CMDlg1(this)
+{
+    setObjectName(QStringLiteral("frmNote"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowIcon(icons::icon(icons::Icon::Note));
+
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("client"));
+    m_client->setAutoFillBackground(true);
+    QPalette grey = m_client->palette();
+    grey.setColor(QPalette::Window, QColor(192, 192, 192));
+    m_client->setPalette(grey);
+    setCentralWidget(m_client);
+
+    TName = new NoteText(m_client);
+    TName->setObjectName(QStringLiteral("TName"));
+    TName->setFrameShape(QFrame::NoFrame);
+    TName->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    TName->setTabChangesFocus(false);
+    QPalette paper = TName->palette();
+    paper.setColor(QPalette::Base, Qt::white);
+    paper.setColor(QPalette::Text, Qt::black);
+    TName->setPalette(paper);
+    connect(TName, &QPlainTextEdit::textChanged, this, [this] { zRunHandler("TName_Change", [this] { zUnSaveNote(); }); });
+
+    zBuildToolBar();
+    zBuildMenus();
+
+    // Designed client area; the menu bar comes on top of it.
+    resize(platform::zTwipsToPx(3630), platform::zTwipsToPx(2520) + menuBar()->sizeHint().height());
+    services().windows.load(this);
+}
+
+frmNote::~frmNote()
+{
+    services().windows.unload(this);
+}
+
+void frmNote::zBuildMenus()
+{
+    struct Entry {
+        const char *name;
+        const char *caption;
+        QKeySequence shortcut;
+        std::function<void()> run;
+    };
+    const auto build = [this](const char *menuName, const char *caption, std::initializer_list<Entry> entries) {
+        QMenu *menu = menuBar()->addMenu(QString::fromLatin1(caption));
+        menu->setObjectName(QString::fromLatin1(menuName));
+        menu->menuAction()->setObjectName(QString::fromLatin1(menuName));
+        for (const Entry &e : entries) {
+            QAction *a = QString::fromLatin1(e.caption) == QLatin1String("-") ? menu->addSeparator()
+                                                                            : menu->addAction(QString::fromLatin1(e.caption));
+            a->setObjectName(QString::fromLatin1(e.name));
+            if (!e.shortcut.isEmpty()) {
+                a->setShortcut(e.shortcut);
+                TName->reservedKeys << e.shortcut;
+            }
+            if (e.run) {
+                const QByteArray handler = QByteArray(e.name) + "_Click";
+                const std::function<void()> run = e.run;
+                connect(a, &QAction::triggered, this, [handler, run] { zRunHandler(handler.constData(), run); });
+            }
+        }
+    };
+    const auto call = [this](auto method) { return std::function<void()>([this, method] { (this->*method)(); }); };
+    build("mnuNoteFile", "&File",
+          {{"mnuFilePrint", "&Print", QKeySequence(Qt::CTRL | Qt::Key_P), call(&frmNote::mnuFilePrint_Click)},
+           {"mnuFileSep1", "-", {}, {}},
+           {"mnuFileSave", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S), [this] { mnuFileSave_Click(); }},
+           {"mnuFileSaveAs", "Save &As", QKeySequence(Qt::CTRL | Qt::Key_A), [this] { mnuFileSaveAs_Click(); }},
+           {"mnuFileSep", "-", {}, {}},
+           {"mnuFileExit", "E&xit", QKeySequence(Qt::CTRL | Qt::Key_Q), call(&frmNote::mnuFileExit_Click)}});
+    build("mnuNoteEdit", "&Edit",
+          {{"mnuNoteEditCut", "Cu&t", {}, call(&frmNote::mnuNoteEditCut_Click)},
+           {"mnuNoteEditCopy", "&Copy", {}, call(&frmNote::mnuNoteEditCopy_Click)},
+           {"mnuNoteEditPaste", "&Paste", {}, call(&frmNote::mnuNoteEditPaste_Click)}});
+    build("mnuCus", "&Custom",
+          {{"mnuCusDate", "&Date Marker", {}, call(&frmNote::mnuCusDate_Click)},
+           {"mnuCusFont", "Change &Font", {}, call(&frmNote::mnuCusFont_Click)},
+           {"mnuCusTitle", "&Title", QKeySequence(Qt::CTRL | Qt::Key_T), call(&frmNote::mnuCusTitle_Click)}});
+}
+
+void frmNote::zBuildToolBar()
+{
+    TBarNote = new QToolBar(m_client);
+    TBarNote->setObjectName(QStringLiteral("TBarNote"));
+    TBarNote->setMovable(false);
+    TBarNote->setFloatable(false);
+    TBarNote->setIconSize(QSize(16, 16));
+    TBarNote->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    struct Button {
+        const char *key; // nullptr: a separator
+        const char *tip;
+        icons::Icon picture;
+    };
+    const Button buttons[] = {
+        {"tbrNotePrint", "Print Note", icons::Icon::Print},
+        {nullptr, nullptr, {}},
+        {nullptr, nullptr, {}},
+        {"tbrNoteSave", "Save Note", icons::Icon::Save},
+        {"tbrNoteSaveAs", "Save Note As...", icons::Icon::SaveAs},
+        {nullptr, nullptr, {}},
+        {nullptr, nullptr, {}},
+        {"tbrNoteCut", "Cut Text", icons::Icon::Cut},
+        {"tbrNoteCopy", "Copy Text", icons::Icon::Copy},
+        {"tbrNotePaste", "Paste Text", icons::Icon::Paste},
+        {nullptr, nullptr, {}},
+        {nullptr, nullptr, {}},
+        {"tbrNoteFont", "Change Font", icons::Icon::Font},
+    };
+    for (const Button &b : buttons) {
+        if (!b.key) {
+            TBarNote->addSeparator();
+            continue;
+        }
+        QAction *a = TBarNote->addAction(icons::icon(b.picture), QString());
+        const QString key = QString::fromLatin1(b.key);
+        a->setObjectName(key);
+        a->setToolTip(QString::fromLatin1(b.tip));
+        connect(a, &QAction::triggered, this,
+                [this, key] { zRunHandler("TBarNote_ButtonClick", [this, key] { TBarNote_ButtonClick(key); }); });
+    }
+}
+
+void frmNote::TBarNote_ButtonClick(const QString &strKey)
+{
+    if (strKey == QLatin1String("tbrNotePrint"))
+        mnuFilePrint_Click();
+    else if (strKey == QLatin1String("tbrNoteSave"))
+        mnuFileSave_Click();
+    else if (strKey == QLatin1String("tbrNoteSaveAs"))
+        mnuFileSaveAs_Click();
+    else if (strKey == QLatin1String("tbrNoteCut"))
+        mnuNoteEditCut_Click();
+    else if (strKey == QLatin1String("tbrNoteCopy"))
+        mnuNoteEditCopy_Click();
+    else if (strKey == QLatin1String("tbrNotePaste"))
+        mnuNoteEditPaste_Click();
+    else if (strKey == QLatin1String("tbrNoteFont"))
+        mnuCusFont_Click();
+}
+
+QString frmNote::FontName() const { return TName->font().family(); }
+float frmNote::FontSize() const { return static_cast<float>(TName->font().pointSizeF()); }
+bool frmNote::FontBold() const { return TName->font().bold(); }
+bool frmNote::FontItalic() const { return TName->font().italic(); }
+
+void frmNote::zApplyFont(const QFont &font)
+{
+    TName->setFont(font);
+}
+
+void frmNote::setFontName(const QString &strName)
+{
+    QFont f = TName->font();
+    f.setFamily(strName);
+    zApplyFont(f);
+}
+
+void frmNote::setFontSize(float size)
+{
+    if (!(size > 0.0f) || size > kMaxFontSize)
+        throw platform::makeFailure(platform::err::InvalidPropertyValue);
+    QFont f = TName->font();
+    f.setPointSizeF(size);
+    zApplyFont(f);
+}
+
+void frmNote::setFontBold(bool bold)
+{
+    QFont f = TName->font();
+    f.setBold(bold);
+    zApplyFont(f);
+}
+
+void frmNote::setFontItalic(bool italic)
+{
+    QFont f = TName->font();
+    f.setItalic(italic);
+    zApplyFont(f);
+}
+
+QString frmNote::Text() const
+{
+    return TName->toPlainText();
+}
+
+void frmNote::setText(const QString &strText)
+{
+    TName->setPlainText(strText);
+}
+
+QString frmNote::zReplaceWord(qint16 wWordIndex, const QString &strNewWord, const QString &strWholeString,
+                              const QString &charSep, const QString &charDelim)
+{
+    return modCommon::zReplaceWord(wWordIndex, strNewWord, strWholeString, charSep, charDelim);
+}
+
+QString frmNote::zCleanUpTag(const QString &strTag)
+{
+    if (modCommon::zCountWords(strTag) < 5)
+        return strTag;
+    QString clean;
+    for (qint16 k = 0; k < 5; ++k) {
+        if (k > 0)
+            clean += kSep;
+        clean += QLatin1Char('"') + zGetWord(k, strTag, kSep) + QLatin1Char('"');
+    }
+    return clean;
+}
+
+void frmNote::zUnSaveNote()
+{
+    if (zGetWord(3, m_tag, kSep) == QLatin1String("Saved")) {
+        m_tag = zReplaceWord(3, QString(), m_tag, kSep);
+        const QString number = zGetWord(0, m_tag, kSep).mid(4);
+        const QString title = zGetWord(1, m_tag, kSep);
+        const QString file = zGetFileFromPath(zGetWord(2, m_tag, kSep));
+        setWindowTitle(title.isEmpty() ? number + kSep + file : number + kSep + title + QStringLiteral(" - ") + file);
+    }
+    m_tag = zCleanUpTag(m_tag);
+}
+
+int frmNote::zCaptionNumber() const
+{
+    const QString caption = windowTitle();
+    const qsizetype space = caption.indexOf(QLatin1Char(' '));
+    return (space < 0 ? caption : caption.left(space)).trimmed().toInt();
+}
+
+void frmNote::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    zRunHandler("Form_Resize", [this] { Form_Resize(); });
+}
+
+void frmNote::Form_Resize()
+{
+    if (isMinimized())
+        return;
+    const int height = platform::zWinHeight(this);
+    const int width = platform::zWinWidth(this);
+    if (height < 1800) {
+        platform::zSetWinHeight(this, 1800);
+        return;
+    }
+    if (width < 1000) {
+        platform::zSetWinWidth(this, 1000);
+        return;
+    }
+    TBarNote->setGeometry(0, 0, m_client->width(), platform::zTwipsToPx(390));
+    const int toolbar = platform::zPxToTwips(TBarNote->height());
+    // The rule reckons with a frame and title bar of a fixed size; a thicker frame here must not
+    // push the bottom of the text area out of sight.
+    const int textWidth = qMin(platform::zTwipsToPx(width - 100), m_client->width());
+    const int textHeight = qMin(platform::zTwipsToPx(height - 675 - toolbar), m_client->height() - TBarNote->height());
+    TName->setGeometry(0, TBarNote->height(), qMax(0, textWidth), qMax(0, textHeight));
+}
+
+void frmNote::mnuFileExit_Click()
+{
+    close();
+}
+
+namespace {
+QString zSelectedText(const QPlainTextEdit *edit)
+{
+    return edit->textCursor().selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+}
+}
+
+void frmNote::mnuNoteEditCut_Click()
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(zSelectedText(TName));
+    TName->textCursor().insertText(QString());
+}
+
+void frmNote::mnuNoteEditCopy_Click()
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(zSelectedText(TName));
+}
+
+void frmNote::mnuNoteEditPaste_Click()
+{
+    TName->textCursor().insertText(QGuiApplication::clipboard()->text());
+}

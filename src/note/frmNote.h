@@ -1,0 +1,94 @@
+#pragma once
+
+#include "platform/CommonDialog.h"
+
+#include <QMainWindow>
+#include <QPlainTextEdit>
+
+class QToolBar;
+class QAction;
+
+// The text area of a note. The window's own shortcuts (Ctrl+A is Save As) win over the
+// editing keys the text area would otherwise take for itself.
+class NoteText : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+    QList<QKeySequence> reservedKeys;
+
+protected:
+    bool event(QEvent *e) override;
+};
+
+// One note: a window with a toolbar, a text area and the note tag
+// "name" "title" "file path" "saved mark" "date marker".
+class frmNote : public QMainWindow {
+    Q_OBJECT
+public:
+    frmNote();
+    ~frmNote() override;
+
+    QToolBar *TBarNote;
+    NoteText *TName;
+    platform::CommonDialog CMDlg1;
+
+    QString Tag() const { return m_tag; }
+    void setTag(const QString &strTag) { m_tag = strTag; }
+
+    // Font of the text area. An unusable size fails with 380.
+    QString FontName() const;
+    float FontSize() const;
+    bool FontBold() const;
+    bool FontItalic() const;
+    void setFontName(const QString &strName);
+    void setFontSize(float size);
+    void setFontBold(bool bold);
+    void setFontItalic(bool italic);
+
+    // The text with its line breaks as "\n".
+    QString Text() const;
+    void setText(const QString &strText);
+
+    // Public operations.
+    void zUnSaveNote();
+    static QString zCleanUpTag(const QString &strTag);
+    static QString zReplaceWord(qint16 wWordIndex, const QString &strNewWord, const QString &strWholeString,
+                                const QString &charSep, const QString &charDelim = QStringLiteral("\""));
+    // Save: true when the note was written (or there was nothing to do because the user stopped).
+    bool mnuFileSave_Click();
+    bool zDoConfirmSave(const QString &strOldFileName);
+    // Writes this note to the file; fails with the reason when it cannot.
+    void zDoSave(const QString &strFile);
+
+    // Menu and toolbar handlers.
+    void mnuFilePrint_Click();
+    bool mnuFileSaveAs_Click();
+    void mnuFileExit_Click();
+    void mnuNoteEditCut_Click();
+    void mnuNoteEditCopy_Click();
+    void mnuNoteEditPaste_Click();
+    void mnuCusDate_Click();
+    void mnuCusFont_Click();
+    void mnuCusTitle_Click();
+    void TBarNote_ButtonClick(const QString &strKey);
+
+    // The note number at the head of the caption, as the close question reads it.
+    int zCaptionNumber() const;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void zBuildMenus();
+    void zBuildToolBar();
+    void Form_Resize();
+    bool Form_Unload();
+    bool zSaveTo(const QString &strFile);
+    bool zOverwriteOk(const QString &strFile);
+    QString zAskSavePath(const QString &strSuggestion);
+    void zApplyFont(const QFont &font);
+
+    QWidget *m_client;
+    QString m_tag;
+};

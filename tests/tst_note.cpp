@@ -1,0 +1,289 @@
+#include "TestEnv.h"
+
+#include "app/frmTool.h"
+#include "common/modCommon.h"
+#include "note/frmNote.h"
+#include "platform/Failure.h"
+#include "platform/Geometry.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QtTest>
+
+using namespace modCommon;
+
+namespace {
+frmNote *noteAt(int i)
+{
+    return static_cast<frmNote *>(platform::services().windows.named("frmNote").at(static_cast<size_t>(i)));
+}
+
+int logLines()
+{
+    return TestEnv::readFile(strLogFile).count("\r\n");
+}
+}
+
+class TestNote : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestEnv> env;
+    QPointer<frmTool> tool;
+
+private slots:
+    void init()
+    {
+        env = std::make_unique<TestEnv>();
+        tool = new frmTool;
+        tool->show();
+    }
+    void cleanup()
+    {
+        QVERIFY2(env->boxes.unexpected().isEmpty(), qPrintable(env->boxes.unexpected().join('\n')));
+        env.reset();
+    }
+
+    void newNotesStepDownAndRight()
+    {
+        tool->PicNew_Click();
+        tool->PicNew_Click();
+        QCOMPARE(platform::services().windows.named("frmNote").size(), size_t(2));
+        for (int i = 0; i < 2; ++i) {
+            frmNote *note = noteAt(i);
+            QCOMPARE(note->Tag(), QStringLiteral("\"Note%1\" \"\" \"\" \"\" \"\"").arg(i + 1));
+            QCOMPARE(note->windowTitle(), QString::number(i + 1));
+            // 1300 below and 400 right of the toolbar window for the first, 100 more for the next.
+            QCOMPARE(note->frameGeometry().topLeft(),
+                     QPoint(platform::zTwipsToPx(2715 + 400 + 100 * i), platform::zTwipsToPx(2205 + 1300 + 100 * i)));
+            QVERIFY(note->isVisible());
+        }
+        QCOMPARE(tool->lNoteTop, 2205 + 1400);
+        QCOMPARE(int(wNoteCount), 2);
+        QCOMPARE(noteAt(0)->centralWidget()->size(), QSize(242, 168)); // 3630 x 2520 twips
+    }
+
+    void counterRestartsWhenTheLastNoteCloses()
+    {
+        tool->PicNew_Click();
+        tool->PicNew_Click();
+        QVERIFY(noteAt(0)->close());
+        tool->PicNew_Click(); // one note was still open: the count goes on
+        QCOMPARE(noteAt(1)->windowTitle(), QStringLiteral("3"));
+        QVERIFY(noteAt(0)->close());
+        QVERIFY(noteAt(0)->close());
+        QCOMPARE(int(wNoteCount), 0);
+        tool->PicNew_Click();
+        QCOMPARE(noteAt(0)->windowTitle(), QStringLiteral("1"));
+        QCOMPARE(tool->lNoteTop, 2205 + 1200 + 400); // the place keeps stepping on
+    }
+
+    void newNoteTakesTheDefaultFont()
+    {
+        strFontName = QStringLiteral("DejaVu Serif");
+        wFontSize = 14;
+        wFontBold = -1;
+        wFontItalic = 0;
+        tool->PicNew_Click();
+        frmNote *note = noteAt(0);
+        QCOMPARE(note->FontName(), QStringLiteral("DejaVu Serif"));
+        QCOMPARE(note->FontSize(), 14.0f);
+        QVERIFY(note->FontBold());
+        QVERIFY(!note->FontItalic());
+        QVERIFY_THROWS_EXCEPTION(platform::Failure, note->setFontSize(0));
+    }
+
+    void unSaveNote_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("tagAfter");
+        QTest::addColumn<QString>("captionAfter");
+        QTest::addColumn<int>("logged");
+        QTest::newRow("saved, with title") << "\"Note5\" \"Shopping\" \"/n/SHOP.SAV\" \"Saved\" \"03/18/96\""
+                                           << "5 Shopping - SHOP.SAV - Saved"
+                                           << "\"Note5\" \"Shopping\" \"/n/SHOP.SAV\" \"\" \"03/18/96\""
+                                           << "5 Shopping - SHOP.SAV" << 0;
+        QTest::newRow("saved, no title") << "\"Note5\" \"\" \"/n/SHOP.SAV\" \"Saved\" \"\"" << "5 SHOP.SAV - Saved"
+                                         << "\"Note5\" \"\" \"/n/SHOP.SAV\" \"\" \"\"" << "5 SHOP.SAV" << 0;
+        QTest::newRow("title and path with spaces keep five words")
+            << "\"Note2\" \"All Notes\" \"/my notes/a.sav\" \"Saved\" \"\"" << "2 All Notes - a.sav - Saved"
+            << "\"Note2\" \"All Notes\" \"/my notes/a.sav\" \"\" \"\"" << "2 All Notes - a.sav" << 2;
+        QTest::newRow("not saved: nothing visible changes") << "\"Note3\" \"\" \"\" \"\" \"\"" << "3"
+                                                            << "\"Note3\" \"\" \"\" \"\" \"\"" << "3" << 0;
+    }
+    void unSaveNote()
+    {
+        QFETCH(QString, tag);
+        QFETCH(QString, caption);
+        QFETCH(QString, tagAfter);
+        QFETCH(QString, captionAfter);
+        QFETCH(int, logged);
+        tool->PicNew_Click();
+        frmNote *note = noteAt(0);
+        note->setTag(tag);
+        note->setWindowTitle(caption);
+        const int before = logLines();
+        QTest::keyClicks(note->TName, "x"); // the first keystroke
+        QCOMPARE(note->Tag(), tagAfter);
+        QCOMPARE(note->windowTitle(), captionAfter);
+        QCOMPARE(logLines() - before, logged);
+        QTest::keyClicks(note->TName, "y"); // the second changes nothing
+        QCOMPARE(note->Tag(), tagAfter);
+        QCOMPARE(note->windowTitle(), captionAfter);
+    }
+
+    void cleanUpTag_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("clean");
+        QTest::newRow("no spaces in words: unchanged") << "\"Note1\" \"a\" \"b\" \"\" \"\"" << "\"Note1\" \"a\" \"b\" \"\" \"\"";
+        QTest::newRow("spaces in words: re-quoted, same words")
+            << "\"Note1\" \"a b\" \"\" \"\" \"\"" << "\"Note1\" \"a b\" \"\" \"\" \"\"";
+        QTest::newRow("words past the fifth are dropped")
+            << "\"Note2\" \"All Notes\" \"\" \"Saved\" \"\" \"\"" << "\"Note2\" \"All Notes\" \"\" \"Saved\" \"\"";
+        QTest::newRow("fewer than five spaces: left as found") << "\"Note1\" \"x\"" << "\"Note1\" \"x\"";
+        QTest::newRow("empty") << "" << "";
+    }
+    void cleanUpTag()
+    {
+        QFETCH(QString, tag);
+        QFETCH(QString, clean);
+        QCOMPARE(frmNote::zCleanUpTag(tag), clean);
+    }
+
+    void clipboardCommands()
+    {
+        tool->PicNew_Click();
+        frmNote *note = noteAt(0);
+        note->setTag("\"Note1\" \"\" \"/n/a.sav\" \"Saved\" \"\"");
+        note->setWindowTitle("1 a.sav - Saved");
+        QSignalSpy changed(note->TName, &QPlainTextEdit::textChanged);
+        QClipboard *clipboard = QGuiApplication::clipboard();
+
+        clipboard->setText("stale");
+        note->mnuNoteEditCopy_Click(); // nothing selected
+        QCOMPARE(clipboard->text(), QString());
+        QCOMPARE(note->windowTitle(), QStringLiteral("1 a.sav - Saved")); // copying changes nothing
+
+        note->setText("one two\nthree"); // marks the note as changed
+        QTextCursor c = note->TName->textCursor();
+        c.setPosition(4);
+        c.setPosition(11, QTextCursor::KeepAnchor);
+        note->TName->setTextCursor(c);
+        note->mnuNoteEditCopy_Click();
+        QCOMPARE(clipboard->text(), QStringLiteral("two\nthr"));
+        note->mnuNoteEditCut_Click();
+        QCOMPARE(note->Text(), QStringLiteral("one ee"));
+        QCOMPARE(clipboard->text(), QStringLiteral("two\nthr"));
+
+        c = note->TName->textCursor();
+        c.setPosition(0);
+        note->TName->setTextCursor(c);
+        note->mnuNoteEditPaste_Click();
+        QCOMPARE(note->Text(), QStringLiteral("two\nthrone ee"));
+
+        clipboard->clear();
+        c.setPosition(0);
+        c.setPosition(4, QTextCursor::KeepAnchor);
+        note->TName->setTextCursor(c);
+        note->mnuNoteEditPaste_Click(); // no text on the clipboard: the selection goes
+        QCOMPARE(note->Text(), QStringLiteral("throne ee"));
+        QCOMPARE(note->windowTitle(), QStringLiteral("1 a.sav"));
+    }
+
+    void resizeRule()
+    {
+        tool->PicNew_Click();
+        frmNote *note = noteAt(0);
+        note->resize(400, 300);
+        QApplication::processEvents();
+        const int W = platform::zWinWidth(note);
+        const int H = platform::zWinHeight(note);
+        const int tb = platform::zPxToTwips(note->TBarNote->height());
+        QCOMPARE(tb, 390);
+        QCOMPARE(note->TName->geometry(), QRect(0, note->TBarNote->height(), platform::zTwipsToPx(W - 100),
+                                                 platform::zTwipsToPx(H - 675 - tb)));
+
+        note->resize(400, 20); // below 1800 twips high: snaps back
+        QTRY_VERIFY(platform::zWinHeight(note) >= 1800);
+        QVERIFY(platform::zWinHeight(note) < 1800 + 15);
+
+        const QRect laidOut = note->TName->geometry();
+        note->showMinimized();
+        note->resize(500, 400); // a minimized window is not laid out
+        QApplication::processEvents();
+        QCOMPARE(note->TName->geometry(), laidOut);
+    }
+
+    void noteMenusAndToolbar()
+    {
+        tool->PicNew_Click();
+        frmNote *note = noteAt(0);
+        const struct { const char *name, *caption, *shortcut, *menu; } entries[] = {
+            {"mnuFilePrint", "&Print", "Ctrl+P", "mnuNoteFile"}, {"mnuFileSep1", "", "", "mnuNoteFile"},
+            {"mnuFileSave", "&Save", "Ctrl+S", "mnuNoteFile"},   {"mnuFileSaveAs", "Save &As", "Ctrl+A", "mnuNoteFile"},
+            {"mnuFileSep", "", "", "mnuNoteFile"},               {"mnuFileExit", "E&xit", "Ctrl+Q", "mnuNoteFile"},
+            {"mnuNoteEditCut", "Cu&t", "", "mnuNoteEdit"},       {"mnuNoteEditCopy", "&Copy", "", "mnuNoteEdit"},
+            {"mnuNoteEditPaste", "&Paste", "", "mnuNoteEdit"},   {"mnuCusDate", "&Date Marker", "", "mnuCus"},
+            {"mnuCusFont", "Change &Font", "", "mnuCus"},        {"mnuCusTitle", "&Title", "Ctrl+T", "mnuCus"},
+        };
+        QStringList seen;
+        for (QAction *top : note->menuBar()->actions()) {
+            seen << top->objectName() + '=' + top->text();
+            for (QAction *a : top->menu()->actions())
+                seen << top->objectName() + '/' + a->objectName() + '=' + a->text() + '|' +
+                            a->shortcut().toString(QKeySequence::PortableText);
+        }
+        QStringList expected{"mnuNoteFile=&File"};
+        for (const auto &e : entries) {
+            if (QByteArray(e.menu) == "mnuNoteEdit" && !expected.contains("mnuNoteEdit=&Edit"))
+                expected << "mnuNoteEdit=&Edit";
+            if (QByteArray(e.menu) == "mnuCus" && !expected.contains("mnuCus=&Custom"))
+                expected << "mnuCus=&Custom";
+            expected << QString("%1/%2=%3|%4").arg(e.menu, e.name, e.caption, e.shortcut);
+        }
+        QCOMPARE(seen, expected);
+
+        QStringList buttons;
+        for (QAction *a : note->TBarNote->actions())
+            buttons << (a->isSeparator() ? QStringLiteral("-") : a->objectName() + '=' + a->toolTip());
+        QCOMPARE(buttons, (QStringList{"tbrNotePrint=Print Note", "-", "-", "tbrNoteSave=Save Note",
+                                       "tbrNoteSaveAs=Save Note As...", "-", "-", "tbrNoteCut=Cut Text",
+                                       "tbrNoteCopy=Copy Text", "tbrNotePaste=Paste Text", "-", "-",
+                                       "tbrNoteFont=Change Font"}));
+        note->TBarNote_ButtonClick("nothing here"); // an unknown key does nothing
+    }
+
+    void ctrlAIsSaveAsInsideTheText()
+    {
+        tool->PicNew_Click();
+        frmNote *note = noteAt(0);
+        note->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(note));
+        note->TName->setFocus();
+        QTest::keyClicks(note->TName, "abc");
+        env->dialogs.answerCancel();
+        QTest::keyClick(note->TName, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(env->dialogs.shown().size(), size_t(1));
+        QCOMPARE(env->dialogs.shown()[0].kind, platform::ScriptedDialogBackend::Kind::Save);
+        QCOMPARE(env->dialogs.shown()[0].filename, QStringLiteral("Note1"));
+        QVERIFY(!note->TName->textCursor().hasSelection()); // not select-all
+        QCOMPARE(note->Text(), QStringLiteral("abc"));
+    }
+
+    void exitClosesTheNote()
+    {
+        tool->PicNew_Click();
+        QPointer<frmNote> note = noteAt(0);
+        note->TName->setFocus();
+        note->mnuFileExit_Click();
+        QCOMPARE(platform::services().windows.named("frmNote").size(), size_t(0));
+        QTRY_VERIFY(note.isNull());
+    }
+};
+
+QTEST_MAIN(TestNote)
+#include "tst_note.moc"

@@ -1,0 +1,194 @@
+#include "TestEnv.h"
+
+#include "app/frmTool.h"
+#include "common/modCommon.h"
+#include "platform/Geometry.h"
+
+#include <QMenu>
+#include <QtTest>
+
+using namespace modCommon;
+
+namespace {
+// Keeps the order of writes on top of the real store.
+class RecordingStore : public platform::QtSettingsStore {
+public:
+    void write(const QString &application, const QString &section, const QString &key, const QString &value) override
+    {
+        writes << application + '/' + section + '/' + key + '=' + value;
+        QtSettingsStore::write(application, section, key, value);
+    }
+    QStringList writes;
+};
+
+QString menuOf(const QAction *action)
+{
+    for (QObject *o : action->associatedObjects())
+        if (auto *menu = qobject_cast<QMenu *>(o); menu && menu->menuAction() != action)
+            return menu->objectName();
+    return QString();
+}
+}
+
+class TestTool : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestEnv> env;
+
+private slots:
+    void init() { env = std::make_unique<TestEnv>(); }
+    void cleanup() { env.reset(); }
+
+    void startupWithEmptyStore()
+    {
+        TestEnv::writeFile(env->path("Lumvik.log"), "the last run\r\n");
+        QPointer<frmTool> tool = new frmTool;
+        QCOMPARE(tool->windowTitle(), QStringLiteral("Lumvik - 1.0"));
+        QCOMPARE(platform::services().appTitle, QStringLiteral("Lumvik 1.0 - 32 bit"));
+        QCOMPARE(tool->geometry(), QRect(181, 147, 178, 60)); // 2715,2205 and 2670 x 900 twips
+        QCOMPARE(tool->lNoteTop, platform::zWinTop(tool) + 1200);
+        QCOMPARE(tool->lNoteLeft, platform::zWinLeft(tool) + 300);
+        QCOMPARE(tool->lNoteTop, 3405);
+        QCOMPARE(strLogFile, env->path("Lumvik.log"));
+        QCOMPARE(strTempFile, env->path("~LVTMP.tmp"));
+        QCOMPARE(TestEnv::readFile(strLogFile), QByteArray("Logging initialized on Monday, March 18, 1996, 14:05:09 for Dabbit!\r\n\r\n"));
+        QCOMPARE(strFontName, QStringLiteral("MS Sans Serif"));
+        QCOMPARE(int(wFontSize), 8);
+        QCOMPARE(int(wNoteCount), 0);
+        QCOMPARE(platform::services().windows.count(), 1);
+
+        struct Pic { PictureBox *box; QRect at; const char *tag; bool shown; };
+        for (const Pic &p : {Pic{tool->PicNew, {8, 16, 36, 36}, "New Note", true},
+                             Pic{tool->PicExtras, {64, 16, 36, 36}, "Extras", true},
+                             Pic{tool->PicExit, {120, 16, 36, 36}, "Exit", true},
+                             Pic{tool->PicCustom, {24, 8, 36, 36}, "Custom Settings", false},
+                             Pic{tool->PicOpen, {104, 16, 36, 36}, "Open", false}}) {
+            QCOMPARE(p.box->geometry(), p.at);
+            QCOMPARE(p.box->property("Tag").toString(), QString::fromLatin1(p.tag));
+            QCOMPARE(p.box->isVisibleTo(tool), p.shown);
+            QCOMPARE(p.box->isEnabled(), p.shown);
+            QCOMPARE(p.box->parentWidget(), tool->FrameTool);
+        }
+        QCOMPARE(tool->FrameTool->geometry(), QRect(8, 0, 161, 57));
+        QVERIFY(env->boxes.shown().empty());
+    }
+
+    void shutdownStoresPlaceAndNextStartUsesIt()
+    {
+        RecordingStore store;
+        platform::services().settings = &store;
+        QPointer<frmTool> tool = new frmTool;
+        tool->show();
+        platform::zSetWinTop(tool, 3000);
+        platform::zSetWinLeft(tool, 1500);
+        QSignalSpy unloaded(tool.data(), &frmTool::unloaded);
+        tool->PicNew_Click();
+        tool->PicNew_Click();
+        QVERIFY(tool->close());
+        QCOMPARE(unloaded.count(), 1);
+        QCOMPARE(platform::services().windows.count(), 0); // both notes went first
+        QCOMPARE(store.writes, (QStringList{"Dabbit/Boot/Top=3000", "Dabbit/Boot/Left=1500"}));
+        QTRY_VERIFY(tool.isNull());
+
+        QPointer<frmTool> again = new frmTool;
+        QCOMPARE(platform::zWinTop(again), 3000);
+        QCOMPARE(platform::zWinLeft(again), 1500);
+        QCOMPARE(again->lNoteTop, 4200);
+        QCOMPARE(again->lNoteLeft, 1800);
+    }
+
+    void startupGoesOnPastAFailingStep()
+    {
+        env->settings.write("Dabbit", "Fonts", "Size", "big");
+        env->settings.write("Dabbit", "Fonts", "Name", "Serif");
+        env->settings.write("Dabbit", "Boot", "Left", "1500");
+        // No log can be made below a regular file, even by root.
+        TestEnv::writeFile(env->path("plain"), "x");
+        platform::services().programFolder = env->path("plain");
+        QPointer<frmTool> tool = new frmTool;
+        QCOMPARE(tool->windowTitle(), QStringLiteral("Lumvik - 1.0"));
+        QCOMPARE(platform::zWinLeft(tool), 1500);       // applied before the failing key
+        QCOMPARE(strFontName, QStringLiteral("MS Sans Serif")); // the keys after it keep their defaults
+        QCOMPARE(int(wFontSize), 8);
+        QCOMPARE(tool->lNoteLeft, 1800);
+        QVERIFY(env->boxes.shown().empty());
+    }
+
+    void menus_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<bool>("separator");
+        const struct { const char *name, *caption, *parent; } entries[] = {
+            {"mnuPopOpenBase", "&Open", "mnuPop"},
+            {"mnuPopOpen", "O&pen Note", "mnuPopOpenBase"},
+            {"mnuPopOpenAll", "Op&en All notes", "mnuPopOpenBase"},
+            {"mnuPopOpenDate", "Open &Date Specific Notes", "mnuPopOpenBase"},
+            {"mnuPopSave", "&Save", "mnuPop"},
+            {"mnuPopSaveConfirm", "All Notes", "mnuPopSave"},
+            {"mnuPopSaveNoConfirm", "All Notes (not confirm)", "mnuPopSave"},
+            {"mnuPopClose", "&Close All Notes", "mnuPop"},
+            {"mnuPopSep2", "-", "mnuPop"},
+            {"mnuPopDel", "&Delete Saved Note", "mnuPop"},
+            {"mnuPopSep1", "-", "mnuPop"},
+            {"mnuPopInfo", "Note &Info", "mnuPop"},
+            {"mnuPopDisplay", "&Display Saved Notes", "mnuPopInfo"},
+            {"mnuPopActive", "Show &Active Notes", "mnuPopInfo"},
+            {"mnuPopMan", "&Manipulate Note", "mnuPop"},
+            {"mnuPopCascade", "&Cascade All Notes", "mnuPopMan"},
+            {"mnuPopMini", "&Minimize All Notes", "mnuPopMan"},
+            {"mnuPopNormal", "&Normalize All Notes", "mnuPopMan"},
+            {"mnuPopSep3", "-", "mnuPop"},
+            {"mnuPopCustom", "C&ustom", "mnuPop"},
+            {"mnuPopCusFont", "Note Default Text &Font", "mnuPopCustom"},
+            {"mnuPopCusSet", "&Settings", "mnuPopCustom"},
+            {"mnuPopCusTool", "Customize &Toolbar", "mnuPopCustom"},
+            {"mnuSep4", "-", "mnuPop"},
+            {"mnuPopAbout", "Abo&ut", "mnuPop"},
+            {"mnuCusPopFont", "Note Default Text &Font", "mnuCusPop"},
+            {"mnuCusPopSett", "&Settings", "mnuCusPop"},
+            {"mnuCusPopTool", "Customize &Toolbar", "mnuCusPop"},
+            {"mnuOpenPopNote", "O&pen Note", "mnuOpenPop"},
+            {"mnuOpenPopAll", "Op&en All notes", "mnuOpenPop"},
+            {"mnuOpenPopDate", "Open &Date Specific Notes", "mnuOpenPop"},
+        };
+        for (const auto &e : entries)
+            QTest::newRow(e.name) << e.name << e.caption << e.parent << (QByteArray(e.caption) == "-");
+    }
+    void menus()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QString, parent);
+        QFETCH(bool, separator);
+        QPointer<frmTool> tool = new frmTool;
+        QAction *entry = tool->zMenuEntry(name);
+        QVERIFY2(entry, qPrintable(name));
+        QCOMPARE(entry->isSeparator(), separator);
+        if (!separator)
+            QCOMPARE(entry->text(), caption);
+        QCOMPARE(menuOf(entry), parent);
+        QVERIFY(entry->isVisible()); // no optional picture is on the toolbar
+        // Order within a menu follows the table: each entry comes after the one before it in the same menu.
+        QMenu *menu = nullptr;
+        for (QMenu *m : tool->findChildren<QMenu *>())
+            if (m->objectName() == parent)
+                menu = m;
+        QVERIFY(menu && menu->actions().contains(entry));
+    }
+
+    void menuOrder()
+    {
+        QPointer<frmTool> tool = new frmTool;
+        QStringList top;
+        for (QAction *a : tool->mnuPop->actions())
+            top << a->objectName();
+        QCOMPARE(top, (QStringList{"mnuPopOpenBase", "mnuPopSave", "mnuPopClose", "mnuPopSep2", "mnuPopDel", "mnuPopSep1",
+                                   "mnuPopInfo", "mnuPopMan", "mnuPopSep3", "mnuPopCustom", "mnuSep4", "mnuPopAbout"}));
+    }
+};
+
+QTEST_MAIN(TestTool)
+#include "tst_tool.moc"
