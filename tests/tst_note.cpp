@@ -200,16 +200,14 @@ private slots:
         frmNote *note = noteAt(0);
         note->resize(400, 300);
         QApplication::processEvents();
-        const int W = platform::zWinWidth(note);
-        const int H = platform::zWinHeight(note);
-        const int tb = platform::zPxToTwips(note->TBarNote->height());
-        QCOMPARE(tb, 390);
-        QCOMPARE(note->TName->geometry(), QRect(0, note->TBarNote->height(), platform::zTwipsToPx(W - 100),
-                                                 platform::zTwipsToPx(H - 675 - tb)));
+        QCOMPARE(note->TBarNote->geometry(), QRect(0, 0, note->centralWidget()->width(), 26)); // 390 twips
+        QCOMPARE(note->TName->geometry(),
+                 QRect(0, 26, note->centralWidget()->width(), note->centralWidget()->height() - 26));
 
         note->resize(400, 20); // below 1800 twips high: snaps back
         QTRY_VERIFY(platform::zWinHeight(note) >= 1800);
         QVERIFY(platform::zWinHeight(note) < 1800 + 15);
+        QTRY_COMPARE(note->TName->geometry().bottom(), note->centralWidget()->height() - 1);
 
         const QRect laidOut = note->TName->geometry();
         note->showMinimized();

@@ -288,13 +288,12 @@ void frmNote::Form_Resize()
         platform::zSetWinWidth(this, 1000);
         return;
     }
-    TBarNote->setGeometry(0, 0, m_client->width(), platform::zTwipsToPx(390));
-    const int toolbar = platform::zPxToTwips(TBarNote->height());
-    // The rule reckons with a frame and title bar of a fixed size; a thicker frame here must not
-    // push the bottom of the text area out of sight.
-    const int textWidth = qMin(platform::zTwipsToPx(width - 100), m_client->width());
-    const int textHeight = qMin(platform::zTwipsToPx(height - 675 - toolbar), m_client->height() - TBarNote->height());
-    TName->setGeometry(0, TBarNote->height(), qMax(0, textWidth), qMax(0, textHeight));
+    // The text area fills the client area below the toolbar. (Reckoned from the outer size with
+    // fixed allowances for frame, title and menu bar, it fell short of or ran past the bottom
+    // edge, by as much as the window manager's frame differs from those allowances.)
+    const int toolbar = platform::zTwipsToPx(390);
+    TBarNote->setGeometry(0, 0, m_client->width(), toolbar);
+    TName->setGeometry(0, toolbar, m_client->width(), qMax(0, m_client->height() - toolbar));
 }
 
 void frmNote::mnuFileExit_Click()
