@@ -171,7 +171,6 @@ private slots:
             QCOMPARE(entry->text(), caption);
         QCOMPARE(menuOf(entry), parent);
         QVERIFY(entry->isVisible()); // no optional picture is on the toolbar
-        // Order within a menu follows the table: each entry comes after the one before it in the same menu.
         QMenu *menu = nullptr;
         for (QMenu *m : tool->findChildren<QMenu *>())
             if (m->objectName() == parent)

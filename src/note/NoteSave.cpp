@@ -103,33 +103,31 @@ bool frmNote::zSaveTo(const QString &strFile)
     return true;
 }
 
+bool frmNote::zSaveAs(const QString &strSuggestion)
+{
+    const QString chosen = zAskSavePath(strSuggestion);
+    if (chosen.isEmpty() || !zOverwriteOk(chosen))
+        return true;
+    return zSaveTo(chosen);
+}
+
 bool frmNote::mnuFileSave_Click()
 {
     const QString path = zGetWord(2, m_tag, kSep);
     if (!path.isEmpty())
         return zSaveTo(path.trimmed());
-    const QString chosen = zAskSavePath(zGetWord(0, m_tag, kSep).trimmed());
-    if (chosen.isEmpty() || !zOverwriteOk(chosen))
-        return true;
-    return zSaveTo(chosen);
+    return zSaveAs(zGetWord(0, m_tag, kSep).trimmed());
 }
 
 bool frmNote::mnuFileSaveAs_Click()
 {
     const QString path = zGetWord(2, m_tag, kSep);
-    const QString suggestion = (path.isEmpty() ? zGetWord(0, m_tag, kSep) : path).trimmed();
-    const QString chosen = zAskSavePath(suggestion);
-    if (chosen.isEmpty() || !zOverwriteOk(chosen))
-        return true;
-    return zSaveTo(chosen);
+    return zSaveAs((path.isEmpty() ? zGetWord(0, m_tag, kSep) : path).trimmed());
 }
 
 bool frmNote::zDoConfirmSave(const QString &strOldFileName)
 {
-    const QString chosen = zAskSavePath(strOldFileName);
-    if (chosen.isEmpty() || !zOverwriteOk(chosen))
-        return true;
-    return zSaveTo(chosen);
+    return zSaveAs(strOldFileName);
 }
 
 bool frmNote::Form_Unload()

@@ -54,7 +54,7 @@ public:
     static QString zCleanUpTag(const QString &strTag);
     static QString zReplaceWord(qint16 wWordIndex, const QString &strNewWord, const QString &strWholeString,
                                 const QString &charSep, const QString &charDelim = QStringLiteral("\""));
-    // Save: true when the note was written (or there was nothing to do because the user stopped).
+    // The save commands return false only when the file could not be written; a cancel is no failure.
     bool mnuFileSave_Click();
     bool zDoConfirmSave(const QString &strOldFileName);
     // Writes this note to the file; fails with the reason when it cannot.
@@ -84,7 +84,10 @@ private:
     void zBuildToolBar();
     void Form_Resize();
     bool Form_Unload();
+    // The completion of every save; false when the file could not be written.
     bool zSaveTo(const QString &strFile);
+    // The save dialog, the overwrite question, then the completion.
+    bool zSaveAs(const QString &strSuggestion);
     bool zOverwriteOk(const QString &strFile);
     QString zAskSavePath(const QString &strSuggestion);
     void zApplyFont(const QFont &font);
