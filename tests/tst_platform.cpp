@@ -8,6 +8,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QtTest>
 
@@ -153,6 +154,20 @@ private slots:
         platform::CommonDialog dialog;
         dialog.setCancelError(true);
         QCOMPARE(modCommon::zShowOpenDialog(dialog, "Open", modCommon::kNoteFilter, 2, "", env->programFolder()), QString());
+    }
+
+    void printingWithoutAPrinterFailsClearly()
+    {
+        if (!QPrinterInfo::defaultPrinter().isNull())
+            QSKIP("this machine has a default printer");
+        platform::QtPrinter printer;
+        try {
+            printer.startJob();
+            QFAIL("a job started without a printer");
+        } catch (const Failure &f) {
+            QCOMPARE(f.number(), 482);
+            QCOMPARE(f.description(), QStringLiteral("No default printer is set up."));
+        }
     }
 
     void twipsAndFrameGeometry()
