@@ -1,0 +1,32 @@
+// Feeds arbitrary bytes to the note file reader. Whatever it reads must write out and read
+// back to the same title, date marker and text.
+#include "note/NoteFile.h"
+#include "platform/Failure.h"
+#include "platform/Services.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    // Words that cannot be taken are logged with a time stamp.
+    static platform::FixedClock clock;
+    platform::services().clock = &clock;
+
+    const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    notefile::ReadNote read;
+    try {
+        read = notefile::zParseNote(bytes);
+    } catch (const platform::Failure &) {
+        return 0;
+    }
+    notefile::NoteContent again;
+    again.title = read.title;
+    again.date = read.date;
+    again.fontName = QStringLiteral("Sans");
+    again.text = read.text;
+    const notefile::ReadNote back = notefile::zParseNote(notefile::zEncodeNote(again));
+    if (back.title != read.title || back.date != read.date || back.text != read.text)
+        std::abort();
+    return 0;
+}
