@@ -177,7 +177,7 @@ private slots:
         QCOMPARE(platform::zTwipsToPx(8), 1);
         QCOMPARE(platform::zPxToTwips(60), 900);
         QWidget w;
-        platform::zSetClientArea(&w, 2715, 2205, 2670, 900);
+        platform::zSetGeometry(&w, 2715, 2205, 2670, 900);
         QCOMPARE(w.geometry(), QRect(181, 147, 178, 60));
         platform::zSetWinTop(&w, 3000);
         platform::zSetWinLeft(&w, 1500);

@@ -57,7 +57,7 @@ frmTool::frmTool()
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(icons::icon(icons::Icon::Tool));
     // Designed client area, fixed single border.
-    platform::zSetClientArea(this, 2715, 2205, 2670, 900);
+    platform::zSetGeometry(this, 2715, 2205, 2670, 900);
     setFixedSize(size());
     zBuildPictures();
     zBuildMenus();
@@ -74,7 +74,7 @@ void frmTool::zBuildPictures()
 {
     FrameTool = new ToolFrame(this);
     FrameTool->setObjectName(QStringLiteral("FrameTool"));
-    platform::zSetCtlGeometry(FrameTool, 120, 0, 2415, 855);
+    platform::zSetGeometry(FrameTool, 120, 0, 2415, 855);
     connect(FrameTool, &ToolFrame::rightPressed, this, [this] { zRunHandler("FrameTool_MouseDown", [this] { zShowAbout(); }); });
 
     struct Picture {
@@ -99,7 +99,7 @@ void frmTool::zBuildPictures()
         p.box->setProperty("Tag", QString::fromLatin1(p.tag));
         p.box->setIcon(icons::icon(p.icon));
         p.box->setToolTip(p.tip); // the tips of Tips1
-        platform::zSetCtlGeometry(p.box, p.left, p.top, 540, 540);
+        platform::zSetGeometry(p.box, p.left, p.top, 540, 540);
         p.box->setVisible(p.shown);
         p.box->setEnabled(p.shown);
     }

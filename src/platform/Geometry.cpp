@@ -36,12 +36,7 @@ void zSetWinHeight(QWidget *w, double twips)
     w->resize(w->width(), qMax(1, zTwipsToPx(twips) - frame));
 }
 
-void zSetClientArea(QWidget *w, int leftTwips, int topTwips, int widthTwips, int heightTwips)
-{
-    w->setGeometry(zTwipsToPx(leftTwips), zTwipsToPx(topTwips), zTwipsToPx(widthTwips), zTwipsToPx(heightTwips));
-}
-
-void zSetCtlGeometry(QWidget *w, int leftTwips, int topTwips, int widthTwips, int heightTwips)
+void zSetGeometry(QWidget *w, int leftTwips, int topTwips, int widthTwips, int heightTwips)
 {
     w->setGeometry(zTwipsToPx(leftTwips), zTwipsToPx(topTwips), zTwipsToPx(widthTwips), zTwipsToPx(heightTwips));
 }

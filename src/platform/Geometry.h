@@ -20,11 +20,9 @@ void zSetWinLeft(QWidget *w, double twips);
 void zSetWinWidth(QWidget *w, double twips);
 void zSetWinHeight(QWidget *w, double twips);
 
-// A window's designed place and size: its client area, in twips.
-void zSetClientArea(QWidget *w, int leftTwips, int topTwips, int widthTwips, int heightTwips);
-
-// Place and size of a child control inside its parent, in twips.
-void zSetCtlGeometry(QWidget *w, int leftTwips, int topTwips, int widthTwips, int heightTwips);
+// Place and size in twips: of a window, its client area (its designed place and size); of a
+// control, its place inside its parent.
+void zSetGeometry(QWidget *w, int leftTwips, int topTwips, int widthTwips, int heightTwips);
 
 enum class WindowState { Normal = 0, Minimized = 1, Maximized = 2 };
 WindowState zWindowState(const QWidget *w);
