@@ -4,6 +4,7 @@
 #include "common/Files.h"
 #include "common/Handlers.h"
 #include "common/WordList.h"
+#include "note/NoteTag.h"
 #include "platform/Failure.h"
 #include "platform/Geometry.h"
 #include "platform/Services.h"
@@ -185,39 +186,33 @@ float frmNote::FontSize() const { return static_cast<float>(TName->font().pointS
 bool frmNote::FontBold() const { return TName->font().bold(); }
 bool frmNote::FontItalic() const { return TName->font().italic(); }
 
-void frmNote::zApplyFont(const QFont &font)
+void frmNote::zChangeFont(const std::function<void(QFont &)> &change)
 {
-    TName->setFont(font);
+    QFont f = TName->font();
+    change(f);
+    TName->setFont(f);
 }
 
 void frmNote::setFontName(const QString &strName)
 {
-    QFont f = TName->font();
-    f.setFamily(strName);
-    zApplyFont(f);
+    zChangeFont([&](QFont &f) { f.setFamily(strName); });
 }
 
 void frmNote::setFontSize(float size)
 {
     if (!(size > 0.0f) || size > kMaxFontSize)
         throw platform::makeFailure(platform::err::InvalidPropertyValue);
-    QFont f = TName->font();
-    f.setPointSizeF(size);
-    zApplyFont(f);
+    zChangeFont([size](QFont &f) { f.setPointSizeF(size); });
 }
 
 void frmNote::setFontBold(bool bold)
 {
-    QFont f = TName->font();
-    f.setBold(bold);
-    zApplyFont(f);
+    zChangeFont([bold](QFont &f) { f.setBold(bold); });
 }
 
 void frmNote::setFontItalic(bool italic)
 {
-    QFont f = TName->font();
-    f.setItalic(italic);
-    zApplyFont(f);
+    zChangeFont([italic](QFont &f) { f.setItalic(italic); });
 }
 
 QString frmNote::Text() const
@@ -240,13 +235,10 @@ QString frmNote::zCleanUpTag(const QString &strTag)
 {
     if (modCommon::zCountWords(strTag) < 5)
         return strTag;
-    QString clean;
-    for (qint16 k = 0; k < 5; ++k) {
-        if (k > 0)
-            clean += kSep;
-        clean += QLatin1Char('"') + zGetWord(k, strTag, kSep) + QLatin1Char('"');
-    }
-    return clean;
+    QStringList words;
+    for (qint16 k = 0; k < 5; ++k)
+        words << zGetWord(k, strTag, kSep);
+    return zMakeNoteTag(words);
 }
 
 void frmNote::zUnSaveNote()

@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <QPlainTextEdit>
+#include <functional>
 
 class QToolBar;
 class QAction;
@@ -90,7 +91,7 @@ private:
     bool zSaveAs(const QString &strSuggestion);
     bool zOverwriteOk(const QString &strFile);
     QString zAskSavePath(const QString &strSuggestion);
-    void zApplyFont(const QFont &font);
+    void zChangeFont(const std::function<void(QFont &)> &change);
 
     QWidget *m_client;
     QString m_tag;
