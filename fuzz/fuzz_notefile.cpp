@@ -1,5 +1,7 @@
 // Feeds arbitrary bytes to the note file reader. Whatever it reads must write out and read
 // back to the same title, date marker and text.
+#include "SystemDoubles.h"
+
 #include "note/NoteFile.h"
 #include "platform/Failure.h"
 #include "platform/Services.h"

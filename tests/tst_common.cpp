@@ -1,4 +1,4 @@
-#include "TestEnv.h"
+#include "TestFixture.h"
 
 #include "common/Convert.h"
 #include "common/Files.h"
@@ -10,34 +10,18 @@
 #include <QtTest>
 
 using namespace modCommon;
-using platform::Failure;
 using platform::ScriptedDialogBackend;
 
 namespace {
 const QString kSep = QStringLiteral(" ");
 const QString kNewTag = QStringLiteral("\"Note1\" \"\" \"\" \"\" \"\"");
 const QByteArray kStamp = "Monday, March 18, 1996, 14:05:09";
-
-int logLines(const QString &file)
-{
-    return TestEnv::readFile(file).count("\r\n");
-}
 }
 
-class TestCommon : public QObject {
+class TestCommon : public TestFixture {
     Q_OBJECT
 
-private:
-    std::unique_ptr<TestEnv> env;
-
 private slots:
-    void init()
-    {
-        env = std::make_unique<TestEnv>();
-        strLogFile = env->path(QStringLiteral("Lumvik.log"));
-    }
-    void cleanup() { env.reset(); }
-
     void getWord_data()
     {
         QTest::addColumn<QString>("list");
@@ -76,7 +60,7 @@ private slots:
         const QString word = zGetWord(static_cast<qint16>(index), list, kSep);
         QCOMPARE(word, expected);
         QCOMPARE(word.isNull(), emptyResult);
-        QCOMPARE(logLines(strLogFile), logged);
+        QCOMPARE(TestEnv::logLines(strLogFile), logged);
         if (logged)
             QVERIFY(TestEnv::readFile(strLogFile).contains("   Bad call in 'zGetWord'. Error (5) : "));
         QVERIFY(env->boxes.shown().empty());
@@ -123,12 +107,12 @@ private slots:
         QFETCH(QString, expected);
         QFETCH(int, logged);
         QCOMPARE(zReplaceWord(static_cast<qint16>(index), word, list, kSep), expected);
-        QCOMPARE(logLines(strLogFile), logged);
+        QCOMPARE(TestEnv::logLines(strLogFile), logged);
     }
 
     void startLogAndEntries()
     {
-        TestEnv::writeFile(strLogFile, "an earlier run\r\n");
+        QVERIFY(TestEnv::writeFile(strLogFile, "an earlier run\r\n"));
         zStartLog();
         QString text = QStringLiteral("first");
         zWriteLog(text);
@@ -194,7 +178,7 @@ private slots:
     {
         // A path below a regular file cannot be created, even by root.
         const QString blocker = env->path(QStringLiteral("plain"));
-        TestEnv::writeFile(blocker, "x");
+        QVERIFY(TestEnv::writeFile(blocker, "x"));
         strLogFile = blocker + QStringLiteral("/Lumvik.log");
         zStartLog();
         QString text = QStringLiteral("lost");
@@ -261,7 +245,8 @@ private slots:
     {
         platform::CommonDialog dialog;
         env->dialogs.answerFailure(platform::err::InvalidPropertyValue);
-        QVERIFY_THROWS_EXCEPTION(Failure, zShowOpenDialog(dialog, QStringLiteral("Open"), kNoteFilter, 2, {}, {}));
+        QCOMPARE(zFailureNumber([&] { zShowOpenDialog(dialog, QStringLiteral("Open"), kNoteFilter, 2, {}, {}); }),
+                 platform::err::InvalidPropertyValue);
     }
 
     void saveDialog()
@@ -318,13 +303,9 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, value);
         QFETCH(int, failure);
-        try {
-            const qint16 v = zCInt(text);
-            QCOMPARE(failure, 0);
-            QCOMPARE(int(v), value);
-        } catch (const Failure &f) {
-            QCOMPARE(f.number(), failure);
-        }
+        qint16 v = 0;
+        QCOMPARE(zFailureNumber([&] { v = zCInt(text); }), failure);
+        QCOMPARE(int(v), value);
     }
 
     void toTruth_data()
@@ -346,21 +327,17 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, value);
         QFETCH(int, failure);
-        try {
-            const bool v = zCBool(text);
-            QCOMPARE(failure, 0);
-            QCOMPARE(v, value);
-        } catch (const Failure &f) {
-            QCOMPARE(f.number(), failure);
-        }
+        bool v = false;
+        QCOMPARE(zFailureNumber([&] { v = zCBool(text); }), failure);
+        QCOMPARE(v, value);
     }
 
     void toSingle()
     {
         QCOMPARE(zCSng(QStringLiteral("2205")), 2205.0f);
         QCOMPARE(zCSng(QStringLiteral(" 10.5 ")), 10.5f);
-        QVERIFY_THROWS_EXCEPTION(Failure, zCSng(QStringLiteral("x")));
-        QVERIFY_THROWS_EXCEPTION(Failure, zCSng(QStringLiteral("1e300")));
+        QCOMPARE(zFailureNumber([] { zCSng(QStringLiteral("x")); }), platform::err::TypeMismatch);
+        QCOMPARE(zFailureNumber([] { zCSng(QStringLiteral("1e300")); }), platform::err::Overflow);
     }
 };
 

@@ -1,4 +1,4 @@
-#include "TestEnv.h"
+#include "TestFixture.h"
 
 #include "app/frmTool.h"
 #include "common/modCommon.h"
@@ -14,38 +14,10 @@
 
 using namespace modCommon;
 
-namespace {
-frmNote *noteAt(int i)
-{
-    return static_cast<frmNote *>(platform::services().windows.named("frmNote").at(static_cast<size_t>(i)));
-}
-
-int logLines()
-{
-    return TestEnv::readFile(strLogFile).count("\r\n");
-}
-}
-
-class TestNote : public QObject {
+class TestNote : public ToolFixture {
     Q_OBJECT
 
-private:
-    std::unique_ptr<TestEnv> env;
-    QPointer<frmTool> tool;
-
 private slots:
-    void init()
-    {
-        env = std::make_unique<TestEnv>();
-        tool = new frmTool;
-        tool->show();
-    }
-    void cleanup()
-    {
-        QVERIFY2(env->boxes.unexpected().isEmpty(), qPrintable(env->boxes.unexpected().join('\n')));
-        env.reset();
-    }
-
     void newNotesStepDownAndRight()
     {
         tool->PicNew_Click();
@@ -92,7 +64,7 @@ private slots:
         QCOMPARE(note->FontSize(), 14.0f);
         QVERIFY(note->FontBold());
         QVERIFY(!note->FontItalic());
-        QVERIFY_THROWS_EXCEPTION(platform::Failure, note->setFontSize(0));
+        QCOMPARE(zFailureNumber([&] { note->setFontSize(0); }), platform::err::InvalidPropertyValue);
     }
 
     void unSaveNote_data()
@@ -125,11 +97,11 @@ private slots:
         frmNote *note = noteAt(0);
         note->setTag(tag);
         note->setWindowTitle(caption);
-        const int before = logLines();
+        const int before = TestEnv::logLines(strLogFile);
         QTest::keyClicks(note->TName, "x"); // the first keystroke
         QCOMPARE(note->Tag(), tagAfter);
         QCOMPARE(note->windowTitle(), captionAfter);
-        QCOMPARE(logLines() - before, logged);
+        QCOMPARE(TestEnv::logLines(strLogFile) - before, logged);
         QTest::keyClicks(note->TName, "y"); // the second changes nothing
         QCOMPARE(note->Tag(), tagAfter);
         QCOMPARE(note->windowTitle(), captionAfter);

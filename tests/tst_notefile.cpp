@@ -1,14 +1,11 @@
-#include "TestEnv.h"
+#include "TestFixture.h"
 
-#include "common/modCommon.h"
 #include "note/NoteFile.h"
 #include "platform/Failure.h"
 
 #include <QtTest>
-#include <functional>
 
 using namespace notefile;
-using platform::Failure;
 
 namespace {
 
@@ -25,17 +22,6 @@ NoteContent zNote(const QString &text)
     return note;
 }
 
-// The failure number thrown, 0 when nothing was thrown.
-int zFailureNumber(const std::function<void()> &call)
-{
-    try {
-        call();
-    } catch (const Failure &f) {
-        return f.number();
-    }
-    return 0;
-}
-
 QList<QByteArray> zLines(const QByteArray &bytes)
 {
     return bytes.split('\n');
@@ -43,20 +29,10 @@ QList<QByteArray> zLines(const QByteArray &bytes)
 
 } // namespace
 
-class TestNoteFile : public QObject {
+class TestNoteFile : public TestFixture {
     Q_OBJECT
 
-private:
-    std::unique_ptr<TestEnv> env;
-
 private slots:
-    void init()
-    {
-        env = std::make_unique<TestEnv>();
-        modCommon::strLogFile = env->path(QStringLiteral("Lumvik.log"));
-    }
-    void cleanup() { env.reset(); }
-
     void writeFixtures_data()
     {
         QTest::addColumn<QString>("fixture");

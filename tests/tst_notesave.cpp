@@ -1,4 +1,4 @@
-#include "TestEnv.h"
+#include "TestFixture.h"
 
 #include "app/frmTool.h"
 #include "common/modCommon.h"
@@ -16,29 +16,18 @@ using platform::MsgIcon;
 using Kind = platform::ScriptedDialogBackend::Kind;
 
 namespace {
-std::vector<QWidget *> notes()
-{
-    return platform::services().windows.named("frmNote");
-}
-frmNote *noteAt(int i)
-{
-    return static_cast<frmNote *>(notes().at(static_cast<size_t>(i)));
-}
 const QByteArray kShopping = "[LUMVIK NOTE]\r\n[HEADER] Shopping\r\n[DATESPECIFIC] 03/18/96\r\n"
                              "[FONTDATA] \"MS Sans Serif\" \"8\" \"False\" \"False\"\r\nMilk\r\nBread\r\n";
 }
 
-class TestNoteSave : public QObject {
+class TestNoteSave : public ToolFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestEnv> env;
-    QPointer<frmTool> tool;
-
     frmNote *newNote()
     {
         tool->PicNew_Click();
-        return static_cast<frmNote *>(notes().back());
+        return notes().back();
     }
     // A note that was saved to a file and then changed.
     frmNote *changedNoteWithFile(const QString &file)
@@ -50,19 +39,6 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        env = std::make_unique<TestEnv>();
-        tool = new frmTool;
-        tool->show();
-    }
-    void cleanup()
-    {
-        QVERIFY2(env->boxes.unexpected().isEmpty(), qPrintable(env->boxes.unexpected().join('\n')));
-        QCOMPARE(env->dialogs.unexpected(), 0);
-        env.reset();
-    }
-
     void saveNeverSavedNote()
     {
         newNote();
@@ -111,7 +87,7 @@ private slots:
     void saveAsToTheSameFileAsks()
     {
         const QString file = env->path("a.sav");
-        TestEnv::writeFile(file, "old");
+        QVERIFY(TestEnv::writeFile(file, "old"));
         frmNote *note = changedNoteWithFile(file);
         const QString tag = note->Tag();
         env->dialogs.answerFile(file);
@@ -147,7 +123,7 @@ private slots:
     void confirmedSaveSuggestions()
     {
         const QString file = env->path("b.sav");
-        TestEnv::writeFile(file, "old");
+        QVERIFY(TestEnv::writeFile(file, "old"));
         frmNote *withFile = changedNoteWithFile(file);
         env->dialogs.answerFile(file);
         env->boxes.answer(MsgAnswer::Yes);
@@ -198,7 +174,7 @@ private slots:
     {
         QFETCH(QString, target);
         // Root ignores file permissions, so these are failures root meets too.
-        TestEnv::writeFile(env->path("plain"), "x");
+        QVERIFY(TestEnv::writeFile(env->path("plain"), "x"));
         QDir(env->programFolder()).mkdir("folder.sav");
         const QString good = env->path("good.sav");
         frmNote *note = newNote();
@@ -228,7 +204,7 @@ private slots:
 
     void closeQuestionThenFailingSaveKeepsTheNote()
     {
-        TestEnv::writeFile(env->path("plain"), "x");
+        QVERIFY(TestEnv::writeFile(env->path("plain"), "x"));
         frmNote *note = changedNoteWithFile(env->path("plain/x.sav"));
         note->setText("precious");
         env->boxes.answer(MsgAnswer::Yes);
@@ -309,7 +285,7 @@ private slots:
         newNote();
         newNote();
         const QString file = env->path("shopping.sav");
-        TestEnv::writeFile(file, kShopping);
+        QVERIFY(TestEnv::writeFile(file, kShopping));
         tool->zDoOpen(file);
         QCOMPARE(notes().size(), size_t(3));
         frmNote *note = noteAt(2);
@@ -330,7 +306,7 @@ private slots:
     void openTheOpenFileAgainBringsItForward()
     {
         const QString file = env->path("Shop.sav");
-        TestEnv::writeFile(file, kShopping);
+        QVERIFY(TestEnv::writeFile(file, kShopping));
         tool->zDoOpen(file);
         frmNote *note = noteAt(0);
         note->showMinimized();
@@ -340,7 +316,7 @@ private slots:
         QCOMPARE(int(wNoteCount), 1);
 
         // Names that differ in letter case are different files here, and both open.
-        TestEnv::writeFile(env->path("SHOP.SAV"), kShopping);
+        QVERIFY(TestEnv::writeFile(env->path("SHOP.SAV"), kShopping));
         tool->zDoOpen(env->path("SHOP.SAV"));
         QCOMPARE(notes().size(), size_t(2));
     }
@@ -361,7 +337,7 @@ private slots:
         QFETCH(QString, report);
         tool->PicNew_Click();
         const QString file = env->path("x.sav");
-        TestEnv::writeFile(file, bytes);
+        QVERIFY(TestEnv::writeFile(file, bytes));
         if (!report.isEmpty())
             env->boxes.answer(MsgAnswer::Ok);
         tool->zDoOpen(file);
@@ -396,7 +372,7 @@ private slots:
         QFETCH(QByteArray, fontLine);
         QFETCH(int, messages);
         const QString file = env->path("f.sav");
-        TestEnv::writeFile(file, "[LUMVIK NOTE]\r\n[HEADER] t\r\n[DATESPECIFIC] \r\n[FONTDATA] " + fontLine + "\r\ntext\r\n");
+        QVERIFY(TestEnv::writeFile(file, "[LUMVIK NOTE]\r\n[HEADER] t\r\n[DATESPECIFIC] \r\n[FONTDATA] " + fontLine + "\r\ntext\r\n"));
         const QString expected = "Monday, March 18, 1996, 14:05:09   There was an error setting up the fonts.\r\n\r\n"
                                  "Font Name : MS Sans Serif\r\nFont Size : 8\r\nFont Bold : False\r\nFont Italic : False";
         int loggedBeforeShown = 0;
@@ -421,8 +397,8 @@ private slots:
     void quoteInTitleKeepsTheTag()
     {
         const QString file = env->path("q.sav");
-        TestEnv::writeFile(file, "[LUMVIK NOTE]\r\n[HEADER] The \"big\" day\r\n[DATESPECIFIC] 1\"2\r\n"
-                                 "[FONTDATA] \"MS Sans Serif\" \"8\" \"False\" \"False\"\r\nx\r\n");
+        QVERIFY(TestEnv::writeFile(file, "[LUMVIK NOTE]\r\n[HEADER] The \"big\" day\r\n[DATESPECIFIC] 1\"2\r\n"
+                                         "[FONTDATA] \"MS Sans Serif\" \"8\" \"False\" \"False\"\r\nx\r\n"));
         tool->zDoOpen(file);
         frmNote *note = noteAt(0);
         const QString title = QStringLiteral("The \u201Dbig\u201D day");

@@ -1,4 +1,4 @@
-#include "TestEnv.h"
+#include "TestFixture.h"
 
 #include "common/Files.h"
 #include "platform/Failure.h"
@@ -14,16 +14,10 @@
 
 using platform::Failure;
 
-class TestPlatform : public QObject {
+class TestPlatform : public TestFixture {
     Q_OBJECT
 
-private:
-    std::unique_ptr<TestEnv> env;
-
 private slots:
-    void init() { env = std::make_unique<TestEnv>(); }
-    void cleanup() { env.reset(); }
-
     void settingsStoreRoundTrip()
     {
         platform::QtSettingsStore store;
@@ -74,18 +68,13 @@ private slots:
         platform::CommonDialog dialog;
         dialog.setCancelError(true);
         env->dialogs.answerCancel();
-        try {
-            dialog.ShowFont();
-            QFAIL("cancel did not raise");
-        } catch (const Failure &f) {
-            QCOMPARE(f.number(), 32755);
-        }
+        QCOMPARE(zFailureNumber([&] { dialog.ShowFont(); }), 32755);
         env->dialogs.answerCancel();
-        QVERIFY_THROWS_EXCEPTION(Failure, dialog.setAction(platform::CommonDialog::OpenAction));
+        QCOMPARE(zFailureNumber([&] { dialog.setAction(platform::CommonDialog::OpenAction); }), 32755);
         dialog.setCancelError(false);
         env->dialogs.answerCancel();
         dialog.setAction(platform::CommonDialog::SaveAction); // returns normally
-        QVERIFY_THROWS_EXCEPTION(Failure, dialog.setAction(3));
+        QCOMPARE(zFailureNumber([&] { dialog.setAction(3); }), platform::err::InvalidPropertyValue);
     }
 
     void nameFiltersFromFilterText()
@@ -104,7 +93,7 @@ private slots:
         platform::QtDialogBackend backend;
         platform::services().dialogs = &backend;
         const QString existing = env->path("Note3");
-        TestEnv::writeFile(existing, "old");
+        QVERIFY(TestEnv::writeFile(existing, "old"));
         QStringList seen;
         QTimer::singleShot(0, this, [&] {
             auto *dlg = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());

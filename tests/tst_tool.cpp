@@ -1,4 +1,4 @@
-#include "TestEnv.h"
+#include "TestFixture.h"
 
 #include "app/frmTool.h"
 #include "common/modCommon.h"
@@ -30,19 +30,13 @@ QString menuOf(const QAction *action)
 }
 }
 
-class TestTool : public QObject {
+class TestTool : public TestFixture {
     Q_OBJECT
 
-private:
-    std::unique_ptr<TestEnv> env;
-
 private slots:
-    void init() { env = std::make_unique<TestEnv>(); }
-    void cleanup() { env.reset(); }
-
     void startupWithEmptyStore()
     {
-        TestEnv::writeFile(env->path("Lumvik.log"), "the last run\r\n");
+        QVERIFY(TestEnv::writeFile(env->path("Lumvik.log"), "the last run\r\n"));
         QPointer<frmTool> tool = new frmTool;
         QCOMPARE(tool->windowTitle(), QStringLiteral("Lumvik - 1.0"));
         QCOMPARE(platform::services().appTitle, QStringLiteral("Lumvik 1.0 - 32 bit"));
@@ -104,7 +98,7 @@ private slots:
         env->settings.write("Dabbit", "Fonts", "Name", "Serif");
         env->settings.write("Dabbit", "Boot", "Left", "1500");
         // No log can be made below a regular file, even by root.
-        TestEnv::writeFile(env->path("plain"), "x");
+        QVERIFY(TestEnv::writeFile(env->path("plain"), "x"));
         platform::services().programFolder = env->path("plain");
         QPointer<frmTool> tool = new frmTool;
         QCOMPARE(tool->windowTitle(), QStringLiteral("Lumvik - 1.0"));

@@ -51,21 +51,6 @@ private:
     qreal m_y;
 };
 
-class RecordingSurface : public PrintSurface {
-public:
-    explicit RecordingSurface(QStringList &calls) : m_calls(calls) {}
-    void setFontSize(float points) override { m_calls << QStringLiteral("FontSize=%1").arg(points); }
-    void printLine(const QString &text) override { m_calls << QStringLiteral("Print ") + text; }
-    void printLineAt(int column, const QString &text) override
-    {
-        m_calls << QStringLiteral("Print Tab(%1) ").arg(column) + text;
-    }
-    void endDoc() override { m_calls << QStringLiteral("EndDoc"); }
-
-private:
-    QStringList &m_calls;
-};
-
 } // namespace
 
 std::unique_ptr<PrintSurface> QtPrinter::startJob()
@@ -74,13 +59,6 @@ std::unique_ptr<PrintSurface> QtPrinter::startJob()
     if (info.isNull())
         throw Failure(err::PrinterError, QStringLiteral("No default printer is set up."));
     return std::make_unique<QtPrintSurface>(info);
-}
-
-std::unique_ptr<PrintSurface> RecordingPrinter::startJob()
-{
-    if (fail)
-        throw Failure(err::PrinterError, QStringLiteral("No default printer is set up."));
-    return std::make_unique<RecordingSurface>(calls);
 }
 
 } // namespace platform

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 #include <memory>
 
 namespace platform {
@@ -27,14 +26,6 @@ public:
 class QtPrinter : public Printer {
 public:
     std::unique_ptr<PrintSurface> startJob() override;
-};
-
-// Test stand-in: keeps what was printed, one entry per call.
-class RecordingPrinter : public Printer {
-public:
-    std::unique_ptr<PrintSurface> startJob() override;
-    QStringList calls;
-    bool fail = false;
 };
 
 } // namespace platform

@@ -8,6 +8,19 @@ Services &services()
     return s;
 }
 
+void zInstallServices(MessageBoxes &boxes, DialogBackend &dialogs, SettingsStore &settings, Printer &printer,
+                      Clock &clock, Beeper &beeper, const QString &programFolder)
+{
+    Services &s = services();
+    s.boxes = &boxes;
+    s.dialogs = &dialogs;
+    s.settings = &settings;
+    s.printer = &printer;
+    s.clock = &clock;
+    s.beeper = &beeper;
+    s.programFolder = programFolder;
+}
+
 void zInstallQtServices()
 {
     static QtMessageBoxes boxes;
@@ -16,14 +29,7 @@ void zInstallQtServices()
     static QtPrinter printer;
     static SystemClock clock;
     static SystemBeeper beeper;
-    Services &s = services();
-    s.boxes = &boxes;
-    s.dialogs = &dialogs;
-    s.settings = &settings;
-    s.printer = &printer;
-    s.clock = &clock;
-    s.beeper = &beeper;
-    s.programFolder = zFindProgramFolder();
+    zInstallServices(boxes, dialogs, settings, printer, clock, beeper, zFindProgramFolder());
 }
 
 } // namespace platform

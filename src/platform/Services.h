@@ -27,6 +27,10 @@ struct Services {
 
 Services &services();
 
+// Puts the given services in place; they must outlive their use.
+void zInstallServices(MessageBoxes &boxes, DialogBackend &dialogs, SettingsStore &settings, Printer &printer,
+                      Clock &clock, Beeper &beeper, const QString &programFolder);
+
 // The Qt services of the program, owned for the lifetime of the process.
 void zInstallQtServices();
 

@@ -16,14 +16,6 @@ public:
     QDateTime now() const override { return QDateTime::currentDateTime(); }
 };
 
-// Test stand-in: the time stands still until a test moves it.
-class FixedClock : public Clock {
-public:
-    explicit FixedClock(QDateTime t = {}) : time(std::move(t)) {}
-    QDateTime now() const override { return time; }
-    QDateTime time;
-};
-
 class Beeper {
 public:
     virtual ~Beeper() = default;
@@ -33,12 +25,6 @@ public:
 class SystemBeeper : public Beeper {
 public:
     void beep() override;
-};
-
-class CountingBeeper : public Beeper {
-public:
-    void beep() override { ++count; }
-    int count = 0;
 };
 
 struct VersionInfo {

@@ -1,12 +1,15 @@
 #include "TestEnv.h"
 
 #include "common/modCommon.h"
+#include "note/frmNote.h"
+#include "platform/Failure.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QSettings>
+#include <QTest>
 #include <QWidget>
 
 namespace {
@@ -29,16 +32,10 @@ TestEnv::TestEnv() : m_dir(std::make_unique<QTemporaryDir>())
     QDir(configHome() + QStringLiteral("/Dabbit")).removeRecursively();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     clock.time = QDateTime(QDate(1996, 3, 18), QTime(14, 5, 9));
-    platform::Services &s = platform::services();
-    s.boxes = &boxes;
-    s.dialogs = &dialogs;
-    s.settings = &settings;
-    s.printer = &printer;
-    s.clock = &clock;
-    s.beeper = &beeper;
-    s.programFolder = QDir::toNativeSeparators(m_dir->path());
-    s.appTitle.clear();
+    platform::zInstallServices(boxes, dialogs, settings, printer, clock, beeper, programFolder());
+    platform::services().appTitle.clear();
     modCommon::zResetGlobals();
+    modCommon::strLogFile = path(QStringLiteral("Lumvik.log"));
 }
 
 TestEnv::~TestEnv()
@@ -62,6 +59,23 @@ QString TestEnv::configFile() const
     return configHome() + QStringLiteral("/Dabbit/Dabbit.conf");
 }
 
+QString TestEnv::scriptProblems() const
+{
+    QStringList problems;
+    for (const QString &box : boxes.unexpected())
+        problems << QStringLiteral("unexpected box: ") + box;
+    for (const QString &dialog : dialogs.unexpected())
+        problems << QStringLiteral("unexpected dialog: ") + dialog;
+    // A test that failed half-way leaves its later answers behind; that says nothing new.
+    if (!QTest::currentTestFailed()) {
+        if (boxes.pendingAnswers() > 0)
+            problems << QStringLiteral("%1 box answer(s) not taken").arg(boxes.pendingAnswers());
+        if (dialogs.pendingAnswers() > 0)
+            problems << QStringLiteral("%1 dialog answer(s) not taken").arg(dialogs.pendingAnswers());
+    }
+    return problems.join(QLatin1Char('\n'));
+}
+
 QByteArray TestEnv::readFile(const QString &path)
 {
     QFile f(path);
@@ -70,16 +84,24 @@ QByteArray TestEnv::readFile(const QString &path)
     return f.readAll();
 }
 
-void TestEnv::writeFile(const QString &path, const QByteArray &bytes)
+bool TestEnv::writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        f.write(bytes);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size() || !f.flush()) {
+        qWarning("cannot write %s: %s", qPrintable(path), qPrintable(f.errorString()));
+        return false;
+    }
+    return true;
 }
 
 QByteArray TestEnv::fixture(const QString &name)
 {
     return readFile(QStringLiteral(LUMVIK_FIXTURES "/") + name);
+}
+
+int TestEnv::logLines(const QString &file)
+{
+    return readFile(file).count("\r\n");
 }
 
 void TestEnv::unloadAllWindows()
@@ -91,4 +113,28 @@ void TestEnv::unloadAllWindows()
         delete w;
     }
     QApplication::processEvents();
+}
+
+std::vector<frmNote *> notes()
+{
+    std::vector<frmNote *> found;
+    for (QWidget *w : platform::services().windows.named(QStringLiteral("frmNote")))
+        if (auto *note = qobject_cast<frmNote *>(w))
+            found.push_back(note);
+    return found;
+}
+
+frmNote *noteAt(int index)
+{
+    return notes().at(static_cast<size_t>(index));
+}
+
+int zFailureNumber(const std::function<void()> &call)
+{
+    try {
+        call();
+    } catch (const platform::Failure &f) {
+        return f.number();
+    }
+    return 0;
 }

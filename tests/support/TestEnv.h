@@ -1,16 +1,23 @@
 #pragma once
 
-#include "platform/ScriptedDialogBackend.h"
-#include "platform/ScriptedMessageBoxes.h"
+#include "RecordingPrinter.h"
+#include "ScriptedDialogBackend.h"
+#include "ScriptedMessageBoxes.h"
+#include "SystemDoubles.h"
 #include "platform/Services.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
+#include <vector>
 
-// Scripted platform services over a fresh program folder and settings folder, a fixed clock
-// and English day and month names. Construct one per test function (init/cleanup).
+class frmNote;
+
+// Scripted platform services over a fresh program folder and settings folder, a fixed clock,
+// English day and month names and a log file in the program folder. One per test function:
+// TestFixture makes it.
 class TestEnv {
 public:
     TestEnv();
@@ -27,9 +34,15 @@ public:
     QString path(const QString &name) const; // a file in the program folder
     QString configFile() const;              // where the settings of application "Dabbit" live
 
+    // What breaks the script: boxes or dialogs that came unasked and, unless the test has
+    // failed already, answers nobody took. Empty when the test kept to its script.
+    QString scriptProblems() const;
+
     static QByteArray readFile(const QString &path);
-    static void writeFile(const QString &path, const QByteArray &bytes);
+    // False (with a warning saying why) when the file could not be written whole.
+    [[nodiscard]] static bool writeFile(const QString &path, const QByteArray &bytes);
     static QByteArray fixture(const QString &name);
+    static int logLines(const QString &file);
 
     // Closes and destroys every loaded window without asking anything.
     static void unloadAllWindows();
@@ -37,3 +50,10 @@ public:
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
 };
+
+// The open notes in the order they were loaded.
+std::vector<frmNote *> notes();
+frmNote *noteAt(int index);
+
+// The number of the failure the call throws, 0 when it throws none.
+int zFailureNumber(const std::function<void()> &call);

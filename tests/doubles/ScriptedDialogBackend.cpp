@@ -1,15 +1,28 @@
-#include "platform/ScriptedDialogBackend.h"
+#include "ScriptedDialogBackend.h"
 
 #include "platform/Failure.h"
 
 namespace platform {
+
+namespace {
+QString zKindName(ScriptedDialogBackend::Kind kind)
+{
+    switch (kind) {
+    case ScriptedDialogBackend::Kind::Open: return QStringLiteral("Open dialog");
+    case ScriptedDialogBackend::Kind::Save: return QStringLiteral("Save dialog");
+    case ScriptedDialogBackend::Kind::Font: return QStringLiteral("Font dialog");
+    case ScriptedDialogBackend::Kind::Print: return QStringLiteral("Print dialog");
+    }
+    return QString();
+}
+} // namespace
 
 bool ScriptedDialogBackend::show(Kind kind, CommonDialog &d)
 {
     m_shown.push_back({kind, d.Filter(), d.FilterIndex(), d.filename(), d.InitDir(), d.DialogTitle(), d.CancelError(),
                        d.FontName(), d.FontSize(), d.FontBold(), d.FontItalic()});
     if (m_answers.empty()) {
-        ++m_unexpected;
+        m_unexpected << zKindName(kind) + QStringLiteral(": ") + d.DialogTitle();
         return false;
     }
     const Answer a = m_answers.front();
@@ -36,7 +49,7 @@ void ScriptedDialogBackend::clear()
 {
     m_answers.clear();
     m_shown.clear();
-    m_unexpected = 0;
+    m_unexpected.clear();
 }
 
 } // namespace platform

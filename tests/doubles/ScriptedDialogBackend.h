@@ -2,6 +2,7 @@
 
 #include "platform/CommonDialog.h"
 
+#include <QStringList>
 #include <deque>
 #include <vector>
 
@@ -58,7 +59,8 @@ public:
     bool showPrint(CommonDialog &dialog) override { return show(Kind::Print, dialog); }
 
     const std::vector<Shown> &shown() const { return m_shown; }
-    int unexpected() const { return m_unexpected; }
+    // Dialogs that came when no answer was queued, as "kind: title"; a test fails on any.
+    const QStringList &unexpected() const { return m_unexpected; }
     int pendingAnswers() const { return static_cast<int>(m_answers.size()); }
     void clear();
 
@@ -66,7 +68,7 @@ private:
     bool show(Kind kind, CommonDialog &dialog);
     std::deque<Answer> m_answers;
     std::vector<Shown> m_shown;
-    int m_unexpected = 0;
+    QStringList m_unexpected;
 };
 
 } // namespace platform
