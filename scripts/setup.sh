@@ -17,7 +17,16 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive "${SUDO[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
+# LUMVIK_WERROR=ON in the environment (as CI sets it) turns warnings into errors; it is passed on
+# every run, so that it holds for a build folder configured earlier too.
+CONFIGURE=()
 if [ ! -f "$ROOT/build/CMakeCache.txt" ]; then
-  cmake -S "$ROOT" -B "$ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  CONFIGURE+=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+fi
+if [ -n "${LUMVIK_WERROR:-}" ]; then
+  CONFIGURE+=("-DLUMVIK_WERROR=$LUMVIK_WERROR")
+fi
+if [ ${#CONFIGURE[@]} -gt 0 ]; then
+  cmake -S "$ROOT" -B "$ROOT/build" "${CONFIGURE[@]}"
 fi
 cmake --build "$ROOT/build" -j"$(nproc)"
