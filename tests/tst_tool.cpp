@@ -52,7 +52,7 @@ private slots:
         QCOMPARE(int(wNoteCount), 0);
         QCOMPARE(platform::services().windows.count(), 1);
 
-        struct Pic { PictureBox *box; QRect at; const char *tag; bool shown; };
+        struct Pic { QToolButton *box; QRect at; const char *tag; bool shown; };
         for (const Pic &p : {Pic{tool->PicNew, {8, 16, 36, 36}, "New Note", true},
                              Pic{tool->PicExtras, {64, 16, 36, 36}, "Extras", true},
                              Pic{tool->PicExit, {120, 16, 36, 36}, "Exit", true},

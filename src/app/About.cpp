@@ -1,4 +1,3 @@
 #include "app/frmTool.h"
 
-// The About window is not built yet.
 void frmTool::zShowAbout() {}

@@ -1,5 +1,6 @@
 #include "app/frmTool.h"
 
+#include "app/Settings.h"
 #include "common/Convert.h"
 #include "common/modCommon.h"
 #include "platform/Geometry.h"
@@ -7,22 +8,41 @@
 
 using namespace modCommon;
 
+namespace {
+// The toolbar window's place: read at start-up, written at shutdown.
+const char *const kBoot = "Boot";
+const char *const kTop = "Top";
+const char *const kLeft = "Left";
+
+QString zReadSetting(const char *section, const char *key)
+{
+    return platform::services().settings->read(kSettingsApp, QString::fromLatin1(section), QString::fromLatin1(key));
+}
+
+void zWriteSetting(const char *section, const char *key, const QString &value)
+{
+    platform::services().settings->write(kSettingsApp, QString::fromLatin1(section), QString::fromLatin1(key), value);
+}
+} // namespace
+
+void frmTool::zSaveBootPlace()
+{
+    zWriteSetting(kBoot, kTop, QString::number(platform::zWinTop(this)));
+    zWriteSetting(kBoot, kLeft, QString::number(platform::zWinLeft(this)));
+}
+
 void frmTool::zGetSets()
 {
-    platform::SettingsStore &store = *platform::services().settings;
-    const auto read = [&store](const char *section, const char *key) {
-        return store.read(QStringLiteral("Dabbit"), QString::fromLatin1(section), QString::fromLatin1(key));
-    };
-    const QString top = read("Boot", "Top");
-    const QString left = read("Boot", "Left");
-    const QString size = read("Fonts", "Size");
-    const QString name = read("Fonts", "Name");
-    const QString bold = read("Fonts", "Bold");
-    const QString italic = read("Fonts", "Italic");
-    const QString openToday = read("Settings", "OpenToday");
-    const QString beepToday = read("Settings", "BeepToday");
-    const QString custom = read("Icons", "Custom");
-    const QString open = read("Icons", "Open");
+    const QString top = zReadSetting(kBoot, kTop);
+    const QString left = zReadSetting(kBoot, kLeft);
+    const QString size = zReadSetting("Fonts", "Size");
+    const QString name = zReadSetting("Fonts", "Name");
+    const QString bold = zReadSetting("Fonts", "Bold");
+    const QString italic = zReadSetting("Fonts", "Italic");
+    const QString openToday = zReadSetting("Settings", "OpenToday");
+    const QString beepToday = zReadSetting("Settings", "BeepToday");
+    const QString custom = zReadSetting("Icons", "Custom");
+    const QString open = zReadSetting("Icons", "Open");
 
     // The defaults come first, so a stored value that does not convert leaves the keys after
     // it at their defaults rather than at nothing.
@@ -53,5 +73,4 @@ void frmTool::zGetSets()
         wOpenIcon = zCInt(open);
 }
 
-// The settings window comes with its own piece of work; until then the entry does nothing.
 void frmTool::mnuPopCusSet_Click() {}

@@ -1,6 +1,7 @@
 #include "app/frmTool.h"
 
 #include "Icons.h"
+#include "app/RightPress.h"
 #include "common/Handlers.h"
 #include "common/Log.h"
 #include "common/modCommon.h"
@@ -13,40 +14,11 @@
 #include <QDir>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QToolButton>
 
 using modCommon::zRunHandler;
+using modCommon::zWire;
 using platform::services;
-
-PictureBox::PictureBox(QWidget *parent) : QToolButton(parent)
-{
-    setAutoRaise(true);
-    setFocusPolicy(Qt::NoFocus);
-    setIconSize(QSize(32, 32));
-}
-
-void PictureBox::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::RightButton) {
-        // Taken here, so the press does not fall through to the frame behind the picture.
-        event->accept();
-        emit rightPressed();
-        return;
-    }
-    QToolButton::mousePressEvent(event);
-    event->accept();
-}
-
-ToolFrame::ToolFrame(QWidget *parent) : QFrame(parent)
-{
-    setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-}
-
-void ToolFrame::mousePressEvent(QMouseEvent *event)
-{
-    event->accept();
-    if (event->button() == Qt::RightButton)
-        emit rightPressed();
-}
 
 frmTool::frmTool()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -72,29 +44,39 @@ frmTool::~frmTool()
 
 void frmTool::zBuildPictures()
 {
-    FrameTool = new ToolFrame(this);
+    FrameTool = new QFrame(this);
     FrameTool->setObjectName(QStringLiteral("FrameTool"));
+    FrameTool->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     platform::zSetGeometry(FrameTool, 120, 0, 2415, 855);
-    connect(FrameTool, &ToolFrame::rightPressed, this, [this] { zRunHandler("FrameTool_MouseDown", [this] { zShowAbout(); }); });
+    LUMVIK_WIRE(new RightPress(FrameTool), &RightPress::pressed, this, FrameTool_MouseDown);
 
+    using Handler = void (frmTool::*)();
     struct Picture {
-        PictureBox *&box;
+        QToolButton *&box;
         const char *name;
         int left, top;
         bool shown;
         const char *tag;
         icons::Icon icon;
         QString tip;
+        Handler click;      // run as name + "_Click"
+        Handler rightPress; // run as name + "_MouseDown"; nullptr when the right button does nothing
     };
     const Picture pictures[] = {
-        {PicNew, "PicNew", 120, 240, true, "New Note", icons::Icon::New, tr("New note")},
-        {PicExtras, "PicExtras", 960, 240, true, "Extras", icons::Icon::Extras, tr("Extras: open, save, arrange and list notes")},
-        {PicExit, "PicExit", 1800, 240, true, "Exit", icons::Icon::Exit, tr("Exit (right-click: show the active notes)")},
-        {PicCustom, "PicCustom", 360, 120, false, "Custom Settings", icons::Icon::Custom, tr("Custom settings")},
-        {PicOpen, "PicOpen", 1560, 240, false, "Open", icons::Icon::Open, tr("Open notes")},
+        {PicNew, "PicNew", 120, 240, true, "New Note", icons::Icon::New, tr("New note"), &frmTool::PicNew_Click, nullptr},
+        {PicExtras, "PicExtras", 960, 240, true, "Extras", icons::Icon::Extras,
+         tr("Extras: open, save, arrange and list notes"), &frmTool::PicExtras_Click, nullptr},
+        {PicExit, "PicExit", 1800, 240, true, "Exit", icons::Icon::Exit,
+         tr("Exit (right-click: show the active notes)"), &frmTool::PicExit_Click, &frmTool::PicExit_MouseDown},
+        {PicCustom, "PicCustom", 360, 120, false, "Custom Settings", icons::Icon::Custom, tr("Custom settings"),
+         &frmTool::PicCustom_Click, nullptr},
+        {PicOpen, "PicOpen", 1560, 240, false, "Open", icons::Icon::Open, tr("Open notes"), &frmTool::PicOpen_Click, nullptr},
     };
     for (const Picture &p : pictures) {
-        p.box = new PictureBox(FrameTool);
+        p.box = new QToolButton(FrameTool);
+        p.box->setAutoRaise(true);
+        p.box->setFocusPolicy(Qt::NoFocus);
+        p.box->setIconSize(QSize(32, 32));
         p.box->setObjectName(QString::fromLatin1(p.name));
         p.box->setProperty("Tag", QString::fromLatin1(p.tag));
         p.box->setIcon(icons::icon(p.icon));
@@ -102,13 +84,13 @@ void frmTool::zBuildPictures()
         platform::zSetGeometry(p.box, p.left, p.top, 540, 540);
         p.box->setVisible(p.shown);
         p.box->setEnabled(p.shown);
+        // Its own presses never reach the frame behind it.
+        auto *right = new RightPress(p.box);
+        const Handler click = p.click;
+        zWire(p.box, &QToolButton::clicked, this, QByteArray(p.name) + "_Click", [this, click] { (this->*click)(); });
+        if (const Handler press = p.rightPress)
+            zWire(right, &RightPress::pressed, this, QByteArray(p.name) + "_MouseDown", [this, press] { (this->*press)(); });
     }
-    connect(PicNew, &QToolButton::clicked, this, [this] { zRunHandler("PicNew_Click", [this] { PicNew_Click(); }); });
-    connect(PicExtras, &QToolButton::clicked, this, [this] { zRunHandler("PicExtras_Click", [this] { PicExtras_Click(); }); });
-    connect(PicCustom, &QToolButton::clicked, this, [this] { zRunHandler("PicCustom_Click", [this] { PicCustom_Click(); }); });
-    connect(PicOpen, &QToolButton::clicked, this, [this] { zRunHandler("PicOpen_Click", [this] { PicOpen_Click(); }); });
-    connect(PicExit, &QToolButton::clicked, this, [this] { zRunHandler("PicExit_Click", [this] { PicExit_Click(); }); });
-    connect(PicExit, &PictureBox::rightPressed, this, [this] { zRunHandler("PicExit_MouseDown", [this] { zShowList(); }); });
 }
 
 void frmTool::zBuildMenus()
@@ -139,9 +121,7 @@ void frmTool::zBuildMenus()
             } else {
                 action = into->addAction(caption);
                 const Handler h = e.handler;
-                const QByteArray handlerName = name.toLatin1() + "_Click";
-                connect(action, &QAction::triggered, this,
-                        [this, h, handlerName] { zRunHandler(handlerName.constData(), [this, h] { (this->*h)(); }); });
+                zWire(action, &QAction::triggered, this, QByteArray(e.name) + "_Click", [this, h] { (this->*h)(); });
             }
             action->setObjectName(name);
         }
@@ -234,21 +214,21 @@ void frmTool::Form_Load()
 bool frmTool::Form_Unload()
 {
     platform::WindowRegistry &windows = services().windows;
-    for (int i = windows.count() - 1; i >= 0; --i) {
-        QWidget *w = windows.at(i);
-        if (!w || w == this || w->objectName() == QLatin1String("frmTool"))
-            continue;
+    const bool allClosed = windows.walk(platform::Walk::Downward, [&windows](QWidget &w) {
+        if (qobject_cast<frmTool *>(&w))
+            return true;
         // A note whose save failed stays open, and so does the program, so its text is not lost.
-        if (!w->close())
+        if (!w.close())
             return false;
-        if (windows.contains(w)) {
-            windows.unload(w);
-            w->deleteLater();
+        if (windows.contains(&w)) {
+            windows.unload(&w);
+            w.deleteLater();
         }
-    }
-    platform::SettingsStore &store = *services().settings;
-    store.write(QStringLiteral("Dabbit"), QStringLiteral("Boot"), QStringLiteral("Top"), QString::number(platform::zWinTop(this)));
-    store.write(QStringLiteral("Dabbit"), QStringLiteral("Boot"), QStringLiteral("Left"), QString::number(platform::zWinLeft(this)));
+        return true;
+    });
+    if (!allClosed)
+        return false;
+    zSaveBootPlace();
     return true;
 }
 
@@ -284,3 +264,5 @@ void frmTool::PicExit_Click() { close(); }
 void frmTool::mnuPopDisplay_Click() { zShowHistory(); }
 void frmTool::mnuPopActive_Click() { zShowList(); }
 void frmTool::mnuPopAbout_Click() { zShowAbout(); }
+void frmTool::FrameTool_MouseDown() { zShowAbout(); }
+void frmTool::PicExit_MouseDown() { zShowList(); }

@@ -5,33 +5,11 @@
 #include <QFrame>
 #include <QToolButton>
 #include <QWidget>
+#include <functional>
 
-class QMenu;
 class QAction;
-
-// A picture button: Click on the left button, and the press of the right button reported on its own.
-class PictureBox : public QToolButton {
-    Q_OBJECT
-public:
-    explicit PictureBox(QWidget *parent);
-signals:
-    void rightPressed();
-
-protected:
-    void mousePressEvent(QMouseEvent *event) override;
-};
-
-// The frame between the pictures; only its right-button press means something.
-class ToolFrame : public QFrame {
-    Q_OBJECT
-public:
-    explicit ToolFrame(QWidget *parent);
-signals:
-    void rightPressed();
-
-protected:
-    void mousePressEvent(QMouseEvent *event) override;
-};
+class QMenu;
+class frmNote;
 
 // The toolbar window: the program's main window. Its Load runs the start-up, its Unload closes
 // every other window and ends the program.
@@ -41,12 +19,14 @@ public:
     frmTool();
     ~frmTool() override;
 
-    ToolFrame *FrameTool;
-    PictureBox *PicNew;
-    PictureBox *PicExtras;
-    PictureBox *PicExit;
-    PictureBox *PicCustom;
-    PictureBox *PicOpen;
+    // The frame between the pictures, and the pictures: a click runs the picture's Click handler;
+    // a press of the right button on the frame, PicExit or the window runs its MouseDown handler.
+    QFrame *FrameTool;
+    QToolButton *PicNew;
+    QToolButton *PicExtras;
+    QToolButton *PicExit;
+    QToolButton *PicCustom;
+    QToolButton *PicOpen;
     platform::CommonDialog CMDlg1;
 
     // The three pop-up menus: Extras, Custom and Open.
@@ -61,13 +41,23 @@ public:
     qint32 lNoteLeft = 0;
 
     // Public operations.
+    // Reads the settings store into the toolbar window's place and the shared state.
     void zGetSets();
+    // Takes both optional pictures off the toolbar and restores the fixed layout.
     void zResetToolBar();
+    // Places the optional picture "Custom" or "Open" as picture number wcIcons (1 or 2).
     void zAddToolIcon(const QString &strIconType, qint16 wcIcons);
+    // Opens a note file into a new note window, unless a note already holds it.
     void zDoOpen(const QString &strFile);
+    // -1 when the file carries the note marker and no open note holds it; otherwise 0, and a
+    // note that holds it is brought to the front.
     qint16 zValidNoteOpen(const QString &strFile);
+    // Opens the note files not yet open whose date marker is exactly strDate; with wDoBeep 1,
+    // beeps once for each note opened.
     void zOpenDateNotes(const QString &strDate, qint16 wDoBeep);
+    // Shows the active notes list and acts on its pick.
     void zShowList();
+    // Shows the saved notes history and opens its pick.
     void zShowHistory();
 
     // Click handlers of the pictures and the menu entries.
@@ -112,6 +102,16 @@ private:
     void zBuildMenus();
     void Form_Load();
     bool Form_Unload();
+    void FrameTool_MouseDown();
+    void PicExit_MouseDown();
+    // The toolbar window's place in the settings store: read by zGetSets, written at shutdown.
+    void zSaveBootPlace();
+    // One more note window, for New Note and for opening a file: the next-note place steps
+    // 100 twips down and right and the note count rises by one to n; the window is created at
+    // that place, set up by setUp with n in decimal, kept out of the task bar and shown.
+    // A set-up that fails leaves the window loaded and not shown.
+    void zShowNextNote(const std::function<void(frmNote &, const QString &strNumber)> &setUp);
     void zPopUp(QMenu *menu);
+    // Shows the About window, modally.
     void zShowAbout();
 };

@@ -1,7 +1,5 @@
 #include "app/frmTool.h"
 
-// The commands over many notes are not built yet: the menu entries and start-up reach them
-// here, and nothing happens.
 void frmTool::mnuPopOpen_Click() {}
 void frmTool::mnuPopOpenAll_Click() {}
 void frmTool::mnuPopOpenDate_Click() {}

@@ -3,13 +3,16 @@
 #include "common/Log.h"
 #include "platform/Failure.h"
 
+#include <QByteArray>
+#include <QObject>
 #include <exception>
 #include <utility>
 
 namespace modCommon {
 
 // Entry point of an event handler: a failure nobody caught is reported under the handler's
-// name instead of escaping into the event loop.
+// name instead of escaping into the event loop; any other exception is reported as the
+// internal error.
 template<class F>
 void zRunHandler(const char *strProcName, F &&handler)
 {
@@ -18,8 +21,19 @@ void zRunHandler(const char *strProcName, F &&handler)
     } catch (const platform::Failure &f) {
         zReportError(f, QString::fromLatin1(strProcName), -1, -1);
     } catch (const std::exception &e) {
-        zReportError(platform::Failure(51, QString::fromLocal8Bit(e.what())), QString::fromLatin1(strProcName), -1, -1);
+        zReportError(platform::Failure(platform::err::InternalError, QString::fromLocal8Bit(e.what())),
+                     QString::fromLatin1(strProcName), -1, -1);
     }
+}
+
+// Wires a handler to a signal: every time the signal fires, handler runs under zRunHandler
+// with strProcName as the name its failures are reported under. The connection ends with context.
+template<class Sender, class Signal, class F>
+void zWire(Sender *sender, Signal signal, const QObject *context, QByteArray strProcName, F handler)
+{
+    QObject::connect(sender, signal, context, [name = std::move(strProcName), handler = std::move(handler)] {
+        zRunHandler(name.constData(), handler);
+    });
 }
 
 // A step whose failure is ignored without a message or a log line.
@@ -33,3 +47,10 @@ void zIgnoreFailure(F &&step)
 }
 
 } // namespace modCommon
+
+// Wires the member handler of receiver to a signal, the handler named once: its name is both
+// the member called (with the arguments that follow, copied when the wire is made) and the name
+// its failures are reported under: LUMVIK_WIRE(PicNew, &QToolButton::clicked, this, PicNew_Click).
+#define LUMVIK_WIRE(sender, signal, receiver, handler, ...)                                                   \
+    ::modCommon::zWire(sender, signal, receiver, QByteArrayLiteral(#handler),                                  \
+                       [=, receiver_ = (receiver)] { receiver_->handler(__VA_ARGS__); })

@@ -1,5 +1,6 @@
 #include "common/Log.h"
 
+#include "common/Separators.h"
 #include "common/modCommon.h"
 #include "platform/Services.h"
 
@@ -9,8 +10,6 @@
 namespace modCommon {
 
 namespace {
-const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
-
 void zWriteLogFile(QIODevice::OpenMode mode, const QByteArray &bytes)
 {
     if (strLogFile.isEmpty())
@@ -30,13 +29,13 @@ void zStartLog()
 {
     const QString header = QStringLiteral("Logging initialized on ") + zTimeStamp(platform::services().clock->now()) +
                            QStringLiteral(" for Dabbit!");
-    zWriteLogFile(QIODevice::WriteOnly | QIODevice::Truncate, header.toUtf8() + kLineEnd + kLineEnd);
+    zWriteLogFile(QIODevice::WriteOnly | QIODevice::Truncate, (header + kCrLf + kCrLf).toUtf8());
 }
 
 void zWriteLog(QString &strLogText)
 {
     strLogText = zTimeStamp(platform::services().clock->now()) + QStringLiteral("   ") + strLogText;
-    zWriteLogFile(QIODevice::WriteOnly | QIODevice::Append, strLogText.toUtf8() + kLineEnd);
+    zWriteLogFile(QIODevice::WriteOnly | QIODevice::Append, (strLogText + kCrLf).toUtf8());
 }
 
 QString zErrorReport(const platform::Failure &failure, const QString &strProcName)

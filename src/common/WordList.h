@@ -1,12 +1,12 @@
 #pragma once
 
+#include "common/Separators.h"
+
 #include <QString>
 #include <QtGlobal>
 
 // Quoted word lists: "w0" "w1" "w2" ... with no escape for the delimiter.
 namespace modCommon {
-
-inline const QString kQuote = QStringLiteral("\"");
 
 // Removes outer spaces only; other white space is part of the text.
 QString zTrimSpaces(const QString &s);

@@ -1,28 +1,36 @@
 #include "app/frmTool.h"
 #include "common/modCommon.h"
+#include "note/Captions.h"
 #include "note/NoteTag.h"
 #include "note/frmNote.h"
 #include "platform/Geometry.h"
+#include "platform/Taskbar.h"
 
 using namespace modCommon;
 
-void frmTool::PicNew_Click()
+void frmTool::zShowNextNote(const std::function<void(frmNote &, const QString &)> &setUp)
 {
     lNoteTop += 100;
     lNoteLeft += 100;
     ++wNoteCount;
-    const QString number = QString::number(wNoteCount);
     auto *note = new frmNote;
-    note->setTag(zMakeNoteTag({QStringLiteral("Note") + number, {}, {}, {}, {}}));
     platform::zSetWinTop(note, lNoteTop);
     platform::zSetWinLeft(note, lNoteLeft);
-    note->setWindowTitle(number);
-    // The size goes both before and after the name.
-    note->setFontSize(wFontSize);
-    note->setFontName(strFontName);
-    note->setFontSize(wFontSize);
-    note->setFontBold(wFontBold != 0);
-    note->setFontItalic(wFontItalic != 0);
+    setUp(*note, QString::number(wNoteCount));
     platform::zSkipTaskbar(note);
     note->show();
+}
+
+void frmTool::PicNew_Click()
+{
+    zShowNextNote([](frmNote &note, const QString &number) {
+        note.setTag(zMakeNoteTag({zNoteName(number), {}, {}, {}, {}}));
+        note.setWindowTitle(zNewNoteCaption(number));
+        // The size goes both before and after the name.
+        note.setFontSize(wFontSize);
+        note.setFontName(strFontName);
+        note.setFontSize(wFontSize);
+        note.setFontBold(wFontBold != 0);
+        note.setFontItalic(wFontItalic != 0);
+    });
 }

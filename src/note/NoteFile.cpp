@@ -1,6 +1,7 @@
 #include "note/NoteFile.h"
 
 #include "common/Convert.h"
+#include "common/Separators.h"
 #include "common/WordList.h"
 #include "platform/Failure.h"
 
@@ -15,8 +16,9 @@ namespace notefile {
 
 namespace {
 
-const QString kSep = QStringLiteral(" ");
-const QString kCrLf = QStringLiteral("\r\n");
+using modCommon::kCrLf;
+using modCommon::kSpace;
+
 const QByteArray kUtf8Bom = QByteArrayLiteral("\xEF\xBB\xBF");
 
 // Bytes 0x80 to 0x9F. The five bytes Windows-1252 leaves undefined stand for the C1 code point
@@ -155,7 +157,7 @@ QString zBlockValue(const QString &line, const QString &marker)
 
 QString zWordOrEmpty(qint16 index, const QString &list)
 {
-    const QString word = modCommon::zGetWord(index, list, kSep);
+    const QString word = modCommon::zGetWord(index, list, kSpace);
     return word.isNull() ? QString(QLatin1String("")) : word;
 }
 
@@ -203,10 +205,10 @@ QByteArray zEncodeNote(const NoteContent &note)
 
     QString file;
     file += kMarker + kCrLf;
-    file += kHeader + kSep + note.title + kCrLf;
-    file += kDate + kSep + note.date + kCrLf;
-    file += kFont + kSep + q + note.fontName + q + kSep + q + QString::number(size) + q + kSep + q +
-            modCommon::zBoolText(note.fontBold) + q + kSep + q + modCommon::zBoolText(note.fontItalic) + q + kCrLf;
+    file += kHeader + kSpace + note.title + kCrLf;
+    file += kDate + kSpace + note.date + kCrLf;
+    file += kFont + kSpace + q + note.fontName + q + kSpace + q + QString::number(size) + q + kSpace + q +
+            modCommon::zBoolText(note.fontBold) + q + kSpace + q + modCommon::zBoolText(note.fontItalic) + q + kCrLf;
     file += text + kCrLf;
     return zEncodeNoteBytes(file);
 }
@@ -239,7 +241,7 @@ ReadNote zParseNote(const QByteArray &bytes)
             seenFont = true;
             const QString list = zBlockValue(line, kFont);
             read.fontName = zWordOrEmpty(0, list);
-            const QString sizeWord = modCommon::zGetWord(1, list, kSep);
+            const QString sizeWord = modCommon::zGetWord(1, list, kSpace);
             read.fontSize = sizeWord.isNull() ? qint16(0) : modCommon::zCInt(sizeWord);
             read.boldText = zWordOrEmpty(2, list);
             read.italicText = zWordOrEmpty(3, list);

@@ -3,23 +3,21 @@
 #include "common/Convert.h"
 #include "common/Files.h"
 #include "common/Log.h"
-#include "common/WordList.h"
+#include "common/Separators.h"
 #include "common/modCommon.h"
+#include "note/Captions.h"
 #include "note/NoteFile.h"
 #include "note/NoteTag.h"
-#include "note/frmNote.h"
+#include "note/OpenNotes.h"
 #include "platform/Geometry.h"
-#include "platform/Services.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <functional>
-#include <memory>
 
 using namespace modCommon;
 using platform::Failure;
-using platform::services;
 
 namespace {
 
@@ -36,11 +34,10 @@ QByteArray zReadNoteFile(const QString &strFile, qint64 maxBytes = -1)
 // Shown once for every font property of an opened note that cannot be applied.
 void zFontFailureMessage()
 {
-    const QString crlf = QStringLiteral("\r\n");
-    QString message = QStringLiteral("There was an error setting up the fonts.") + crlf + crlf +
-                      QStringLiteral("Font Name : ") + strFontName + crlf + QStringLiteral("Font Size : ") +
-                      QString::number(wFontSize) + crlf + QStringLiteral("Font Bold : ") + zBoolText(wFontBold != 0) +
-                      crlf + QStringLiteral("Font Italic : ") + zBoolText(wFontItalic != 0);
+    QString message = QStringLiteral("There was an error setting up the fonts.") + kCrLf + kCrLf +
+                      QStringLiteral("Font Name : ") + strFontName + kCrLf + QStringLiteral("Font Size : ") +
+                      QString::number(wFontSize) + kCrLf + QStringLiteral("Font Bold : ") + zBoolText(wFontBold != 0) +
+                      kCrLf + QStringLiteral("Font Italic : ") + zBoolText(wFontItalic != 0);
     zWriteLog(message);
     zMsgBox(message);
 }
@@ -88,21 +85,20 @@ qint16 frmTool::zValidNoteOpen(const QString &strFile)
         line.truncate(end);
     if (!notefile::zHasMarker(line))
         return 0;
-    for (QWidget *w : services().windows.named(QStringLiteral("frmNote"))) {
-        auto *note = static_cast<frmNote *>(w);
-        if (zSameFile(zGetWord(2, note->Tag(), QStringLiteral(" ")), strFile)) {
-            if (note->isMinimized())
-                platform::zSetWindowState(note, platform::WindowState::Normal);
-            platform::zBringToFront(note);
-            return 0;
-        }
-    }
-    return -1;
+    // A note that already holds the file is brought to the front instead.
+    const bool notOpen = zWalkNotes(platform::Walk::Upward, [&strFile](frmNote &note) {
+        if (!zSameFile(note.zTagWord(TagWord::FilePath), strFile))
+            return true;
+        if (note.isMinimized())
+            platform::zSetWindowState(&note, platform::WindowState::Normal);
+        platform::zBringToFront(&note);
+        return false;
+    });
+    return notOpen ? -1 : 0;
 }
 
 void frmTool::zDoOpen(const QString &strFile)
 {
-    std::unique_ptr<frmNote> note;
     try {
         if (zValidNoteOpen(strFile) != -1)
             return;
@@ -110,34 +106,22 @@ void frmTool::zDoOpen(const QString &strFile)
             throw platform::makeFailure(platform::err::BadFileName);
         const notefile::ReadNote read = notefile::zParseNote(zReadNoteFile(strFile));
 
-        lNoteTop += 100;
-        lNoteLeft += 100;
-        ++wNoteCount;
-        const QString number = QString::number(wNoteCount);
+        zShowNextNote([&read, &strFile](frmNote &note, const QString &number) {
+            frmNote *n = &note;
+            // The tag is still empty here, so the change this makes marks nothing.
+            n->setText(read.text);
+            const float size = read.fontSize != 0 ? read.fontSize : wFontSize;
+            zTryFont([n, size] { n->setFontSize(size); });
+            zTryFont([n, &read] { n->setFontName(read.fontName.isEmpty() ? strFontName : read.fontName); });
+            zTryFont([n, size] { n->setFontSize(size); });
+            zTryFont([n, &read] { n->setFontBold(read.boldText.isEmpty() ? wFontBold != 0 : zCBool(read.boldText)); });
+            zTryFont([n, &read] { n->setFontItalic(read.italicText.isEmpty() ? wFontItalic != 0 : zCBool(read.italicText)); });
 
-        note = std::make_unique<frmNote>();
-        // The tag is still empty here, so the change this makes marks nothing.
-        note->setText(read.text);
-        frmNote *n = note.get();
-        const float size = read.fontSize != 0 ? read.fontSize : wFontSize;
-        zTryFont([n, size] { n->setFontSize(size); });
-        zTryFont([n, &read] { n->setFontName(read.fontName.isEmpty() ? strFontName : read.fontName); });
-        zTryFont([n, size] { n->setFontSize(size); });
-        zTryFont([n, &read] { n->setFontBold(read.boldText.isEmpty() ? wFontBold != 0 : zCBool(read.boldText)); });
-        zTryFont([n, &read] { n->setFontItalic(read.italicText.isEmpty() ? wFontItalic != 0 : zCBool(read.italicText)); });
-
-        const QString title = zTagWordSafe(read.title.trimmed());
-        n->setTag(zMakeNoteTag({QStringLiteral("Note") + number, title, strFile.trimmed(), QStringLiteral("Saved"),
-                                zTagWordSafe(read.date.trimmed())}));
-        zSkipInvalid([&] {
-            n->setWindowTitle(number + QStringLiteral(" ") + (title.isEmpty() ? QString() : title + QStringLiteral(" - ")) +
-                              zGetFileFromPath(strFile).trimmed() + QStringLiteral(" - Saved"));
+            const QString title = zTagWordSafe(read.title.trimmed());
+            n->setTag(zMakeNoteTag(
+                {zNoteName(number), title, strFile.trimmed(), kSavedMark, zTagWordSafe(read.date.trimmed())}));
+            zSkipInvalid([&] { n->setWindowTitle(zOpenedNoteCaption(number, title, strFile)); });
         });
-        zSkipInvalid([&] { platform::zSetWinTop(n, lNoteTop); });
-        zSkipInvalid([&] { platform::zSetWinLeft(n, lNoteLeft); });
-        platform::zSkipTaskbar(n);
-        n->show();
-        note.release(); // the window owns itself from here on
     } catch (const Failure &f) {
         zReportError(f, QStringLiteral("zDoOpen"), -1, -1);
     }

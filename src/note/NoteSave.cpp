@@ -3,9 +3,11 @@
 #include "common/Files.h"
 #include "common/Handlers.h"
 #include "common/Log.h"
-#include "common/WordList.h"
+#include "common/Separators.h"
 #include "common/modCommon.h"
+#include "note/Captions.h"
 #include "note/NoteFile.h"
+#include "note/OpenNotes.h"
 #include "platform/Geometry.h"
 #include "platform/Services.h"
 
@@ -14,8 +16,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+using modCommon::kCrLf;
 using modCommon::zGetFileFromPath;
-using modCommon::zGetWord;
 using modCommon::zMsgBox;
 using platform::Failure;
 using platform::MsgAnswer;
@@ -23,16 +25,11 @@ using platform::MsgButtons;
 using platform::MsgIcon;
 using platform::services;
 
-namespace {
-const QString kSep = QStringLiteral(" ");
-const QString kCrLf = QStringLiteral("\r\n");
-}
-
 void frmNote::zDoSave(const QString &strFile)
 {
     notefile::NoteContent note;
-    note.title = zGetWord(1, m_tag, kSep);
-    note.date = zGetWord(4, m_tag, kSep);
+    note.title = zTagWord(TagWord::Title);
+    note.date = zTagWord(TagWord::DateMarker);
     note.fontName = FontName();
     note.fontSize = FontSize();
     note.fontBold = FontBold();
@@ -81,13 +78,9 @@ bool frmNote::zSaveTo(const QString &strFile)
     }
     const QString oldCaption = windowTitle();
     const QString oldTag = m_tag;
-    const QString number = zGetWord(0, m_tag, kSep).mid(4);
-    const QString title = zGetWord(1, m_tag, kSep);
-    setWindowTitle(number + kSep + title + (title.trimmed().isEmpty() ? QString() : QStringLiteral(" - ")) +
-                   zGetFileFromPath(strFile) + QStringLiteral(" - Saved"));
-    m_tag = zReplaceWord(2, strFile, m_tag, kSep);
-    m_tag = zReplaceWord(3, QStringLiteral("Saved"), m_tag, kSep);
-    m_tag = zCleanUpTag(m_tag);
+    const QString number = zNoteNumber(zTagWord(TagWord::Name));
+    setWindowTitle(zSavedNoteCaption(number, zTagWord(TagWord::Title), strFile));
+    zSetTagWords({{TagWord::FilePath, strFile}, {TagWord::SavedMark, kSavedMark}});
     try {
         zDoSave(strFile);
     } catch (const Failure &f) {
@@ -113,16 +106,16 @@ bool frmNote::zSaveAs(const QString &strSuggestion)
 
 bool frmNote::mnuFileSave_Click()
 {
-    const QString path = zGetWord(2, m_tag, kSep);
+    const QString path = zTagWord(TagWord::FilePath);
     if (!path.isEmpty())
         return zSaveTo(path.trimmed());
-    return zSaveAs(zGetWord(0, m_tag, kSep).trimmed());
+    return zSaveAs(zTagWord(TagWord::Name).trimmed());
 }
 
 bool frmNote::mnuFileSaveAs_Click()
 {
-    const QString path = zGetWord(2, m_tag, kSep);
-    return zSaveAs((path.isEmpty() ? zGetWord(0, m_tag, kSep) : path).trimmed());
+    const QString path = zTagWord(TagWord::FilePath);
+    return zSaveAs((path.isEmpty() ? zTagWord(TagWord::Name) : path).trimmed());
 }
 
 bool frmNote::zDoConfirmSave(const QString &strOldFileName)
@@ -132,9 +125,9 @@ bool frmNote::zDoConfirmSave(const QString &strOldFileName)
 
 bool frmNote::Form_Unload()
 {
-    const QString mark = zGetWord(3, m_tag, kSep);
-    const QString path = zGetWord(2, m_tag, kSep);
-    if (mark != QLatin1String("Saved") && !path.trimmed().isEmpty()) {
+    const QString mark = zTagWord(TagWord::SavedMark);
+    const QString path = zTagWord(TagWord::FilePath);
+    if (mark != kSavedMark && !path.trimmed().isEmpty()) {
         if (isMinimized())
             platform::zSetWindowState(this, platform::WindowState::Normal);
         platform::zBringToFront(this);
@@ -146,7 +139,7 @@ bool frmNote::Form_Unload()
         if (!mnuFileSave_Click())
             return false;
     }
-    if (services().windows.named(QStringLiteral("frmNote")).size() == 1)
+    if (zCountNotes() == 1)
         modCommon::wNoteCount = 0;
     return true;
 }

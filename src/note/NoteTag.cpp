@@ -1,5 +1,9 @@
 #include "note/NoteTag.h"
 
+namespace {
+const QString kNamePrefix = QStringLiteral("Note");
+}
+
 QString zTagWordSafe(const QString &strWord)
 {
     QString safe = strWord;
@@ -13,4 +17,14 @@ QString zMakeNoteTag(const QStringList &words)
     for (const QString &w : words)
         quoted << QLatin1Char('"') + w + QLatin1Char('"');
     return quoted.join(QLatin1Char(' '));
+}
+
+QString zNoteName(const QString &strNumber)
+{
+    return kNamePrefix + strNumber;
+}
+
+QString zNoteNumber(const QString &strName)
+{
+    return strName.mid(kNamePrefix.size());
 }

@@ -1,4 +1,3 @@
 #include "note/frmNote.h"
 
-// Printing is not built yet.
 void frmNote::mnuFilePrint_Click() {}

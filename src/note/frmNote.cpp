@@ -3,8 +3,9 @@
 #include "Icons.h"
 #include "common/Files.h"
 #include "common/Handlers.h"
+#include "common/Separators.h"
 #include "common/WordList.h"
-#include "note/NoteTag.h"
+#include "note/Captions.h"
 #include "platform/Failure.h"
 #include "platform/Geometry.h"
 #include "platform/Services.h"
@@ -15,13 +16,12 @@
 #include <QMenuBar>
 #include <QToolBar>
 
-using modCommon::zGetFileFromPath;
+using modCommon::kSpace;
 using modCommon::zGetWord;
 using modCommon::zRunHandler;
 using platform::services;
 
 namespace {
-const QString kSep = QStringLiteral(" ");
 // The largest font size the text area takes, in points.
 constexpr float kMaxFontSize = 2160.0f;
 }
@@ -61,7 +61,7 @@ frmNote::frmNote() : CMDlg1(this)
     paper.setColor(QPalette::Base, Qt::white);
     paper.setColor(QPalette::Text, Qt::black);
     TName->setPalette(paper);
-    connect(TName, &QPlainTextEdit::textChanged, this, [this] { zRunHandler("TName_Change", [this] { zUnSaveNote(); }); });
+    LUMVIK_WIRE(TName, &QPlainTextEdit::textChanged, this, TName_Change);
 
     zBuildToolBar();
     zBuildMenus();
@@ -96,11 +96,8 @@ void frmNote::zBuildMenus()
                 a->setShortcut(e.shortcut);
                 TName->reservedKeys << e.shortcut;
             }
-            if (e.run) {
-                const QByteArray handler = QByteArray(e.name) + "_Click";
-                const std::function<void()> run = e.run;
-                connect(a, &QAction::triggered, this, [handler, run] { zRunHandler(handler.constData(), run); });
-            }
+            if (e.run)
+                modCommon::zWire(a, &QAction::triggered, this, QByteArray(e.name) + "_Click", e.run);
         }
     };
     const auto call = [this](auto method) { return std::function<void()>([this, method] { (this->*method)(); }); };
@@ -158,8 +155,7 @@ void frmNote::zBuildToolBar()
         const QString key = QString::fromLatin1(b.key);
         a->setObjectName(key);
         a->setToolTip(QString::fromLatin1(b.tip));
-        connect(a, &QAction::triggered, this,
-                [this, key] { zRunHandler("TBarNote_ButtonClick", [this, key] { TBarNote_ButtonClick(key); }); });
+        LUMVIK_WIRE(a, &QAction::triggered, this, TBarNote_ButtonClick, key);
     }
 }
 
@@ -233,24 +229,46 @@ QString frmNote::zReplaceWord(qint16 wWordIndex, const QString &strNewWord, cons
 
 QString frmNote::zCleanUpTag(const QString &strTag)
 {
-    if (modCommon::zCountWords(strTag) < 5)
+    if (modCommon::zCountWords(strTag) < kTagWordCount)
         return strTag;
     QStringList words;
-    for (qint16 k = 0; k < 5; ++k)
-        words << zGetWord(k, strTag, kSep);
+    for (qint16 k = 0; k < kTagWordCount; ++k)
+        words << zGetWord(k, strTag, kSpace);
     return zMakeNoteTag(words);
+}
+
+QString frmNote::zTagWord(TagWord word) const
+{
+    return zGetWord(static_cast<qint16>(word), m_tag, kSpace);
+}
+
+void frmNote::zSetTagWord(TagWord word, const QString &strNewWord)
+{
+    zSetTagWords({{word, strNewWord}});
+}
+
+void frmNote::zSetTagWords(std::initializer_list<std::pair<TagWord, QString>> words)
+{
+    for (const auto &[word, newWord] : words)
+        m_tag = zReplaceWord(static_cast<qint16>(word), newWord, m_tag, kSpace);
+    m_tag = zCleanUpTag(m_tag);
+}
+
+void frmNote::TName_Change()
+{
+    zUnSaveNote();
 }
 
 void frmNote::zUnSaveNote()
 {
-    if (zGetWord(3, m_tag, kSep) == QLatin1String("Saved")) {
-        m_tag = zReplaceWord(3, QString(), m_tag, kSep);
-        const QString number = zGetWord(0, m_tag, kSep).mid(4);
-        const QString title = zGetWord(1, m_tag, kSep);
-        const QString file = zGetFileFromPath(zGetWord(2, m_tag, kSep));
-        setWindowTitle(title.isEmpty() ? number + kSep + file : number + kSep + title + QStringLiteral(" - ") + file);
+    if (zTagWord(TagWord::SavedMark) == kSavedMark) {
+        // The replacement cleans the tag up.
+        zSetTagWord(TagWord::SavedMark, QString());
+        setWindowTitle(zUnsavedNoteCaption(zNoteNumber(zTagWord(TagWord::Name)), zTagWord(TagWord::Title),
+                                           zTagWord(TagWord::FilePath)));
+    } else {
+        m_tag = zCleanUpTag(m_tag);
     }
-    m_tag = zCleanUpTag(m_tag);
 }
 
 int frmNote::zCaptionNumber() const

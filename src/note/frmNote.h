@@ -1,10 +1,13 @@
 #pragma once
 
+#include "note/NoteTag.h"
 #include "platform/CommonDialog.h"
 
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 class QToolBar;
 class QAction;
@@ -35,6 +38,13 @@ public:
 
     QString Tag() const { return m_tag; }
     void setTag(const QString &strTag) { m_tag = strTag; }
+
+    // One word of the note tag, read with zGetWord and the space as separator.
+    QString zTagWord(TagWord word) const;
+    // Replaces one word of the tag with zReplaceWord, then cleans the tag up with zCleanUpTag.
+    void zSetTagWord(TagWord word, const QString &strNewWord);
+    // Replaces the words in the order given, then cleans the tag up once (the save completion).
+    void zSetTagWords(std::initializer_list<std::pair<TagWord, QString>> words);
 
     // Font of the text area. An unusable size fails with 380.
     QString FontName() const;
@@ -81,6 +91,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void TName_Change();
     void zBuildMenus();
     void zBuildToolBar();
     void Form_Resize();

@@ -8,6 +8,7 @@ QString zErrorText(int number)
     case err::InvalidCall: return QStringLiteral("Invalid procedure call or argument");
     case err::Overflow: return QStringLiteral("Overflow");
     case err::TypeMismatch: return QStringLiteral("Type mismatch");
+    case err::InternalError: return QStringLiteral("Internal error");
     case err::FileNotFound: return QStringLiteral("File not found");
     case err::InputPastEnd: return QStringLiteral("Input past end of file");
     case err::BadFileName: return QStringLiteral("Bad file name");

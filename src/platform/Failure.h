@@ -24,6 +24,8 @@ namespace err {
 inline constexpr int InvalidCall = 5;
 inline constexpr int Overflow = 6;
 inline constexpr int TypeMismatch = 13;
+// Any exception that is no Failure, as an event handler reports it (zRunHandler).
+inline constexpr int InternalError = 51;
 inline constexpr int FileNotFound = 53;
 inline constexpr int InputPastEnd = 62;
 inline constexpr int BadFileName = 64;

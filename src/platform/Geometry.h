@@ -29,7 +29,4 @@ WindowState zWindowState(const QWidget *w);
 void zSetWindowState(QWidget *w, WindowState state);
 void zBringToFront(QWidget *w);
 
-// Keeps a window out of the desktop's task bar (only the toolbar window belongs there).
-void zSkipTaskbar(QWidget *w);
-
 } // namespace platform

@@ -1,0 +1,35 @@
+#include "note/Captions.h"
+
+#include "common/Files.h"
+#include "common/Separators.h"
+
+using modCommon::kSpace;
+using modCommon::zGetFileFromPath;
+
+namespace {
+const QString kDash = QStringLiteral(" - ");
+const QString kSaved = QStringLiteral(" - Saved");
+}
+
+QString zNewNoteCaption(const QString &strNumber)
+{
+    return strNumber;
+}
+
+QString zOpenedNoteCaption(const QString &strNumber, const QString &strTitle, const QString &strFilePath)
+{
+    const QString title = strTitle.trimmed();
+    return strNumber + kSpace + (title.isEmpty() ? QString() : title + kDash) + zGetFileFromPath(strFilePath).trimmed() +
+           kSaved;
+}
+
+QString zSavedNoteCaption(const QString &strNumber, const QString &strTitle, const QString &strFilePath)
+{
+    return strNumber + kSpace + strTitle + (strTitle.trimmed().isEmpty() ? QString() : kDash) +
+           zGetFileFromPath(strFilePath) + kSaved;
+}
+
+QString zUnsavedNoteCaption(const QString &strNumber, const QString &strTitle, const QString &strFilePath)
+{
+    return strNumber + kSpace + (strTitle.isEmpty() ? QString() : strTitle + kDash) + zGetFileFromPath(strFilePath);
+}
