@@ -1,5 +1,7 @@
 #include "TestEnv.h"
 
+#include "note/OpenNotes.h"
+
 #include "common/modCommon.h"
 #include "note/frmNote.h"
 #include "platform/Failure.h"
@@ -118,9 +120,7 @@ void TestEnv::unloadAllWindows()
 std::vector<frmNote *> notes()
 {
     std::vector<frmNote *> found;
-    for (QWidget *w : platform::services().windows.named(QStringLiteral("frmNote")))
-        if (auto *note = qobject_cast<frmNote *>(w))
-            found.push_back(note);
+    zWalkNotes(platform::Walk::Upward, [&found](frmNote &note) { found.push_back(&note); });
     return found;
 }
 
