@@ -414,4 +414,19 @@ QIcon icon(Icon id)
     return QIcon(new PaintedIconEngine(id));
 }
 
+QIcon themedIcon(Icon id)
+{
+    const char *name = nullptr;
+    switch (id) {
+    case Icon::Print: name = "document-print"; break;
+    case Icon::Save: name = "document-save"; break;
+    case Icon::SaveAs: name = "document-save-as"; break;
+    case Icon::Cut: name = "edit-cut"; break;
+    case Icon::Copy: name = "edit-copy"; break;
+    case Icon::Paste: name = "edit-paste"; break;
+    default: return icon(id);
+    }
+    return QIcon::fromTheme(QString::fromLatin1(name), icon(id));
+}
+
 } // namespace icons

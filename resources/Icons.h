@@ -4,4 +4,7 @@ namespace icons {
 enum class Icon { Tool, New, Extras, Exit, Custom, Open, Note, Print, Save, SaveAs, Cut, Copy, Paste, Font };
 // A resolution-independent icon: painted with QPainter at whatever size and device pixel ratio is asked for.
 QIcon icon(Icon id);
+// For the standard actions (print, save, cut, copy, paste) the desktop theme's icon, so the note
+// toolbar looks like the rest of the desktop; our own drawing where the theme has none.
+QIcon themedIcon(Icon id);
 }

@@ -151,7 +151,7 @@ void frmNote::zBuildToolBar()
             TBarNote->addSeparator();
             continue;
         }
-        QAction *a = TBarNote->addAction(icons::icon(b.picture), QString());
+        QAction *a = TBarNote->addAction(icons::themedIcon(b.picture), QString());
         const QString key = QString::fromLatin1(b.key);
         a->setObjectName(key);
         a->setToolTip(QString::fromLatin1(b.tip));

@@ -27,11 +27,13 @@ public:
     void beep() override;
 };
 
+// The numbers come from the build (the project version), so the About window, --version and
+// the package cannot disagree.
 struct VersionInfo {
     QString productName = QStringLiteral("Lumvik");
-    int major = 1;
-    int minor = 0;
-    int revision = 27;
+    int major = LUMVIK_VERSION_MAJOR;
+    int minor = LUMVIK_VERSION_MINOR;
+    int revision = LUMVIK_VERSION_PATCH;
     QString legalCopyright = QStringLiteral("Copyright (C) 2026 The Lumvik developers. Free to copy and share.");
     QString companyName = QStringLiteral("The Lumvik developers");
 };

@@ -1,0 +1,121 @@
+#include "app/SingleInstance.h"
+
+#include <QCryptographicHash>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocalSocket>
+#include <QStandardPaths>
+#include <QThread>
+
+namespace startup {
+
+namespace {
+
+const QByteArray kWake = QByteArrayLiteral("raise\n");
+const QByteArray kDone = QByteArrayLiteral("raised\n");
+
+// The same folder reached by two paths (a link, a trailing separator) is one program folder.
+QString zInstanceBase(const QString &strProgramFolder)
+{
+    QString folder = QFileInfo(strProgramFolder).canonicalFilePath();
+    if (folder.isEmpty())
+        folder = QDir::cleanPath(QDir::fromNativeSeparators(strProgramFolder));
+    const QByteArray hash = QCryptographicHash::hash(folder.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
+    QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (runtime.isEmpty())
+        runtime = QDir::tempPath();
+    return runtime + QStringLiteral("/lumvik-") + QString::fromLatin1(hash);
+}
+
+} // namespace
+
+SingleInstance::SingleInstance(const QString &strProgramFolder)
+    : m_socketPath(zSocketPath(strProgramFolder)), m_lock(zLockPath(strProgramFolder))
+{
+    // Only a dead owner makes the lock stale, never its age: a run may last for weeks.
+    m_lock.setStaleLockTime(0);
+}
+
+SingleInstance::~SingleInstance() = default;
+
+QString SingleInstance::zLockPath(const QString &strProgramFolder)
+{
+    return zInstanceBase(strProgramFolder) + QStringLiteral(".lock");
+}
+
+QString SingleInstance::zSocketPath(const QString &strProgramFolder)
+{
+    return zInstanceBase(strProgramFolder) + QStringLiteral(".socket");
+}
+
+bool SingleInstance::zClaim()
+{
+    if (!m_lock.tryLock(0)) {
+        // Anything but "someone else holds it" (no runtime folder, no permission) must not keep
+        // the program from starting.
+        return m_lock.error() != QLockFile::LockFailedError;
+    }
+    m_server = std::make_unique<QLocalServer>();
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    // A socket file left by a crashed run would block listen().
+    QLocalServer::removeServer(m_socketPath);
+    if (m_server->listen(m_socketPath)) {
+        connect(m_server.get(), &QLocalServer::newConnection, this, &SingleInstance::zAnswer);
+    } else {
+        qWarning("Lumvik: no wake-up socket at %s: %s", qPrintable(m_socketPath), qPrintable(m_server->errorString()));
+    }
+    return true;
+}
+
+bool SingleInstance::zWakeRunning()
+{
+    // The running copy may still be starting and not listen yet: try for a few seconds.
+    const QDeadlineTimer deadline(5000);
+    while (!deadline.hasExpired()) {
+        QLocalSocket socket;
+        socket.connectToServer(m_socketPath);
+        if (socket.waitForConnected(500)) {
+            socket.write(kWake);
+            if (socket.waitForBytesWritten(1000)) {
+                while (socket.bytesAvailable() < kDone.size() && socket.waitForReadyRead(int(qMax<qint64>(deadline.remainingTime(), 1)))) {
+                }
+                if (socket.readAll().startsWith(kDone))
+                    return true;
+            }
+        }
+        QThread::msleep(100);
+    }
+    qWarning("Lumvik is already running for this program folder but does not answer.");
+    return false;
+}
+
+void SingleInstance::zRaiseOnWake(QWidget *window)
+{
+    m_window = window;
+}
+
+void SingleInstance::zAnswer()
+{
+    while (QLocalSocket *socket = m_server->nextPendingConnection()) {
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+            if (!socket->canReadLine())
+                return;
+            if (socket->readLine() == kWake && m_window)
+                zBringToFront(m_window);
+            socket->write(kDone);
+            socket->disconnectFromServer();
+        });
+    }
+}
+
+void zBringToFront(QWidget *window)
+{
+    window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace startup

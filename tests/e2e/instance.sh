@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# One running copy per program folder: a second start brings the first one's toolbar window to
+# the front and ends with 0, without touching the first one's log; a lock left by a killed run is
+# taken over; a copy in another folder runs side by side.
+set -euo pipefail
+
+PROGRAM=$(realpath "$1")
+
+if [ -z "${LUMVIK_E2E_DISPLAY:-}" ]; then
+  exec env LUMVIK_E2E_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" "$PROGRAM"
+fi
+
+WORK=$(mktemp -d)
+PIDS=()
+trap 'for p in "${PIDS[@]}"; do kill -9 "$p" 2>/dev/null || true; done; rm -rf "$WORK"' EXIT
+mkdir -p "$WORK/a" "$WORK/b" "$WORK/config" "$WORK/runtime" "$WORK/data"
+chmod 700 "$WORK/runtime"
+cp "$PROGRAM" "$WORK/a/lumvik"
+cp "$PROGRAM" "$WORK/b/lumvik"
+export XDG_CONFIG_HOME="$WORK/config" XDG_RUNTIME_DIR="$WORK/runtime" XDG_DATA_HOME="$WORK/data"
+export QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME= LANG=C.UTF-8 LC_ALL=C.UTF-8
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# The toolbar window of one process, waiting up to 10 s for it.
+toolbar_of() {
+  local id
+  for _ in $(seq 100); do
+    id=$(xdotool search --all --onlyvisible --pid "$1" --name '^Lumvik - 1\.0$' 2>/dev/null | head -n 1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  fail "process $1 shows no toolbar window"
+}
+start() { "$1/lumvik" >>"$WORK/out.log" 2>&1 & PIDS+=($!); echo $!; }
+# The top window under the middle of the toolbar windows (all stand at the stored Boot place).
+on_top() { xdotool mousemove 270 177; eval "$(xdotool getmouselocation --shell)"; echo "$WINDOW"; }
+# A start that must end by itself: its exit code.
+second_start() { timeout 20 "$1/lumvik" >>"$WORK/out.log" 2>&1; echo $?; }
+
+A=$(start "$WORK/a")
+TOOL_A=$(toolbar_of "$A")
+LOG_A=$(md5sum <"$WORK/a/Lumvik.log")
+
+# Another folder: its own instance, its own log, and its window now covers the first one.
+B=$(start "$WORK/b")
+TOOL_B=$(toolbar_of "$B")
+[ -f "$WORK/b/Lumvik.log" ] || fail "the second folder's copy wrote no log"
+[ "$(on_top)" = "$TOOL_B" ] || fail "the second folder's toolbar window is not on top"
+
+# The first folder again: ends with 0 and brings the running toolbar window to the front.
+[ "$(second_start "$WORK/a")" = 0 ] || fail "second start did not end with 0: $(cat "$WORK/out.log")"
+kill -0 "$A" || fail "the running copy ended"
+[ "$(md5sum <"$WORK/a/Lumvik.log")" = "$LOG_A" ] || fail "the second start replaced the running copy's log"
+for _ in $(seq 50); do [ "$(on_top)" = "$TOOL_A" ] && break; sleep 0.1; done
+[ "$(on_top)" = "$TOOL_A" ] || fail "the running toolbar window was not raised"
+[ "$(xdotool getwindowfocus)" = "$TOOL_A" ] || fail "the running toolbar window did not get the focus"
+[ "$(xdotool search --onlyvisible --name '^Lumvik - 1\.0$' | wc -l)" = 2 ] || fail "a third toolbar window appeared"
+
+# A run killed outright leaves its lock behind; the next start takes it over and is the instance.
+kill -9 "$A"
+wait "$A" 2>/dev/null || true
+ls "$WORK/runtime"/lumvik-*.lock >/dev/null || fail "no lock file was left to take over"
+rm "$WORK/a/Lumvik.log"
+A2=$(start "$WORK/a")
+toolbar_of "$A2" >/dev/null
+[ -f "$WORK/a/Lumvik.log" ] || fail "the start after a crash did not run"
+[ "$(second_start "$WORK/a")" = 0 ] || fail "the copy that took over the lock does not answer"
+kill -0 "$A2" && kill -0 "$B" || fail "a running copy ended"
+echo "single instance: all checks passed"

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# --version, --help and wrong arguments: what is printed, the exit code, and no display needed
+# (with none, a start that opened a window would abort instead).
+set -uo pipefail
+PROGRAM=$1
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# run NAME ARGS...: output in $WORK/NAME.out and .err, exit code in $rc
+run() {
+  local name=$1; shift
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$WORK" \
+    "$PROGRAM" "$@" >"$WORK/$name.out" 2>"$WORK/$name.err" </dev/null
+  rc=$?
+}
+
+for opt in --version -v; do
+  run version "$opt"
+  [ "$rc" = 0 ] || fail "$opt exit code $rc: $(cat "$WORK/version.err")"
+  [ "$(od -c "$WORK/version.out")" = "$(printf 'Lumvik 1.0.27\n' | od -c)" ] || fail "$opt printed '$(cat "$WORK/version.out")'"
+  [ -s "$WORK/version.err" ] && fail "$opt wrote to stderr: $(cat "$WORK/version.err")"
+done
+
+for opt in --help -h; do
+  run help "$opt"
+  [ "$rc" = 0 ] || fail "$opt exit code $rc: $(cat "$WORK/help.err")"
+  head -n 1 "$WORK/help.out" | grep -q '^Usage: .*lumvik \[options\]$' || fail "$opt: no usage line: $(cat "$WORK/help.out")"
+  grep -q -- '--version' "$WORK/help.out" || fail "$opt does not name --version"
+done
+cp "$WORK/help.out" "$WORK/usage"
+
+run unknown --frobnicate
+[ "$rc" = 1 ] || fail "unknown option: exit code $rc"
+[ -s "$WORK/unknown.out" ] && fail "unknown option wrote to stdout"
+head -n 1 "$WORK/unknown.err" | grep -qx "Unknown option 'frobnicate'." || fail "unknown option: $(cat "$WORK/unknown.err")"
+tail -n +3 "$WORK/unknown.err" | cmp -s - "$WORK/usage" || fail "unknown option: the usage does not follow"
+
+run stray notes.sav
+[ "$rc" = 1 ] || fail "a file name argument: exit code $rc"
+grep -q '^Usage: ' "$WORK/stray.err" || fail "a file name argument: no usage"
+echo "command line: all checks passed"

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# A system-wide install cannot write its program folder: run from an installed tree the user may
+# not write, the log and a saved note land in the per-user data folder and nothing in bin/.
+set -euo pipefail
+BUILD=$1
+
+if [ -z "${LUMVIK_E2E_DISPLAY:-}" ]; then
+  # -ac: when run by root the program runs as another user, who cannot read root's X cookie.
+  exec env LUMVIK_E2E_DISPLAY=1 xvfb-run -a -s "-ac -screen 0 1280x1024x24 -nolisten tcp" bash "$0" "$BUILD"
+fi
+
+WORK=$(mktemp -d)
+trap 'kill "$PID" 2>/dev/null || true; chmod -R u+w "$WORK"; rm -rf "$WORK"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+cmake --install "$BUILD" --prefix "$WORK/root" >/dev/null
+mkdir -p "$WORK/home" "$WORK/config" "$WORK/runtime" "$WORK/data"
+chmod 700 "$WORK/runtime"
+chmod -R a-w "$WORK/root"
+# Root may write anywhere; a plain user stands in for the person the install is for.
+AS_USER=()
+if [ "$(id -u)" = 0 ]; then
+  chmod 755 "$WORK"
+  chown -R nobody "$WORK/home" "$WORK/config" "$WORK/runtime" "$WORK/data"
+  AS_USER=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+fi
+export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/config" XDG_RUNTIME_DIR="$WORK/runtime" XDG_DATA_HOME="$WORK/data"
+export QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME= LANG=C.UTF-8 LC_ALL=C.UTF-8
+
+window() {
+  local id
+  for _ in $(seq 100); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  fail "no window titled /$1/"
+}
+
+"${AS_USER[@]}" "$WORK/root/bin/lumvik" >"$WORK/out.log" 2>&1 &
+PID=$!
+TOOL=$(window '^Lumvik - 1\.0$')
+NOTES="$WORK/data/Lumvik"
+grep -q '^Logging initialized on ' "$NOTES/Lumvik.log" || fail "no log in the data folder: $(ls -la "$WORK/data" "$NOTES" 2>&1)"
+
+# New Note, a line of text, Ctrl+S: the save dialog opens in the data folder.
+xdotool mousemove --window "$TOOL" 34 34 click 1
+NOTE=$(window '^1$')
+xdotool windowfocus --sync "$NOTE"
+sleep 0.3
+xdotool type --delay 30 'Stamps'
+xdotool key ctrl+s
+DIALOG=$(window '^Save$')
+sleep 0.5
+xdotool windowfocus --sync "$DIALOG"
+xdotool key ctrl+a
+xdotool type --delay 30 'post.sav'
+xdotool key Return
+for _ in $(seq 50); do [ -f "$NOTES/post.sav" ] && break; sleep 0.1; done
+[ -f "$NOTES/post.sav" ] || fail "the note was not saved in the data folder: $(ls -la "$NOTES")"
+[ "$(tail -n 1 "$NOTES/post.sav" | od -c)" = "$(printf 'Stamps\r\n' | od -c)" ] || fail "saved note: $(od -c "$NOTES/post.sav")"
+
+xdotool windowfocus --sync "$TOOL"
+xdotool mousemove --window "$TOOL" 146 34 click 1
+for _ in $(seq 100); do kill -0 "$PID" 2>/dev/null || break; sleep 0.1; done
+wait "$PID" || fail "the program ended with an error: $(cat "$WORK/out.log")"
+[ "$(find "$WORK/root" -newer "$WORK/home" -type f)" = "" ] || fail "files written into the installed tree"
+[ "$(ls "$WORK/root/bin")" = lumvik ] || fail "the program folder holds $(ls "$WORK/root/bin")"
+echo "installed notes: all checks passed"

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# cmake --install into an empty folder: every file a desktop needs, valid, icons at their sizes,
+# and a program that runs from there.
+set -euo pipefail
+BUILD=$1
+VERSION=$2
+ID=org.lumvik.Lumvik
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cmake --install "$BUILD" --prefix "$WORK/root" >"$WORK/install.log" || fail "install: $(cat "$WORK/install.log")"
+cd "$WORK/root"
+
+SIZES="16 22 24 32 48 64 128 256"
+expected=(bin/lumvik share/applications/$ID.desktop share/metainfo/$ID.metainfo.xml share/man/man1/lumvik.1.gz
+  share/icons/hicolor/scalable/apps/$ID.svg)
+for s in $SIZES; do expected+=("share/icons/hicolor/${s}x${s}/apps/$ID.png"); done
+[ "$(find . -type f | sed 's|^\./||' | sort)" = "$(printf '%s\n' "${expected[@]}" | sort)" ] ||
+  fail "installed files differ: $(find . -type f | sort)"
+[ -x bin/lumvik ] || fail "the program is not executable"
+
+desktop-file-validate share/applications/$ID.desktop || fail "desktop file"
+grep -qx "Icon=$ID" share/applications/$ID.desktop || fail "desktop file names another icon"
+grep -qx 'Categories=Utility;' share/applications/$ID.desktop || fail "desktop file category"
+grep -q '^Keywords=.' share/applications/$ID.desktop || fail "desktop file has no keywords"
+appstreamcli validate --no-net share/metainfo/$ID.metainfo.xml || fail "metainfo"
+grep -q "<release version=\"$VERSION\"" share/metainfo/$ID.metainfo.xml || fail "metainfo release is not $VERSION"
+
+for s in $SIZES; do
+  f=share/icons/hicolor/${s}x${s}/apps/$ID.png
+  file "$f" | grep -q "PNG image data, $s x $s, 8-bit/color RGBA" || fail "$f: $(file "$f")"
+done
+grep -q 'viewBox="0 0 256 256"' share/icons/hicolor/scalable/apps/$ID.svg || fail "SVG icon has no view box"
+grep -q '<path' share/icons/hicolor/scalable/apps/$ID.svg || fail "SVG icon holds no drawing"
+grep -q '<image' share/icons/hicolor/scalable/apps/$ID.svg && fail "SVG icon is a bitmap inside"
+
+gzip -dc share/man/man1/lumvik.1.gz >"$WORK/lumvik.1"
+grep -q '^\.TH LUMVIK 1 .*Lumvik '"$VERSION" "$WORK/lumvik.1" || fail "manual page header"
+grep -q 'XDG_DATA_HOME' "$WORK/lumvik.1" || fail "manual page does not say where notes go"
+if command -v man >/dev/null; then
+  MANWIDTH=80 man -l "$WORK/lumvik.1" 2>"$WORK/man.err" >/dev/null || fail "man: $(cat "$WORK/man.err")"
+fi
+
+[ "$(env -u DISPLAY bin/lumvik --version)" = "Lumvik $VERSION" ] || fail "installed program: $(env -u DISPLAY bin/lumvik --version 2>&1)"
+echo "installed tree: all checks passed"
