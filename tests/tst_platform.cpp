@@ -8,7 +8,6 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QtTest>
 
@@ -145,17 +144,30 @@ private slots:
         QCOMPARE(modCommon::zShowOpenDialog(dialog, "Open", modCommon::kNoteFilter, 2, "", env->programFolder()), QString());
     }
 
-    void printingWithoutAPrinterFailsClearly()
+    // What the print dialog gave that cannot be printed to fails with 482 and says why.
+    void printTargetThatCannotPrint_data()
     {
-        if (!QPrinterInfo::defaultPrinter().isNull())
-            QSKIP("this machine has a default printer");
-        platform::QtPrinter printer;
+        QTest::addColumn<QString>("printer");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("nothing chosen") << "" << "" << "No printer and no file was chosen to print to.";
+        QTest::newRow("printer gone") << "Nowhere" << "" << "The printer Nowhere is not available.";
+        QTest::newRow("file in a missing folder") << "" << "/nonexistent-folder/out.pdf"
+                                                  << "The file /nonexistent-folder/out.pdf cannot be written.";
+    }
+    void printTargetThatCannotPrint()
+    {
+        QFETCH(QString, printer);
+        QFETCH(QString, file);
+        QFETCH(QString, description);
+        platform::QtPrinter qtPrinter;
         try {
-            printer.startJob();
-            QFAIL("a job started without a printer");
+            // A file that cannot be written fails when the first document begins.
+            qtPrinter.startJob({printer, file})->setFontSize(6);
+            QFAIL("printing started");
         } catch (const Failure &f) {
             QCOMPARE(f.number(), 482);
-            QCOMPARE(f.description(), QStringLiteral("No default printer is set up."));
+            QCOMPARE(f.description(), description);
         }
     }
 

@@ -194,17 +194,7 @@ void frmTool::Form_Load()
     setWindowTitle(QStringLiteral("%1 - %2.%3").arg(v.productName).arg(v.major).arg(v.minor));
     lNoteTop = platform::zWinTop(this) + 1200;
     lNoteLeft = platform::zWinLeft(this) + 300;
-    zIgnoreFailure([this] {
-        qint16 wcIcons = 0;
-        if (modCommon::wCustomIcon == -1) {
-            wcIcons = 1;
-            zAddToolIcon(QStringLiteral("Custom"), 1);
-        }
-        if (modCommon::wOpenIcon == -1) {
-            ++wcIcons;
-            zAddToolIcon(QStringLiteral("Open"), wcIcons);
-        }
-    });
+    zIgnoreFailure([this] { zAddOptionalIcons(); });
     zIgnoreFailure([this] {
         if (modCommon::wOpenToday == 1)
             zOpenDateNotes(services().clock->now().date().toString(QStringLiteral("MM/dd/yy")), modCommon::wBeepToday);

@@ -112,6 +112,8 @@ private:
     // A set-up that fails leaves the window loaded and not shown.
     void zShowNextNote(const std::function<void(frmNote &, const QString &strNumber)> &setUp);
     void zPopUp(QMenu *menu);
+    // Puts the optional pictures the flags ask for on the toolbar: start-up and customization.
+    void zAddOptionalIcons();
     // Shows the About window, modally.
     void zShowAbout();
 };

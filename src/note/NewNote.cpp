@@ -26,11 +26,6 @@ void frmTool::PicNew_Click()
     zShowNextNote([](frmNote &note, const QString &number) {
         note.setTag(zMakeNoteTag({zNoteName(number), {}, {}, {}, {}}));
         note.setWindowTitle(zNewNoteCaption(number));
-        // The size goes both before and after the name.
-        note.setFontSize(wFontSize);
-        note.setFontName(strFontName);
-        note.setFontSize(wFontSize);
-        note.setFontBold(wFontBold != 0);
-        note.setFontItalic(wFontItalic != 0);
+        note.zTakeDefaultFont();
     });
 }

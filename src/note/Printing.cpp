@@ -1,3 +1,119 @@
+#include "common/Log.h"
+#include "common/Separators.h"
+#include "common/modCommon.h"
 #include "note/frmNote.h"
+#include "platform/Failure.h"
+#include "platform/Services.h"
 
-void frmNote::mnuFilePrint_Click() {}
+#include <QDir>
+#include <QFile>
+
+using namespace modCommon;
+using platform::Failure;
+
+namespace {
+
+// The longest piece of a text line that goes on one printed line.
+constexpr qsizetype kPrintWidth = 50;
+constexpr int kTitleColumn = 20;
+constexpr float kHeaderPoints = 6;
+constexpr float kTextPoints = 12;
+
+Failure zTempFileFailure(const QFile &file)
+{
+    return Failure(platform::err::PathFileAccess, QDir::toNativeSeparators(file.fileName()) + QStringLiteral(": ") +
+                                                      file.errorString());
+}
+
+// The temporary print file, there from write() until this goes, however the print ends.
+class TempPrintFile {
+public:
+    TempPrintFile() = default;
+    TempPrintFile(const TempPrintFile &) = delete;
+    TempPrintFile &operator=(const TempPrintFile &) = delete;
+    ~TempPrintFile() { QFile::remove(strTempFile); }
+
+    // The text as the text area holds it, with its line ends, and one line end after it.
+    void write(const QString &strText)
+    {
+        QFile file(strTempFile);
+        QString text = strText;
+        text.replace(QLatin1Char('\n'), kCrLf);
+        const QByteArray bytes = (text + kCrLf).toUtf8();
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() || !file.flush())
+            throw zTempFileFailure(file);
+    }
+};
+
+// Where the first piece of a long line ends: after the last space among its first 50
+// characters, or, when there is none, after 50 (never inside a surrogate pair).
+qsizetype zBreakAt(const QString &strLine)
+{
+    const qsizetype space = strLine.lastIndexOf(QLatin1Char(' '), kPrintWidth - 1);
+    if (space >= 0)
+        return space + 1;
+    return strLine.at(kPrintWidth - 1).isHighSurrogate() ? kPrintWidth - 1 : kPrintWidth;
+}
+
+} // namespace
+
+void frmNote::zParsePrintText(platform::PrintSurface &surface)
+{
+    QFile file(strTempFile);
+    if (!file.open(QIODevice::ReadOnly))
+        throw zTempFileFailure(file);
+    const QString text = QString::fromUtf8(file.readAll());
+    file.close();
+    // A line ends at a carriage return, with or without a line feed after it.
+    qsizetype pos = 0;
+    while (pos < text.size()) {
+        qsizetype end = text.indexOf(QLatin1Char('\r'), pos);
+        if (end < 0)
+            end = text.size();
+        QString line = text.mid(pos, end - pos);
+        pos = end + 1;
+        if (pos < text.size() && text.at(pos) == QLatin1Char('\n'))
+            ++pos;
+        while (line.size() > kPrintWidth) {
+            const qsizetype at = zBreakAt(line);
+            surface.printLine(line.left(at));
+            line.remove(0, at);
+        }
+        surface.printLine(line);
+    }
+}
+
+void frmNote::mnuFilePrint_Click()
+{
+    try {
+        const QString strTitle = zTagWord(TagWord::Title);
+        const QString strFile = zTagWord(TagWord::FilePath);
+        CMDlg1.setCancelError(true);
+        try {
+            CMDlg1.setAction(platform::CommonDialog::PrintAction);
+        } catch (const Failure &f) {
+            if (f.number() == platform::err::Cancel)
+                return;
+            throw;
+        }
+        const qint16 wcCopies = CMDlg1.Copies();
+        // Declared in this order, a failure ends the document begun before the file goes.
+        TempPrintFile temp;
+        temp.write(Text());
+        const std::unique_ptr<platform::PrintSurface> surface = platform::services().printer->startJob(CMDlg1.printTarget());
+        for (int k = 1; k <= wcCopies; ++k) {
+            surface->setFontSize(kHeaderPoints);
+            surface->printLine(strFile);
+            surface->setFontSize(kTextPoints);
+            surface->printLine(QString());
+            surface->printLine(QString());
+            surface->printLineAt(kTitleColumn, strTitle);
+            surface->printLine(QString());
+            surface->printLine(QString());
+            zParsePrintText(*surface);
+            surface->endDoc();
+        }
+    } catch (const Failure &f) {
+        zReportError(f, QStringLiteral("mnuFilePrint"), -1, -1);
+    }
+}

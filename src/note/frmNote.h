@@ -62,6 +62,8 @@ public:
 
     // Public operations.
     void zUnSaveNote();
+    // The default note font of modCommon, as a new note takes it.
+    void zTakeDefaultFont();
     static QString zCleanUpTag(const QString &strTag);
     static QString zReplaceWord(qint16 wWordIndex, const QString &strNewWord, const QString &strWholeString,
                                 const QString &charSep, const QString &charDelim = QStringLiteral("\""));
@@ -70,6 +72,9 @@ public:
     bool zDoConfirmSave(const QString &strOldFileName);
     // Writes this note to the file; fails with the reason when it cannot.
     void zDoSave(const QString &strFile);
+    // Prints the lines of the temporary print file on the surface at the font size in force,
+    // each broken into pieces of at most 50 characters.
+    void zParsePrintText(platform::PrintSurface &surface);
 
     // Menu and toolbar handlers.
     void mnuFilePrint_Click();

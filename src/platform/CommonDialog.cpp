@@ -88,10 +88,13 @@ bool QtDialogBackend::showFont(CommonDialog &dialog)
     initial.setBold(dialog.FontBold());
     initial.setItalic(dialog.FontItalic());
     QFontDialog dlg(initial, dialog.owner());
+    // A font the machine lacks is shown as the nearest one it has; unless the user picks another
+    // family, the name stays as stored, so the note file and the store keep it.
+    const QString shownFamily = dlg.currentFont().family();
     if (dlg.exec() != QDialog::Accepted)
         return false;
     const QFont chosen = dlg.selectedFont();
-    dialog.setFontName(chosen.family());
+    dialog.setFontName(chosen.family() == shownFamily ? dialog.FontName() : chosen.family());
     dialog.setFontSize(static_cast<float>(chosen.pointSizeF()));
     dialog.setFontBold(chosen.bold());
     dialog.setFontItalic(chosen.italic());
@@ -105,6 +108,12 @@ bool QtDialogBackend::showPrint(CommonDialog &dialog)
     if (dlg.exec() != QDialog::Accepted)
         return false;
     dialog.setCopies(static_cast<qint16>(qBound(1, printer.copyCount(), 32767)));
+    PrintTarget target;
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        target.outputFile = printer.outputFileName();
+    else
+        target.printerName = printer.printerName();
+    dialog.setPrintTarget(target);
     return true;
 }
 

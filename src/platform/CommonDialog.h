@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Printing.h"
+
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -58,6 +60,9 @@ public:
     void setFontItalic(bool v) { m_fontItalic = v; touched("FontItalic"); }
     qint16 Copies() const { return m_copies; }
     void setCopies(qint16 v) { m_copies = v; touched("Copies"); }
+    // After OK in the print dialog: the printer or the PDF file the user chose.
+    PrintTarget printTarget() const { return m_printTarget; }
+    void setPrintTarget(const PrintTarget &v) { m_printTarget = v; touched("printTarget"); }
 
     // Shows the dialog the code names and returns when the user has closed it.
     void setAction(qint16 action);
@@ -89,6 +94,7 @@ private:
     bool m_fontBold = false;
     bool m_fontItalic = false;
     qint16 m_copies = 1;
+    PrintTarget m_printTarget;
 };
 
 // The toolkit's own dialogs.

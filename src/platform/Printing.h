@@ -5,7 +5,15 @@
 
 namespace platform {
 
-// A print job: lines of text in one font size, ended by endDoc.
+// Where the print dialog sends the copies: a printer by name, or a PDF file.
+struct PrintTarget {
+    QString printerName;
+    QString outputFile; // when set, the copies go into this PDF file and the printer name is not used
+};
+
+// The copies of one print command, each a document of its own: lines of text in one font size,
+// each document ended by endDoc. A print after endDoc begins the next document. Destroying the
+// surface ends a document still open.
 class PrintSurface {
 public:
     virtual ~PrintSurface() = default;
@@ -13,19 +21,22 @@ public:
     virtual void printLine(const QString &text) = 0;
     // Prints a line whose text begins at the given character column (1-based).
     virtual void printLineAt(int column, const QString &text) = 0;
+    // On a printer the document goes out as a job of its own; in a PDF file the next one
+    // follows on a new page of the same file.
     virtual void endDoc() = 0;
 };
 
 class Printer {
 public:
     virtual ~Printer() = default;
-    // Starts a job on the default printer; fails with 482 when there is none.
-    virtual std::unique_ptr<PrintSurface> startJob() = 0;
+    // Opens the target for the copies of one print command; fails with 482 when it names
+    // neither a printer nor a file, or a printer that is not there.
+    virtual std::unique_ptr<PrintSurface> startJob(const PrintTarget &target) = 0;
 };
 
 class QtPrinter : public Printer {
 public:
-    std::unique_ptr<PrintSurface> startJob() override;
+    std::unique_ptr<PrintSurface> startJob(const PrintTarget &target) override;
 };
 
 } // namespace platform

@@ -9,9 +9,12 @@ namespace platform {
 // Test stand-in: keeps what was printed, one entry per call.
 class RecordingPrinter : public Printer {
 public:
-    std::unique_ptr<PrintSurface> startJob() override;
+    std::unique_ptr<PrintSurface> startJob(const PrintTarget &target) override;
     QStringList calls;
-    bool fail = false; // when set, starting a job fails as with no default printer
+    // One entry per print command: "printer <name>" or "file <path>".
+    QStringList targets;
+    bool fail = false;   // when set, starting fails as with nothing chosen to print to
+    int failAtLine = 0;  // when set, the line with this number (from 1, over the whole job) fails as a printer that stops
 };
 
 } // namespace platform

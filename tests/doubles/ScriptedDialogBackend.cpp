@@ -40,7 +40,10 @@ bool ScriptedDialogBackend::show(Kind kind, CommonDialog &d)
         d.setFontBold(a.fontBold);
         d.setFontItalic(a.fontItalic);
         break;
-    case Kind::Print: d.setCopies(a.copies); break;
+    case Kind::Print:
+        d.setCopies(a.copies);
+        d.setPrintTarget(a.printTarget);
+        break;
     }
     return true;
 }

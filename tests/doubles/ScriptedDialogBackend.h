@@ -34,6 +34,7 @@ public:
         bool fontBold = false;
         bool fontItalic = false;
         qint16 copies = 1;
+        PrintTarget printTarget{QStringLiteral("Recording"), {}};
         int failure = 0; // when set, the dialog fails to show with this number
     };
 
@@ -52,6 +53,14 @@ public:
         m_answers.push_back(a);
     }
     void answer(const Answer &a) { m_answers.push_back(a); }
+    // OK in the print dialog, with the number of copies, to the printer "Recording".
+    void answerPrint(qint16 copies)
+    {
+        Answer a;
+        a.ok = true;
+        a.copies = copies;
+        m_answers.push_back(a);
+    }
 
     bool showOpen(CommonDialog &dialog) override { return show(Kind::Open, dialog); }
     bool showSave(CommonDialog &dialog) override { return show(Kind::Save, dialog); }

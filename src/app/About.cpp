@@ -1,3 +1,0 @@
-#include "app/frmTool.h"
-
-void frmTool::zShowAbout() {}

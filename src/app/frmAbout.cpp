@@ -1,0 +1,73 @@
+#include "app/frmAbout.h"
+#include "app/frmTool.h"
+
+#include "common/Handlers.h"
+#include "common/Separators.h"
+#include "platform/Geometry.h"
+#include "platform/Services.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+// How to reach the makers comes from the build (CMake cache settings), so a packager sets
+// them without touching the code.
+namespace {
+const QString kContactEmail = QStringLiteral(LUMVIK_CONTACT_EMAIL);
+const QString kPostalAddress[] = {QStringLiteral(LUMVIK_POSTAL_NAME), QStringLiteral(LUMVIK_POSTAL_STREET),
+                                  QStringLiteral(LUMVIK_POSTAL_TOWN), QStringLiteral(LUMVIK_POSTAL_CODE)};
+} // namespace
+
+frmAbout::frmAbout(QWidget *owner)
+    : ModalWindow(owner, QStringLiteral("frmAbout"),
+                  Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setWindowTitle(QStringLiteral("About Dabbit!"));
+    platform::zSetGeometry(this, 3255, 3405, 4350, 5430);
+    setFixedSize(size());
+    LAbout = new QLabel(this);
+    LAbout->setObjectName(QStringLiteral("LAbout"));
+    LAbout->setFrameStyle(QFrame::Box | QFrame::Plain);
+    LAbout->setAlignment(Qt::AlignCenter);
+    LAbout->setWordWrap(true);
+    platform::zSetGeometry(LAbout, 120, 120, 4095, 4575);
+    PButDone = new QPushButton(QStringLiteral("&Done"), this);
+    PButDone->setObjectName(QStringLiteral("PButDone"));
+    platform::zSetGeometry(PButDone, 2760, 4920, 1095, 375);
+    PButDone->setDefault(true);
+    modCommon::zWire(PButDone, &QPushButton::clicked, this, "PButDone_Click", [this] { close(); });
+    modCommon::zRunHandler("Form_Load", [this] { Form_Load(); });
+}
+
+void frmAbout::Form_Load()
+{
+    const platform::VersionInfo &v = platform::services().version;
+    const QStringList lines = {
+        QStringLiteral("%1 v%2.%3.%4").arg(v.productName).arg(v.major).arg(v.minor).arg(v.revision),
+        v.legalCopyright,
+        v.companyName,
+        QString(),
+        QStringLiteral("If you like this program and want to send comments, or would like to be notified of "
+                       "changes, send email to:"),
+        QString(),
+        kContactEmail,
+        QString(),
+        QStringLiteral("Lumvik is free: there is nothing to pay and no donation to make."),
+        QStringLiteral("Letters are welcome too, at:"),
+        QString(),
+        kPostalAddress[0],
+        kPostalAddress[1],
+        kPostalAddress[2],
+        kPostalAddress[3],
+        QString(),
+        QStringLiteral("Please distribute me"),
+    };
+    m_caption = lines.join(modCommon::kCrLf);
+    // The label breaks lines at line feeds only.
+    LAbout->setText(lines.join(QLatin1Char('\n')));
+}
+
+void frmTool::zShowAbout()
+{
+    auto *about = new frmAbout(this);
+    about->zShowModal();
+}

@@ -1,0 +1,123 @@
+#include "app/frmIcon.h"
+
+#include "Icons.h"
+#include "app/Settings.h"
+#include "common/Handlers.h"
+#include "common/modCommon.h"
+#include "platform/Geometry.h"
+#include "platform/Services.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+using namespace modCommon;
+
+namespace {
+
+QLabel *zLabel(QWidget *parent, const char *name, const QString &text, int left, int top, int width, int height)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    platform::zSetGeometry(label, left, top, width, height);
+    return label;
+}
+
+QLabel *zPicture(QWidget *parent, const char *name, icons::Icon icon, int left, int top)
+{
+    QLabel *picture = zLabel(parent, name, QString(), left, top, 540, 540);
+    picture->setPixmap(icons::icon(icon).pixmap(32, 32));
+    picture->setAlignment(Qt::AlignCenter);
+    return picture;
+}
+
+void zLine(QWidget *parent, int left, int top, int width)
+{
+    auto *line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    platform::zSetGeometry(line, left, top - 15, width, 30);
+}
+
+QPushButton *zButton(QWidget *parent, const char *name, const QString &caption, int left, int top, int width)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    platform::zSetGeometry(button, left, top, width, 375);
+    return button;
+}
+
+// The flag's pictures and button as the flag says: "<<" with the picture on the right.
+void zShowSide(qint16 wFlag, QLabel *left, QLabel *right, QPushButton *button)
+{
+    left->setVisible(wFlag == 0);
+    right->setVisible(wFlag != 0);
+    button->setText(wFlag != 0 ? QStringLiteral("<<") : QStringLiteral(">>"));
+}
+
+void zToggle(qint16 &wFlag, QLabel *left, QLabel *right, QPushButton *button)
+{
+    wFlag = static_cast<qint16>(~wFlag);
+    left->setVisible(left->isHidden());
+    right->setVisible(right->isHidden());
+    button->setText(wFlag != 0 ? QStringLiteral("<<") : QStringLiteral(">>"));
+}
+
+} // namespace
+
+frmIcon::frmIcon(QWidget *owner)
+    : ModalWindow(owner, QStringLiteral("frmIcon"),
+                  Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setWindowTitle(QStringLiteral("Customize Toolbar"));
+    platform::zSetGeometry(this, 3825, 2670, 3615, 3225);
+    setFixedSize(size());
+
+    zLabel(this, "Label2", QStringLiteral("Not In ToolBar"), 120, 120, 1035, 195);
+    zLabel(this, "Label1", QStringLiteral("In ToolBar"), 2760, 120, 735, 195);
+    zLine(this, 120, 360, 1080);
+    zLine(this, 2760, 360, 720);
+    PicCusLeft = zPicture(this, "PicCusLeft", icons::Icon::Custom, 240, 600);
+    PButCusIcon = zButton(this, "PButCusIcon", QString(), 1440, 720, 735);
+    PicCusRight = zPicture(this, "PicCusRight", icons::Icon::Custom, 2880, 600);
+    LCusIconDesc = zLabel(this, "LCusIconDesc", QString(), 240, 1200, 3135, 255);
+    PicOpenLeft = zPicture(this, "PicOpenLeft", icons::Icon::Open, 240, 1680);
+    PButOpenIcon = zButton(this, "PButOpenIcon", QString(), 1440, 1800, 735);
+    PicOpenRight = zPicture(this, "PicOpenRight", icons::Icon::Open, 2880, 1680);
+    LOpenIconDesc = zLabel(this, "LOpenIconDesc", QString(), 240, 2280, 3135, 255);
+    PButDone = zButton(this, "PButDone", QStringLiteral("&Done"), 2520, 2760, 855);
+    LCusIconDesc->setAlignment(Qt::AlignCenter);
+    LOpenIconDesc->setAlignment(Qt::AlignCenter);
+    PicCusRight->hide();
+    PicOpenRight->hide();
+
+    LUMVIK_WIRE(PButCusIcon, &QPushButton::clicked, this, PButCusIcon_Click);
+    LUMVIK_WIRE(PButOpenIcon, &QPushButton::clicked, this, PButOpenIcon_Click);
+    LUMVIK_WIRE(PButDone, &QPushButton::clicked, this, PButDone_Click);
+    modCommon::zRunHandler("Form_Load", [this] { Form_Load(); });
+}
+
+void frmIcon::Form_Load()
+{
+    LCusIconDesc->setText(QStringLiteral("Custom settings menu"));
+    LOpenIconDesc->setText(QStringLiteral("Open note menu"));
+    zShowSide(wCustomIcon, PicCusLeft, PicCusRight, PButCusIcon);
+    zShowSide(wOpenIcon, PicOpenLeft, PicOpenRight, PButOpenIcon);
+}
+
+void frmIcon::PButCusIcon_Click() { zToggle(wCustomIcon, PicCusLeft, PicCusRight, PButCusIcon); }
+void frmIcon::PButOpenIcon_Click() { zToggle(wOpenIcon, PicOpenLeft, PicOpenRight, PButOpenIcon); }
+
+void frmIcon::PButDone_Click()
+{
+    zSaveIconSets();
+    hide();
+}
+
+void frmIcon::zSaveIconSets()
+{
+    platform::SettingsStore &store = *platform::services().settings;
+    store.write(kSettingsApp, QStringLiteral("Icons"), QStringLiteral("Open"), QString::number(wOpenIcon));
+    store.write(kSettingsApp, QStringLiteral("Icons"), QStringLiteral("Custom"), QString::number(wCustomIcon));
+}
