@@ -10,17 +10,6 @@
 using namespace modCommon;
 
 namespace {
-// Keeps the order of writes on top of the real store.
-class RecordingStore : public platform::QtSettingsStore {
-public:
-    void write(const QString &application, const QString &section, const QString &key, const QString &value) override
-    {
-        writes << application + '/' + section + '/' + key + '=' + value;
-        QtSettingsStore::write(application, section, key, value);
-    }
-    QStringList writes;
-};
-
 QString menuOf(const QAction *action)
 {
     for (QObject *o : action->associatedObjects())
@@ -70,8 +59,6 @@ private slots:
 
     void shutdownStoresPlaceAndNextStartUsesIt()
     {
-        RecordingStore store;
-        platform::services().settings = &store;
         QPointer<frmTool> tool = new frmTool;
         tool->show();
         platform::zSetWinTop(tool, 3000);
@@ -82,7 +69,7 @@ private slots:
         QVERIFY(tool->close());
         QCOMPARE(unloaded.count(), 1);
         QCOMPARE(platform::services().windows.count(), 0); // both notes went first
-        QCOMPARE(store.writes, (QStringList{"Dabbit/Boot/Top=3000", "Dabbit/Boot/Left=1500"}));
+        QCOMPARE(env->settings.writes, (QStringList{"Dabbit/Boot/Top=3000", "Dabbit/Boot/Left=1500"}));
         QTRY_VERIFY(tool.isNull());
 
         QPointer<frmTool> again = new frmTool;

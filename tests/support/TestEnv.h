@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RecordingPrinter.h"
+#include "RecordingStore.h"
 #include "ScriptedDialogBackend.h"
 #include "ScriptedMessageBoxes.h"
 #include "SystemDoubles.h"
@@ -25,7 +26,7 @@ public:
 
     platform::ScriptedMessageBoxes boxes;
     platform::ScriptedDialogBackend dialogs;
-    platform::QtSettingsStore settings;
+    platform::RecordingStore settings;
     platform::RecordingPrinter printer;
     platform::FixedClock clock;
     platform::CountingBeeper beeper;
