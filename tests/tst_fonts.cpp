@@ -1,0 +1,220 @@
+#include "TestFixture.h"
+
+#include "app/frmTool.h"
+#include "common/modCommon.h"
+#include "note/frmNote.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontDialog>
+#include <QFontInfo>
+#include <QtTest>
+
+using namespace modCommon;
+
+namespace {
+platform::ScriptedDialogBackend::Answer fontAnswer(const QString &name, float size, bool bold, bool italic)
+{
+    platform::ScriptedDialogBackend::Answer a;
+    a.ok = true;
+    a.fontName = name;
+    a.fontSize = size;
+    a.fontBold = bold;
+    a.fontItalic = italic;
+    return a;
+}
+
+// A note as after its first save, showing the default font.
+frmNote *zSavedNote(frmTool *tool, const QString &name)
+{
+    tool->PicNew_Click();
+    frmNote *note = notes().back();
+    const QString number = QString::number(wNoteCount);
+    note->setTag("\"Note" + number + "\" \"\" \"/n/" + name + "\" \"Saved\" \"\"");
+    note->setWindowTitle(number + ' ' + name + " - Saved");
+    return note;
+}
+
+QString fontOf(const frmNote *note)
+{
+    return QStringLiteral("%1 %2 %3 %4")
+        .arg(note->FontName())
+        .arg(double(note->FontSize()))
+        .arg(note->FontBold())
+        .arg(note->FontItalic());
+}
+} // namespace
+
+class TestFonts : public ToolFixture {
+    Q_OBJECT
+
+private slots:
+    void noteFontOkWithoutChange()
+    {
+        frmNote *note = zSavedNote(tool, "a.sav");
+        note->setFontSize(10.5f);
+        QStringList touched;
+        note->CMDlg1.onTouched = [&touched](const QString &what) { touched << what; };
+        env->dialogs.answer(fontAnswer("MS Sans Serif", 10.5f, false, false));
+        note->mnuCusFont_Click();
+        QCOMPARE(touched.mid(0, 7), (QStringList{"Flags", "CancelError", "FontName", "FontSize", "FontBold", "FontItalic", "ShowFont"}));
+        QCOMPARE(note->CMDlg1.Flags(), 1);
+        const auto &shown = env->dialogs.shown().at(0);
+        QCOMPARE(shown.fontName, QStringLiteral("MS Sans Serif"));
+        QCOMPARE(shown.fontSize, 10.5f);
+        QVERIFY(shown.cancelError);
+        QCOMPARE(fontOf(note), QStringLiteral("MS Sans Serif 10.5 0 0")); // a note's own fraction stays
+        // The same font again still counts as a change.
+        QCOMPARE(note->windowTitle(), QStringLiteral("1 a.sav"));
+        QCOMPARE(note->zTagWord(TagWord::SavedMark), QString());
+    }
+
+    void noteFontFromToolbarButton()
+    {
+        frmNote *note = zSavedNote(tool, "a.sav");
+        env->dialogs.answer(fontAnswer("DejaVu Serif", 14, true, true));
+        note->findChild<QAction *>("tbrNoteFont")->trigger();
+        QCOMPARE(fontOf(note), QStringLiteral("DejaVu Serif 14 1 1"));
+        QCOMPARE(note->windowTitle(), QStringLiteral("1 a.sav"));
+        QVERIFY(env->settings.writes.isEmpty()); // the default font stays as it was
+    }
+
+    void noteFontCancelOrFailureChangesNothing_data()
+    {
+        QTest::addColumn<int>("failure");
+        QTest::newRow("cancel") << 0;
+        QTest::newRow("dialog fails") << 5;
+    }
+    void noteFontCancelOrFailureChangesNothing()
+    {
+        QFETCH(int, failure);
+        frmNote *note = zSavedNote(tool, "a.sav");
+        if (failure)
+            env->dialogs.answerFailure(failure);
+        else
+            env->dialogs.answerCancel();
+        note->mnuCusFont_Click();
+        QCOMPARE(fontOf(note), QStringLiteral("MS Sans Serif 8 0 0"));
+        QCOMPARE(note->windowTitle(), QStringLiteral("1 a.sav - Saved"));
+        QVERIFY(env->boxes.shown().empty()); // silently
+    }
+
+    void defaultFontWithNoNoteAsksNothing_data()
+    {
+        QTest::addColumn<float>("chosen");
+        QTest::addColumn<int>("stored");
+        QTest::newRow("10.5 rounds to the even 10") << 10.5f << 10;
+        QTest::newRow("11.5 rounds to the even 12") << 11.5f << 12;
+        QTest::newRow("9.4 rounds down") << 9.4f << 9;
+        QTest::newRow("whole size") << 14.0f << 14;
+    }
+    void defaultFontWithNoNoteAsksNothing()
+    {
+        QFETCH(float, chosen);
+        QFETCH(int, stored);
+        env->dialogs.answer(fontAnswer("DejaVu Serif", chosen, true, false));
+        tool->mnuPopCusFont_Click();
+        const auto &shown = env->dialogs.shown().at(0);
+        QCOMPARE(shown.fontName, QStringLiteral("MS Sans Serif"));
+        QCOMPARE(shown.fontSize, 8.0f);
+        QCOMPARE(env->settings.writes, (QStringList{"Dabbit/Fonts/Name=DejaVu Serif", "Dabbit/Fonts/Size=" + QString::number(stored),
+                                                    "Dabbit/Fonts/Bold=True", "Dabbit/Fonts/Italic=False"}));
+        QCOMPARE(strFontName, QStringLiteral("DejaVu Serif"));
+        QCOMPARE(int(wFontSize), stored);
+        QCOMPARE(int(wFontBold), -1);
+        QCOMPARE(int(wFontItalic), 0);
+        QVERIFY(env->boxes.shown().empty());
+        // A note made now takes the rounded default.
+        tool->PicNew_Click();
+        QCOMPARE(fontOf(noteAt(0)), QStringLiteral("DejaVu Serif %1 1 0").arg(stored));
+    }
+
+    void defaultFontCancelStoresNothing()
+    {
+        env->dialogs.answerCancel();
+        tool->mnuCusPopFont_Click();
+        QVERIFY(env->settings.writes.isEmpty());
+        QCOMPARE(strFontName, QStringLiteral("MS Sans Serif"));
+    }
+
+    void defaultFontWithThreeNotes_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("No keeps the notes' fonts") << false;
+        QTest::newRow("Yes changes and marks every note") << true;
+    }
+    void defaultFontWithThreeNotes()
+    {
+        QFETCH(bool, yes);
+        for (const char *name : {"a.sav", "b.sav", "c.sav"})
+            zSavedNote(tool, name);
+        noteAt(1)->setFontSize(10.5f);
+        env->dialogs.answer(fontAnswer("DejaVu Serif", 11.5f, false, true));
+        env->boxes.answer(yes ? platform::MsgAnswer::Yes : platform::MsgAnswer::No);
+        tool->mnuPopCusFont_Click();
+
+        QCOMPARE(env->boxes.shown().size(), size_t(1));
+        const auto &box = env->boxes.shown().at(0);
+        QCOMPARE(box.text, QStringLiteral("Would you like to change all the current notes to reflect the font changes?"));
+        QCOMPARE(box.title, QStringLiteral("Change current?"));
+        QCOMPARE(box.buttons, platform::MsgButtons::YesNo);
+        QCOMPARE(box.icon, platform::MsgIcon::Question);
+        QCOMPARE(env->settings.writes.size(), 4); // stored before the question, whatever the answer
+        QCOMPARE(int(wFontSize), 12);
+        const QStringList names{"a.sav", "b.sav", "c.sav"};
+        for (int k = 0; k < 3; ++k) {
+            const frmNote *note = noteAt(k);
+            const QString caption = QString::number(k + 1) + ' ' + names[k];
+            if (yes) {
+                QCOMPARE(fontOf(note), QStringLiteral("DejaVu Serif 12 0 1"));
+                QCOMPARE(note->windowTitle(), caption);
+            } else {
+                QCOMPARE(fontOf(note), k == 1 ? QStringLiteral("MS Sans Serif 10.5 0 0") : QStringLiteral("MS Sans Serif 8 0 0"));
+                QCOMPARE(note->windowTitle(), caption + " - Saved");
+            }
+        }
+        tool->PicNew_Click();
+        QCOMPARE(fontOf(noteAt(3)), QStringLiteral("DejaVu Serif 12 0 1"));
+    }
+
+    // "MS Sans Serif" is not on this machine: the note shows a font that is, and the name stays.
+    void missingFontKeepsItsName()
+    {
+        if (QFontDatabase::families().contains("MS Sans Serif"))
+            QSKIP("this machine has the font");
+        tool->PicNew_Click();
+        frmNote *note = noteAt(0);
+        QCOMPARE(note->FontName(), QStringLiteral("MS Sans Serif"));
+        QVERIFY2(QFontDatabase::families().contains(QFontInfo(note->TName->font()).family()),
+                 qPrintable(QFontInfo(note->TName->font()).family()));
+
+        platform::QtDialogBackend backend;
+        platform::services().dialogs = &backend;
+        // OK as the real dialog comes up, then again after picking another family.
+        QString other;
+        const auto okAsShown = [] {
+            if (auto *dlg = qobject_cast<QFontDialog *>(QApplication::activeModalWidget()))
+                dlg->accept();
+        };
+        QTimer::singleShot(0, this, okAsShown);
+        note->mnuCusFont_Click();
+        QCOMPARE(note->FontName(), QStringLiteral("MS Sans Serif"));
+        QTimer::singleShot(0, this, [&other] {
+            if (auto *dlg = qobject_cast<QFontDialog *>(QApplication::activeModalWidget())) {
+                const QStringList families = QFontDatabase::families();
+                other = families.at(families.size() / 2);
+                QFont f = dlg->currentFont();
+                f.setFamily(other);
+                dlg->setCurrentFont(f);
+                other = dlg->currentFont().family();
+                dlg->accept();
+            }
+        });
+        note->mnuCusFont_Click();
+        QVERIFY(!other.isEmpty());
+        QCOMPARE(note->FontName(), other);
+    }
+};
+
+QTEST_MAIN(TestFonts)
+#include "tst_fonts.moc"
