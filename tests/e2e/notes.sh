@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real program under Xvfb in a temporary program folder and settings folder and uses
-# it as a person would: two new notes, typing, saving through the real dialog, Exit.
+# it as a person would: two new notes, typing, saving and printing to a PDF file through the real
+# dialogs, Exit.
 set -euo pipefail
 
 PROGRAM=$(realpath "$1")
@@ -11,10 +12,11 @@ fi
 
 WORK=$(mktemp -d)
 trap 'kill "$PID" 2>/dev/null || true; rm -rf "$WORK"' EXIT
-mkdir -p "$WORK/prog" "$WORK/config" "$WORK/runtime" "$WORK/data"
+mkdir -p "$WORK/prog" "$WORK/config" "$WORK/runtime" "$WORK/data" "$WORK/home"
 chmod 700 "$WORK/runtime"
 cp "$PROGRAM" "$WORK/prog/lumvik"
-export XDG_CONFIG_HOME="$WORK/config" XDG_RUNTIME_DIR="$WORK/runtime" XDG_DATA_HOME="$WORK/data"
+# The print dialog offers a file in the home folder: a temporary one.
+export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/config" XDG_RUNTIME_DIR="$WORK/runtime" XDG_DATA_HOME="$WORK/data"
 export QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME= LANG=C.UTF-8 LC_ALL=C.UTF-8
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -77,6 +79,24 @@ title_is "$NOTE2" "2 shopping.sav - Saved"
 EXPECTED=$(printf '[LUMVIK NOTE]\r\n[HEADER] \r\n[DATESPECIFIC] \r\n[FONTDATA] "MS Sans Serif" "8" "False" "False"\r\nMilk\r\nBread\r\n' | od -An -tx1)
 [ -f "$WORK/prog/shopping.sav" ] || fail "no note file written"
 [ "$(od -An -tx1 "$WORK/prog/shopping.sav")" = "$EXPECTED" ] || fail "note file differs: $(od -c "$WORK/prog/shopping.sav")"
+
+# Ctrl+P: the real print dialog, to a PDF file named in its output file field.
+xdotool windowfocus --sync "$NOTE2"
+sleep 0.3
+xdotool key ctrl+p
+DIALOG=$(window '^Print$')
+sleep 0.5
+shot print-dialog
+xdotool windowfocus --sync "$DIALOG"
+xdotool key alt+f ctrl+a
+xdotool type --delay 20 "$WORK/printed.pdf"
+xdotool key Return
+for _ in $(seq 100); do [ -s "$WORK/printed.pdf" ] && break; sleep 0.1; done
+[ -s "$WORK/printed.pdf" ] || fail "no PDF file printed"
+sleep 0.5
+PRINTED=$(pdftotext -layout "$WORK/printed.pdf" - | sed 's/[[:space:]]*$//' | grep -v '^$')
+[ "$PRINTED" = "$(printf '%s\nMilk\nBread' "$WORK/prog/shopping.sav")" ] || fail "printed text differs: $PRINTED"
+[ ! -e "$WORK/prog/~LVTMP.tmp" ] || fail "the temporary print file was left behind"
 
 # Exit picture: 120,16 inside the frame, which stands at 8,0.
 xdotool mousemove --window "$TOOL" 146 34 click 1
