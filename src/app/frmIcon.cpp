@@ -23,6 +23,22 @@ QLabel *zLabel(QWidget *parent, const char *name, const QString &text, int left,
     return label;
 }
 
+// The designed sizes fit a smaller font than the desktop's: a heading grows to show its text
+// whole, leftwards when it stands at the right edge.
+void zFitText(QLabel *label, bool leftwards)
+{
+    const QSize fit = label->size().expandedTo(label->sizeHint());
+    QRect r = label->geometry();
+    if (leftwards) {
+        r.setLeft(r.right() + 1 - fit.width());
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    } else {
+        r.setWidth(fit.width());
+    }
+    r.setHeight(fit.height());
+    label->setGeometry(r);
+}
+
 QLabel *zPicture(QWidget *parent, const char *name, icons::Icon icon, int left, int top)
 {
     QLabel *picture = zLabel(parent, name, QString(), left, top, 540, 540);
@@ -74,8 +90,8 @@ frmIcon::frmIcon(QWidget *owner)
     platform::zSetGeometry(this, 3825, 2670, 3615, 3225);
     setFixedSize(size());
 
-    zLabel(this, "Label2", QStringLiteral("Not In ToolBar"), 120, 120, 1035, 195);
-    zLabel(this, "Label1", QStringLiteral("In ToolBar"), 2760, 120, 735, 195);
+    zFitText(zLabel(this, "Label2", QStringLiteral("Not In ToolBar"), 120, 120, 1035, 195), false);
+    zFitText(zLabel(this, "Label1", QStringLiteral("In ToolBar"), 2760, 120, 735, 195), true);
     zLine(this, 120, 360, 1080);
     zLine(this, 2760, 360, 720);
     PicCusLeft = zPicture(this, "PicCusLeft", icons::Icon::Custom, 240, 600);
