@@ -246,9 +246,9 @@ bool frmTool::Form_Unload()
             w->deleteLater();
         }
     }
-    platform::SettingsStore &store = *services().settings;
-    store.write(QStringLiteral("Dabbit"), QStringLiteral("Boot"), QStringLiteral("Top"), QString::number(platform::zWinTop(this)));
-    store.write(QStringLiteral("Dabbit"), QStringLiteral("Boot"), QStringLiteral("Left"), QString::number(platform::zWinLeft(this)));
+    services().settings->writeKeys(QStringLiteral("Dabbit"), QStringLiteral("Boot"),
+                                   {{QStringLiteral("Top"), QString::number(platform::zWinTop(this))},
+                                    {QStringLiteral("Left"), QString::number(platform::zWinLeft(this))}});
     return true;
 }
 
