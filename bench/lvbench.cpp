@@ -365,7 +365,7 @@ std::string figure(const std::vector<double> &v)
 void print(const Results &r, const Options &o)
 {
     std::printf("\n%d rounds; figures are medians over rounds (min-max); ratio = program / floor\n\n", o.rounds);
-    std::printf("%-52s %-26s %-26s %s\n", "measure", "Lumvik", "bare-Qt floor", "ratio");
+    std::printf("%-56s %-26s %-26s %s\n", "measure", "Lumvik", "bare-Qt floor", "ratio");
     for (const std::string &m : r.order) {
         const auto &sides = r.values.at(m);
         const auto get = [&](const char *s) { return sides.count(s) ? sides.at(s) : std::vector<double>{}; };
@@ -376,7 +376,7 @@ void print(const Results &r, const Options &o)
             std::snprintf(buf, sizeof buf, "%.2fx", median(a) / median(b));
             ratio = buf;
         }
-        std::printf("%-52s %-26s %-26s %s\n", m.c_str(), figure(a).c_str(), figure(b).c_str(), ratio.c_str());
+        std::printf("%-56s %-26s %-26s %s\n", m.c_str(), figure(a).c_str(), figure(b).c_str(), ratio.c_str());
     }
 }
 
