@@ -25,12 +25,14 @@ private slots:
         store.write("Dabbit", "Boot", "Top", "2205");
         store.write("Dabbit", "Fonts", "Name", "MS Sans Serif");
         store.write("Dabbit", "Boot", "Top", "3000");
+        store.writeKeys("Dabbit", "Boot", {{"Left", "1500"}, {"Top", "2400"}});
         platform::QtSettingsStore again;
-        QCOMPARE(again.read("Dabbit", "Boot", "Top"), QStringLiteral("3000"));
+        QCOMPARE(again.read("Dabbit", "Boot", "Top"), QStringLiteral("2400"));
+        QCOMPARE(again.read("Dabbit", "Boot", "Left"), QStringLiteral("1500"));
         QCOMPARE(again.read("Dabbit", "Fonts", "Name"), QStringLiteral("MS Sans Serif"));
         QCOMPARE(again.read("Dabbit", "Fonts", "Size"), QString());
         const QByteArray conf = TestEnv::readFile(env->configFile());
-        QVERIFY2(conf.contains("[Boot]") && conf.contains("Top=3000"), conf.constData());
+        QVERIFY2(conf.contains("[Boot]") && conf.contains("Top=2400"), conf.constData());
     }
 
     void registryKeepsLoadOrder()

@@ -18,6 +18,13 @@ public:
         writes << application + '/' + section + '/' + key + '=' + value;
         QtSettingsStore::write(application, section, key, value);
     }
+    void writeKeys(const QString &application, const QString &section,
+                   const QList<std::pair<QString, QString>> &keysAndValues) override
+    {
+        for (const auto &[key, value] : keysAndValues)
+            writes << application + '/' + section + '/' + key + '=' + value;
+        QtSettingsStore::writeKeys(application, section, keysAndValues);
+    }
     QStringList writes;
 };
 

@@ -18,17 +18,14 @@ QString zReadSetting(const char *section, const char *key)
 {
     return platform::services().settings->read(kSettingsApp, QString::fromLatin1(section), QString::fromLatin1(key));
 }
-
-void zWriteSetting(const char *section, const char *key, const QString &value)
-{
-    platform::services().settings->write(kSettingsApp, QString::fromLatin1(section), QString::fromLatin1(key), value);
-}
 } // namespace
 
 void frmTool::zSaveBootPlace()
 {
-    zWriteSetting(kBoot, kTop, QString::number(platform::zWinTop(this)));
-    zWriteSetting(kBoot, kLeft, QString::number(platform::zWinLeft(this)));
+    // One write of the store: one lock and one synced file at every Exit.
+    platform::services().settings->writeKeys(kSettingsApp, QString::fromLatin1(kBoot),
+                                             {{QString::fromLatin1(kTop), QString::number(platform::zWinTop(this))},
+                                              {QString::fromLatin1(kLeft), QString::number(platform::zWinLeft(this))}});
 }
 
 void frmTool::zGetSets()

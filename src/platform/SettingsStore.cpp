@@ -24,4 +24,12 @@ void QtSettingsStore::write(const QString &application, const QString &section, 
     settings.setValue(settingsKey(section, key), value);
 }
 
+void QtSettingsStore::writeKeys(const QString &application, const QString &section,
+                                const QList<std::pair<QString, QString>> &keysAndValues)
+{
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, application, application);
+    for (const auto &[key, value] : keysAndValues)
+        settings.setValue(settingsKey(section, key), value);
+}
+
 } // namespace platform
