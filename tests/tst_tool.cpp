@@ -2,9 +2,12 @@
 
 #include "app/frmTool.h"
 #include "common/modCommon.h"
+#include "note/frmNote.h"
 #include "platform/Geometry.h"
 
+#include <QGuiApplication>
 #include <QMenu>
+#include <QScreen>
 #include <QtTest>
 
 using namespace modCommon;
@@ -97,6 +100,65 @@ private slots:
         QCOMPARE(platform::zWinLeft(again), 1500);
         QCOMPARE(again->lNoteTop, 4200);
         QCOMPARE(again->lNoteLeft, 1800);
+    }
+
+    // A stored place on a screen stands exactly; one beyond every screen comes back onto the primary one.
+    void storedPlaceIsKeptOnScreen_data()
+    {
+        QTest::addColumn<QString>("top");
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("on screen") << "3000" << "1500" << true;
+        QTest::newRow("last pixel on screen") << "8985" << "11985" << true;
+        QTest::newRow("monitor to the right unplugged") << "3000" << "40000" << false;
+        QTest::newRow("below a smaller screen") << "60000" << "1500" << false;
+        QTest::newRow("above and left of every screen") << "-30000" << "-30000" << false;
+    }
+    void storedPlaceIsKeptOnScreen()
+    {
+        QFETCH(QString, top);
+        QFETCH(QString, left);
+        QFETCH(bool, kept);
+        env->settings.write("Dabbit", "Boot", "Top", top);
+        env->settings.write("Dabbit", "Boot", "Left", left);
+        QPointer<frmTool> tool = new frmTool;
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        if (kept) {
+            QCOMPARE(platform::zWinTop(tool), top.toInt());
+            QCOMPARE(platform::zWinLeft(tool), left.toInt());
+        } else {
+            QVERIFY2(area.contains(tool->frameGeometry()), "rescued onto the primary screen, whole");
+        }
+        // The notes follow the window wherever it ended up.
+        QCOMPARE(tool->lNoteTop, platform::zWinTop(tool) + 1200);
+        QCOMPARE(tool->lNoteLeft, platform::zWinLeft(tool) + 300);
+    }
+
+    // Notes step down and right while they fit; the first that would cross the bottom or right
+    // edge starts again at the first note place below the toolbar window.
+    void notesPastTheScreenEdgeStartAgainBelowTheToolbar()
+    {
+        QPointer<frmTool> tool = new frmTool;
+        tool->show();
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        const QPoint first(platform::zWinLeft(tool) + 400, platform::zWinTop(tool) + 1300);
+        int wraps = 0;
+        QPoint last(tool->lNoteLeft, tool->lNoteTop);
+        for (int i = 0; i < 60; ++i) {
+            tool->PicNew_Click();
+            frmNote *note = noteAt(i);
+            const QPoint place(tool->lNoteLeft, tool->lNoteTop);
+            QCOMPARE(note->frameGeometry().topLeft(),
+                     QPoint(platform::zTwipsToPx(place.x()), platform::zTwipsToPx(place.y())));
+            QVERIFY2(area.contains(note->frameGeometry()), qPrintable(QStringLiteral("note %1 off screen").arg(i + 1)));
+            if (place != last + QPoint(100, 100)) {
+                QCOMPARE(place, first);
+                ++wraps;
+            }
+            last = place;
+        }
+        QVERIFY(wraps >= 1);
+        QCOMPARE(int(wNoteCount), 60); // the numbers go on
     }
 
     void startupGoesOnPastAFailingStep()

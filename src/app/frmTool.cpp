@@ -6,6 +6,7 @@
 #include "common/Log.h"
 #include "common/modCommon.h"
 #include "platform/Geometry.h"
+#include "platform/OnScreen.h"
 #include "platform/Services.h"
 
 #include <QCloseEvent>
@@ -189,6 +190,7 @@ void frmTool::Form_Load()
     modCommon::strTempFile = s.programFolder + QDir::separator() + QStringLiteral("~LVTMP.tmp");
     // From here on every step's failure is ignored and start-up goes on.
     zIgnoreFailure([this] { zGetSets(); });
+    platform::zRescueOffScreen(this);
     zIgnoreFailure([] { modCommon::zStartLog(); });
     modCommon::wNoteCount = 0;
     setWindowTitle(QStringLiteral("%1 - %2.%3").arg(v.productName).arg(v.major).arg(v.minor));
