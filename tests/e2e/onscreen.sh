@@ -4,30 +4,17 @@
 set -euo pipefail
 
 PROGRAM=$(realpath "$1")
-
-if [ -z "${LUMVIK_E2E_DISPLAY:-}" ]; then
-  exec env LUMVIK_E2E_DISPLAY=1 xvfb-run -a -s "-screen 0 640x480x24 -nolisten tcp" bash "$0" "$PROGRAM"
-fi
+E2E_ARGS=("$PROGRAM")
+. "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_display 640x480 "$0"
 
 WORK=$(mktemp -d)
 PID=
 trap 'kill "$PID" 2>/dev/null || true; rm -rf "$WORK"' EXIT
-mkdir -p "$WORK/prog" "$WORK/config/Dabbit" "$WORK/runtime" "$WORK/data"
-chmod 700 "$WORK/runtime"
+mkdir -p "$WORK/prog" "$WORK/config/Dabbit"
 cp "$PROGRAM" "$WORK/prog/lumvik"
-export XDG_CONFIG_HOME="$WORK/config" XDG_RUNTIME_DIR="$WORK/runtime" XDG_DATA_HOME="$WORK/data"
-export QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME= LANG=C.UTF-8 LC_ALL=C.UTF-8
+e2e_environment
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-window() {
-  local id
-  for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  fail "no window titled /$1/"
-}
 # x y width height of a window's frame.
 geometry() {
   xdotool getwindowgeometry "$1" |
