@@ -1,5 +1,7 @@
 #include "platform/SettingsStore.h"
 
+#include "platform/Failure.h"
+
 #include <QSettings>
 
 namespace platform {
@@ -22,6 +24,10 @@ void QtSettingsStore::write(const QString &application, const QString &section, 
 {
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, application, application);
     settings.setValue(settingsKey(section, key), value);
+    settings.sync();
+    if (settings.status() != QSettings::NoError)
+        throw Failure(err::PathFileAccess, QStringLiteral("The settings could not be written to ") + settings.fileName() +
+                                               QStringLiteral("."));
 }
 
 } // namespace platform
