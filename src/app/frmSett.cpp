@@ -16,7 +16,6 @@ frmSett::frmSett(QWidget *owner)
     : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmSett"));
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Settings"));
     setWindowIcon(icons::icon(icons::Icon::Custom));
     platform::zSetGeometry(this, 3495, 3795, 3165, 1830);
@@ -71,9 +70,11 @@ void frmSett::reject()
 
 void frmSett::closeEvent(QCloseEvent *event)
 {
-    // Unloaded without zSaveSets: the changes made in the window are dropped.
+    // Unloaded without zSaveSets: the changes made in the window are dropped. (Not through
+    // WA_DeleteOnClose: exec() would then destroy the window that Done only hides.)
     event->accept();
     services().windows.unload(this);
+    deleteLater();
 }
 
 void frmSett::zShowModal(QWidget *owner)
