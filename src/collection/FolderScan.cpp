@@ -91,10 +91,13 @@ bool zReadHead(int dirFd, const char *name, QByteArray &head)
         ::close(fd);
         return false;
     }
-    head.resize(kHeadBytes);
+    // The size known, one read is enough for a small file; asking again for the end costs a
+    // call for every file of the folder.
+    const qsizetype wanted = qMin<qsizetype>(kHeadBytes, qMax<qsizetype>(st.st_size, 0));
+    head.resize(wanted);
     qsizetype got = 0;
-    while (got < kHeadBytes) {
-        const ssize_t n = ::read(fd, head.data() + got, size_t(kHeadBytes - got));
+    while (got < wanted) {
+        const ssize_t n = ::read(fd, head.data() + got, size_t(wanted - got));
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
