@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -154,15 +155,16 @@ std::vector<ScannedFile> zScanNoteFolder(const QString &strFolder, int wcLines)
     const int dirFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd < 0)
         throw zSystemFailure(errno);
-    DIR *dir = ::fdopendir(dirFd);
-    if (!dir) {
+    DIR *opened = ::fdopendir(dirFd);
+    if (!opened) {
         const int error = errno;
         ::close(dirFd);
         throw zSystemFailure(error);
     }
+    const std::unique_ptr<DIR, int (*)(DIR *)> dir(opened, ::closedir); // closes dirFd too
 
     std::vector<Entry> entries;
-    while (const dirent *e = ::readdir(dir)) {
+    while (const dirent *e = ::readdir(dir.get())) {
         const QByteArrayView name(e->d_name);
         if (!zIsNoteFileName(name))
             continue;
@@ -199,7 +201,6 @@ std::vector<ScannedFile> zScanNoteFolder(const QString &strFolder, int wcLines)
         file.path = prefix + QFile::decodeName(e.name);
         files.push_back(std::move(file));
     }
-    ::closedir(dir);
     return files;
 }
 
