@@ -1,5 +1,7 @@
 #include "platform/SettingsStore.h"
 
+#include "platform/Failure.h"
+
 #include <QSettings>
 
 namespace platform {
@@ -20,8 +22,7 @@ QString QtSettingsStore::read(const QString &application, const QString &section
 void QtSettingsStore::write(const QString &application, const QString &section, const QString &key,
                             const QString &value)
 {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, application, application);
-    settings.setValue(settingsKey(section, key), value);
+    writeKeys(application, section, {{key, value}});
 }
 
 void QtSettingsStore::writeKeys(const QString &application, const QString &section,
@@ -30,6 +31,10 @@ void QtSettingsStore::writeKeys(const QString &application, const QString &secti
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, application, application);
     for (const auto &[key, value] : keysAndValues)
         settings.setValue(settingsKey(section, key), value);
+    settings.sync();
+    if (settings.status() != QSettings::NoError)
+        throw Failure(err::PathFileAccess, QStringLiteral("The settings could not be written to ") + settings.fileName() +
+                                               QStringLiteral("."));
 }
 
 } // namespace platform

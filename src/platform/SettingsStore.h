@@ -13,7 +13,8 @@ public:
     virtual ~SettingsStore() = default;
     // The stored text, or empty when the key does not exist.
     virtual QString read(const QString &application, const QString &section, const QString &key) = 0;
-    // Creates the section and key as needed and replaces any earlier value.
+    // Creates the section and key as needed and replaces any earlier value; fails with 75 when
+    // the store cannot be written.
     virtual void write(const QString &application, const QString &section, const QString &key,
                        const QString &value) = 0;
     // Several keys of one section, in the order given, as one write of the store.
