@@ -394,11 +394,12 @@ public:
 
     QString key() const override { return QStringLiteral("LumvikPainted"); }
 
-    // Window managers pick from these for window icons; any other size paints just as well.
+    // The sizes a window icon is sent to the X server in; every window keeps its own copy there,
+    // so only those window managers show (128 and 256 px cost 330 KB a window). Any other size
+    // paints just as well when asked for.
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
     {
-        return {QSize(16, 16), QSize(22, 22), QSize(24, 24), QSize(32, 32),
-                QSize(48, 48), QSize(64, 64), QSize(128, 128), QSize(256, 256)};
+        return {QSize(16, 16), QSize(22, 22), QSize(24, 24), QSize(32, 32), QSize(48, 48), QSize(64, 64)};
     }
 
     bool isNull() override { return false; }

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs what the build needs (only what is missing), then configures and builds into build/.
+# --packages-only: only the installing.
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-PACKAGES=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libxcb1-dev xvfb xauth xdotool
+PACKAGES=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libxcb1-dev libxcb-xtest0-dev xvfb xauth xdotool
   desktop-file-utils appstream dpkg-dev file poppler-utils)
 
 missing=()
@@ -17,6 +18,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   "${SUDO[@]}" apt-get update
   DEBIAN_FRONTEND=noninteractive "${SUDO[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 fi
+[ "${1:-}" = "--packages-only" ] && exit 0
 
 # LUMVIK_WERROR=ON in the environment (as CI sets it) turns warnings into errors; it is passed on
 # every run, so that it holds for a build folder configured earlier too.

@@ -2,6 +2,8 @@
 
 #include "app/frmTool.h"
 #include "common/modCommon.h"
+#include "common/WordList.h"
+#include "note/DateEntry.h"
 #include "note/frmNote.h"
 #include "platform/Failure.h"
 #include "platform/Geometry.h"
@@ -252,6 +254,183 @@ private slots:
         note->mnuFileExit_Click();
         QCOMPARE(platform::services().windows.named("frmNote").size(), size_t(0));
         QTRY_VERIFY(note.isNull());
+    }
+
+    // The date entry rule of both date commands, against every example the behaviour gives.
+    void dateEntryRule_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<int>("failure");
+        using dateentry::Outcome;
+        const auto row = [](const char *name, const char *answer, Outcome outcome, const char *date = "", int failure = 0) {
+            QTest::newRow(name) << QString::fromUtf8(answer) << int(outcome) << QString::fromUtf8(date) << failure;
+        };
+        row("12/31/96 as typed", "12/31/96", Outcome::Accepted, "12/31/96");
+        row("no zeros added", "1/5/96", Outcome::Accepted, "1/5/96");
+        row("no lower bound", "00/00/00", Outcome::Accepted, "00/00/00");
+        row("one-character day", "12/5/96", Outcome::Accepted, "12/5/96");
+        row("one-character parts untested", "x/y/z", Outcome::Accepted, "x/y/z");
+        row("outer spaces trimmed", "  12/31/96  ", Outcome::Accepted, "12/31/96");
+        row("today, spaces around", " Today ", Outcome::Accepted, "03/18/96");
+        row("TODAY", "TODAY", Outcome::Accepted, "03/18/96");
+        row("month 13", "13/01/96", Outcome::Rejected);
+        row("day 32", "12/32/96", Outcome::Rejected);
+        row("ten characters", "12/31/1996", Outcome::Rejected);
+        row("four-character year", "1/5/1996", Outcome::Rejected);
+        row("empty month", "/5/96", Outcome::Rejected);
+        row("empty day", "1//96", Outcome::Rejected);
+        row("empty year", "1/5/", Outcome::Rejected);
+        row("three-character month", "123/1/96", Outcome::Rejected);
+        row("no slash", "hello", Outcome::Failed, "", platform::err::InvalidCall);
+        row("no second slash", "12/5", Outcome::Failed, "", platform::err::InvalidCall);
+        row("two-character month no number", "ab/12/96", Outcome::Failed, "", platform::err::TypeMismatch);
+        row("two-character day no number", "12/ab/96", Outcome::Failed, "", platform::err::TypeMismatch);
+        row("nothing", "", Outcome::Empty);
+        row("spaces only", "   ", Outcome::Empty);
+    }
+    void dateEntryRule()
+    {
+        QFETCH(QString, answer);
+        QFETCH(int, outcome);
+        QFETCH(QString, date);
+        QFETCH(int, failure);
+        const dateentry::Result r = dateentry::zReadDate(answer, QDate(1996, 3, 18));
+        QCOMPARE(int(r.outcome), outcome);
+        QCOMPARE(r.date, date);
+        QCOMPARE(r.failure, failure);
+        QCOMPARE(r.trimmed, answer.trimmed());
+    }
+
+    void title_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("tooLong");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("tagAfter");
+        const QString thirty = QString(30, 'x');
+        QTest::newRow("no file: the title trimmed")
+            << "\"Note1\" \"\" \"\" \"\" \"\"" << "  Shop  " << false << "1 Shop" << "\"Note1\" \"  Shop  \" \"\" \"\" \"\"";
+        QTest::newRow("no file, title cleared: number and a space")
+            << "\"Note1\" \"Old\" \"\" \"\" \"\"" << "" << false << "1 " << "\"Note1\" \"\" \"\" \"\" \"\"";
+        QTest::newRow("file, title cleared: dash and file name")
+            << "\"Note1\" \"Old\" \"/n/SHOP.SAV\" \"\" \"\"" << "" << false << "1 - SHOP.SAV"
+            << "\"Note1\" \"\" \"/n/SHOP.SAV\" \"\" \"\"";
+        QTest::newRow("file: title, dash, file name")
+            << "\"Note1\" \"\" \"/n/SHOP.SAV\" \"\" \"\"" << "Shop" << false << "1 Shop - SHOP.SAV"
+            << "\"Note1\" \"Shop\" \"/n/SHOP.SAV\" \"\" \"\"";
+        QTest::newRow("saved note: marked unsaved in the unsaved form")
+            << "\"Note1\" \"\" \"/n/SHOP.SAV\" \"Saved\" \"03/18/96\"" << "Shop" << false << "1 Shop - SHOP.SAV"
+            << "\"Note1\" \"Shop\" \"/n/SHOP.SAV\" \"\" \"03/18/96\"";
+        QTest::newRow("30 characters: no message") << "\"Note1\" \"\" \"\" \"\" \"\"" << thirty << false << "1 " + thirty
+                                                  << "\"Note1\" \"" + thirty + "\" \"\" \"\" \"\"";
+        QTest::newRow("31 characters: message, first 30")
+            << "\"Note1\" \"\" \"\" \"\" \"\"" << thirty + "y" << true << "1 " + thirty << "\"Note1\" \"" + thirty + "\" \"\" \"\" \"\"";
+        QTest::newRow("double quote held as the closing quote")
+            << "\"Note1\" \"\" \"\" \"\" \"\"" << "say \"hi\"" << false << QString::fromUtf8("1 say \u201Dhi\u201D")
+            << QString::fromUtf8("\"Note1\" \"say \u201Dhi\u201D\" \"\" \"\" \"\"");
+    }
+    void title()
+    {
+        QFETCH(QString, tag);
+        QFETCH(QString, answer);
+        QFETCH(bool, tooLong);
+        QFETCH(QString, caption);
+        QFETCH(QString, tagAfter);
+        tool->PicNew_Click();
+        frmNote *note = noteAt(0);
+        note->setTag(tag);
+        env->boxes.answerInput(answer);
+        if (tooLong)
+            env->boxes.answer(platform::MsgAnswer::Ok);
+        QVERIFY(note->findChild<QAction *>("mnuCusTitle")->shortcut() == QKeySequence("Ctrl+T"));
+        note->findChild<QAction *>("mnuCusTitle")->trigger();
+        const auto &shown = env->boxes.shown();
+        QCOMPARE(shown.size(), size_t(tooLong ? 2 : 1));
+        QCOMPARE(shown[0].kind, platform::ScriptedMessageBoxes::Kind::Input);
+        QCOMPARE(shown[0].title, QStringLiteral("New Title"));
+        QCOMPARE(shown[0].text, QStringLiteral("Enter a title less than 30 characters."));
+        QCOMPARE(shown[0].initial, modCommon::zGetWord(1, tag, " "));
+        if (tooLong) {
+            QCOMPARE(shown[1].title, QStringLiteral("Title too long"));
+            QCOMPARE(shown[1].text, QStringLiteral("The title is greater than 30 characters... going to truncate it, dorkball."));
+            QCOMPARE(shown[1].buttons, platform::MsgButtons::OkOnly);
+            QCOMPARE(shown[1].icon, platform::MsgIcon::None);
+        }
+        QCOMPARE(note->windowTitle(), caption);
+        QCOMPARE(note->Tag(), tagAfter);
+    }
+
+    void dateMarker_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("marker"); // after the command
+        QTest::addColumn<QString>("box");    // the box after the input box, if any
+        QTest::addColumn<int>("logged");
+        QTest::newRow("accepted as typed") << "12/5/96" << "12/5/96" << "" << 0;
+        QTest::newRow("today") << " today " << "03/18/96" << "" << 0;
+        QTest::newRow("empty keeps the marker") << "" << "1/1/96" << "" << 0;
+        QTest::newRow("rejected") << "13/01/96" << "1/1/96"
+                                  << "Invalid date|The date 13/01/96 is not a valid date.\r\n\r\nIt must be in the format of mm/dd/yy."
+                                  << 0;
+        QTest::newRow("failed: the error report") << "hello" << "1/1/96"
+                                                  << "Lumvik 1.0 - 32 bit|Bad call in 'mnuCusDate'. Error (5) : Invalid procedure call or argument"
+                                                  << 1;
+        QTest::newRow("double quote held as the closing quote") << "\"/5/96" << QString::fromUtf8("\u201D/5/96") << "" << 0;
+    }
+    void dateMarker()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, marker);
+        QFETCH(QString, box);
+        QFETCH(int, logged);
+        tool->PicNew_Click();
+        frmNote *note = noteAt(0);
+        note->setTag("\"Note1\" \"Shop\" \"/n/SHOP.SAV\" \"Saved\" \"1/1/96\"");
+        note->setWindowTitle("1 Shop - SHOP.SAV - Saved");
+        env->boxes.answerInput(answer);
+        if (!box.isEmpty())
+            env->boxes.answer(platform::MsgAnswer::Ok);
+        const int before = TestEnv::logLines(strLogFile);
+        note->findChild<QAction *>("mnuCusDate")->trigger();
+        const auto &shown = env->boxes.shown();
+        QCOMPARE(shown[0].title, QStringLiteral("Date"));
+        QCOMPARE(shown[0].text, QStringLiteral("Please enter a date to associate this note with. Dates are normally set for the "
+                                               "day that the note is important for.\r\n\r\nDates should be in the format of "
+                                               "mm/dd/yy.\r\n\r\nToday is a recognized non-date word."));
+        QCOMPARE(shown[0].initial, QStringLiteral("1/1/96"));
+        QCOMPARE(shown.size(), size_t(box.isEmpty() ? 1 : 2));
+        if (!box.isEmpty()) {
+            QCOMPARE(shown[1].title + '|' + shown[1].text, box);
+            QCOMPARE(shown[1].buttons, platform::MsgButtons::OkOnly);
+            QCOMPARE(shown[1].icon, platform::MsgIcon::None);
+        }
+        QCOMPARE(TestEnv::logLines(strLogFile) - before, logged);
+        QCOMPARE(note->zTagWord(TagWord::DateMarker), marker);
+        const bool changed = marker != "1/1/96";
+        // Only a change marks the note unsaved; the caption never shows the marker.
+        QCOMPARE(note->zTagWord(TagWord::SavedMark), changed ? QString("") : QString("Saved"));
+        QCOMPARE(note->windowTitle(), changed ? QString("1 Shop - SHOP.SAV") : QString("1 Shop - SHOP.SAV - Saved"));
+    }
+
+    // What the two commands set lands in the file's header and date lines, byte for byte.
+    void titleAndMarkerInTheSavedFile()
+    {
+        tool->PicNew_Click();
+        frmNote *note = noteAt(0);
+        env->boxes.answerInput(QStringLiteral(" My list "));
+        note->mnuCusTitle_Click();
+        env->boxes.answerInput(QStringLiteral("today"));
+        note->mnuCusDate_Click();
+        QCOMPARE(note->windowTitle(), QStringLiteral("1 My list"));
+        const QString file = env->path("Note1.sav");
+        env->dialogs.answerFile(file);
+        QVERIFY(note->mnuFileSave_Click());
+        QCOMPARE(note->windowTitle(), QStringLiteral("1  My list  - Note1.sav - Saved"));
+        const QByteArray bytes = TestEnv::readFile(file);
+        QVERIFY2(bytes.startsWith("[LUMVIK NOTE]\r\n[HEADER]  My list \r\n[DATESPECIFIC] 03/18/96\r\n[FONTDATA] "), bytes.constData());
     }
 };
 

@@ -24,12 +24,14 @@ private slots:
         store.write("Dabbit", "Boot", "Top", "2205");
         store.write("Dabbit", "Fonts", "Name", "MS Sans Serif");
         store.write("Dabbit", "Boot", "Top", "3000");
+        store.writeKeys("Dabbit", "Boot", {{"Left", "1500"}, {"Top", "2400"}});
         platform::QtSettingsStore again;
-        QCOMPARE(again.read("Dabbit", "Boot", "Top"), QStringLiteral("3000"));
+        QCOMPARE(again.read("Dabbit", "Boot", "Top"), QStringLiteral("2400"));
+        QCOMPARE(again.read("Dabbit", "Boot", "Left"), QStringLiteral("1500"));
         QCOMPARE(again.read("Dabbit", "Fonts", "Name"), QStringLiteral("MS Sans Serif"));
         QCOMPARE(again.read("Dabbit", "Fonts", "Size"), QString());
         const QByteArray conf = TestEnv::readFile(env->configFile());
-        QVERIFY2(conf.contains("[Boot]") && conf.contains("Top=3000"), conf.constData());
+        QVERIFY2(conf.contains("[Boot]") && conf.contains("Top=2400"), conf.constData());
     }
 
     void registryKeepsLoadOrder()
@@ -86,12 +88,32 @@ private slots:
         QCOMPARE(platform::QtDialogBackend::zNameFilters(dialog), QStringList{"Text (*.txt *.log)"});
     }
 
+    void filterExtension_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("no extension, .sav filter: gets it") << "/p/Note1" << "*.sav" << "/p/Note1.sav";
+        QTest::newRow("an extension of its own stays") << "/p/list.txt" << "*.sav" << "/p/list.txt";
+        QTest::newRow("already .sav") << "/p/Note1.sav" << "*.sav" << "/p/Note1.sav";
+        QTest::newRow("all files: as typed") << "/p/plain" << "*.*" << "/p/plain";
+        QTest::newRow("two patterns give none") << "/p/plain" << "*.txt;*.log" << "/p/plain";
+        QTest::newRow("a dot in the folder is no extension") << "/p.d/plain" << "*.sav" << "/p.d/plain.sav";
+    }
+    void filterExtension()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, pattern);
+        QFETCH(QString, chosen);
+        QCOMPARE(platform::QtDialogBackend::zWithFilterExtension(path, pattern), chosen);
+    }
+
     // The real file dialog, answered by a queued action as a person would.
     void qtSaveDialog()
     {
         platform::QtDialogBackend backend;
         platform::services().dialogs = &backend;
-        const QString existing = env->path("Note3");
+        const QString existing = env->path("Note3.sav");
         QVERIFY(TestEnv::writeFile(existing, "old"));
         QStringList seen;
         QTimer::singleShot(0, this, [&] {
@@ -104,7 +126,7 @@ private slots:
                  << QString::number(dlg->acceptMode() == QFileDialog::AcceptSave);
             auto *name = dlg->findChild<QLineEdit *>("fileNameEdit");
             if (name)
-                name->setText("Note3"); // an existing file: no question of the dialog's own
+                name->setText("Note3"); // an existing file once it has its extension: no question of the dialog's own
             static_cast<QDialog *>(dlg)->accept(); // runs the file dialog's own accept
         });
         platform::CommonDialog dialog;
@@ -115,20 +137,55 @@ private slots:
         QCOMPARE(TestEnv::readFile(existing), QByteArray("old"));
     }
 
-    void qtSaveDialogAddsNoExtension()
+    // Notes saved under a name without extension were never found again by the folder scans.
+    void qtSaveDialogExtensionRule_data()
     {
+        QTest::addColumn<int>("filterIndex");
+        QTest::addColumn<QString>("pickFilter"); // chosen in the dialog; empty: the one given
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<int>("indexAfter");
+        QTest::newRow("suggested name, .sav filter") << 2 << "" << "" << "Note1.sav" << 2;
+        QTest::newRow("typed name, .sav filter") << 2 << "" << "Typed" << "Typed.sav" << 2;
+        QTest::newRow("own extension kept") << 2 << "" << "Typed.txt" << "Typed.txt" << 2;
+        QTest::newRow("all files picked in the dialog") << 2 << "All files (*)" << "plain" << "plain" << 1;
+        QTest::newRow(".sav picked in the dialog") << 1 << "Save Files (*.sav)" << "Typed" << "Typed.sav" << 2;
+    }
+    void qtSaveDialogExtensionRule()
+    {
+        QFETCH(int, filterIndex);
+        QFETCH(QString, pickFilter);
+        QFETCH(QString, typed);
+        QFETCH(QString, chosen);
+        QFETCH(int, indexAfter);
         platform::QtDialogBackend backend;
         platform::services().dialogs = &backend;
-        QTimer::singleShot(0, this, [] {
+        QTimer::singleShot(0, this, [&] {
             if (auto *dlg = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
-                if (auto *name = dlg->findChild<QLineEdit *>("fileNameEdit"))
-                    name->setText("Typed");
+                if (!pickFilter.isEmpty())
+                    dlg->selectNameFilter(pickFilter);
+                if (auto *name = dlg->findChild<QLineEdit *>("fileNameEdit"); name && !typed.isEmpty())
+                    name->setText(typed);
                 static_cast<QDialog *>(dlg)->accept(); // runs the file dialog's own accept
             }
         });
         platform::CommonDialog dialog;
-        const QString chosen = modCommon::zShowSaveDialog(dialog, "Save", modCommon::kNoteFilter, 2, "Note1", env->programFolder());
-        QCOMPARE(QFileInfo(chosen).fileName(), QStringLiteral("Typed"));
+        const QString path = modCommon::zShowSaveDialog(dialog, "Save", modCommon::kNoteFilter, qint16(filterIndex), "Note1",
+                                                        env->programFolder());
+        QCOMPARE(QFileInfo(path).fileName(), chosen);
+        QCOMPARE(int(dialog.FilterIndex()), indexAfter);
+        QVERIFY(QDir(env->programFolder()).isEmpty()); // the dialog writes nothing
+    }
+
+    void settingsWriteFailureIsThrown()
+    {
+        // A regular file where the settings folder belongs: no store can be written, even by root.
+        const QString folder = QFileInfo(env->configFile()).path();
+        QVERIFY(TestEnv::writeFile(folder, "x"));
+        platform::QtSettingsStore store;
+        const int failure = zFailureNumber([&] { store.write("Dabbit", "Settings", "OpenToday", "1"); });
+        QFile::remove(folder);
+        QCOMPARE(failure, platform::err::PathFileAccess);
     }
 
     void qtOpenDialogCancel()

@@ -1,15 +1,22 @@
 #include "TestFixture.h"
 
+#include "app/frmSett.h"
 #include "app/frmTool.h"
 #include "common/modCommon.h"
+#include "note/frmNote.h"
 #include "platform/Geometry.h"
 
+#include <QGuiApplication>
+#include <QApplication>
 #include <QMenu>
+#include <QScreen>
 #include <QtTest>
 
 using namespace modCommon;
 
 namespace {
+using platform::RecordingStore;
+
 QString menuOf(const QAction *action)
 {
     for (QObject *o : action->associatedObjects())
@@ -59,6 +66,8 @@ private slots:
 
     void shutdownStoresPlaceAndNextStartUsesIt()
     {
+        RecordingStore store;
+        platform::services().settings = &store;
         QPointer<frmTool> tool = new frmTool;
         tool->show();
         platform::zSetWinTop(tool, 3000);
@@ -69,7 +78,7 @@ private slots:
         QVERIFY(tool->close());
         QCOMPARE(unloaded.count(), 1);
         QCOMPARE(platform::services().windows.count(), 0); // both notes went first
-        QCOMPARE(env->settings.writes, (QStringList{"Dabbit/Boot/Top=3000", "Dabbit/Boot/Left=1500"}));
+        QCOMPARE(store.writes, (QStringList{"Dabbit/Boot/Top=3000", "Dabbit/Boot/Left=1500"}));
         QTRY_VERIFY(tool.isNull());
 
         QPointer<frmTool> again = new frmTool;
@@ -77,6 +86,65 @@ private slots:
         QCOMPARE(platform::zWinLeft(again), 1500);
         QCOMPARE(again->lNoteTop, 4200);
         QCOMPARE(again->lNoteLeft, 1800);
+    }
+
+    // A stored place on a screen stands exactly; one beyond every screen comes back onto the primary one.
+    void storedPlaceIsKeptOnScreen_data()
+    {
+        QTest::addColumn<QString>("top");
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("on screen") << "3000" << "1500" << true;
+        QTest::newRow("last pixel on screen") << "8985" << "11985" << true;
+        QTest::newRow("monitor to the right unplugged") << "3000" << "40000" << false;
+        QTest::newRow("below a smaller screen") << "60000" << "1500" << false;
+        QTest::newRow("above and left of every screen") << "-30000" << "-30000" << false;
+    }
+    void storedPlaceIsKeptOnScreen()
+    {
+        QFETCH(QString, top);
+        QFETCH(QString, left);
+        QFETCH(bool, kept);
+        env->settings.write("Dabbit", "Boot", "Top", top);
+        env->settings.write("Dabbit", "Boot", "Left", left);
+        QPointer<frmTool> tool = new frmTool;
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        if (kept) {
+            QCOMPARE(platform::zWinTop(tool), top.toInt());
+            QCOMPARE(platform::zWinLeft(tool), left.toInt());
+        } else {
+            QVERIFY2(area.contains(tool->frameGeometry()), "rescued onto the primary screen, whole");
+        }
+        // The notes follow the window wherever it ended up.
+        QCOMPARE(tool->lNoteTop, platform::zWinTop(tool) + 1200);
+        QCOMPARE(tool->lNoteLeft, platform::zWinLeft(tool) + 300);
+    }
+
+    // Notes step down and right while they fit; the first that would cross the bottom or right
+    // edge starts again at the first note place below the toolbar window.
+    void notesPastTheScreenEdgeStartAgainBelowTheToolbar()
+    {
+        QPointer<frmTool> tool = new frmTool;
+        tool->show();
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        const QPoint first(platform::zWinLeft(tool) + 400, platform::zWinTop(tool) + 1300);
+        int wraps = 0;
+        QPoint last(tool->lNoteLeft, tool->lNoteTop);
+        for (int i = 0; i < 60; ++i) {
+            tool->PicNew_Click();
+            frmNote *note = noteAt(i);
+            const QPoint place(tool->lNoteLeft, tool->lNoteTop);
+            QCOMPARE(note->frameGeometry().topLeft(),
+                     QPoint(platform::zTwipsToPx(place.x()), platform::zTwipsToPx(place.y())));
+            QVERIFY2(area.contains(note->frameGeometry()), qPrintable(QStringLiteral("note %1 off screen").arg(i + 1)));
+            if (place != last + QPoint(100, 100)) {
+                QCOMPARE(place, first);
+                ++wraps;
+            }
+            last = place;
+        }
+        QVERIFY(wraps >= 1);
+        QCOMPARE(int(wNoteCount), 60); // the numbers go on
     }
 
     void startupGoesOnPastAFailingStep()
@@ -89,10 +157,142 @@ private slots:
         platform::services().programFolder = env->path("plain");
         QPointer<frmTool> tool = new frmTool;
         QCOMPARE(tool->windowTitle(), QStringLiteral("Lumvik - 1.0"));
-        QCOMPARE(platform::zWinLeft(tool), 1500);       // applied before the failing key
-        QCOMPARE(strFontName, QStringLiteral("MS Sans Serif")); // the keys after it keep their defaults
+        QCOMPARE(platform::zWinLeft(tool), 1500);
+        QCOMPARE(strFontName, QStringLiteral("Serif")); // the keys after a damaged one still load
         QCOMPARE(int(wFontSize), 8);
         QCOMPARE(tool->lNoteLeft, 1800);
+        QVERIFY(env->boxes.shown().empty());
+    }
+
+    // Each stored value that cannot be converted takes its own default; the others load.
+    void getSets_data()
+    {
+        QTest::addColumn<QStringList>("stored"); // section/key=value
+        QTest::addColumn<QString>("loaded");     // top left size name bold italic openToday beepToday custom open
+        const QString designed = "2205 2715 ";
+        QTest::newRow("empty store") << QStringList{} << designed + "8 MS Sans Serif|0 0 0 0 0 0";
+        QTest::newRow("every key") << QStringList{"Boot/Top=3000", "Boot/Left=1500", "Fonts/Size=12", "Fonts/Name=DejaVu Sans",
+                                                  "Fonts/Bold=True", "Fonts/Italic=False", "Settings/OpenToday=1",
+                                                  "Settings/BeepToday=1", "Icons/Custom=-1", "Icons/Open=-1"}
+                                   << "3000 1500 12 DejaVu Sans|-1 0 1 1 -1 -1";
+        QTest::newRow("damaged Top: the window stays, the rest loads")
+            << QStringList{"Boot/Top=abc", "Boot/Left=1500", "Fonts/Size=12", "Fonts/Name=Serif", "Fonts/Bold=True",
+                           "Settings/OpenToday=1", "Settings/BeepToday=1", "Icons/Open=-1"}
+            << "2205 1500 12 Serif|-1 0 1 1 0 -1";
+        QTest::newRow("Top out of any screen's range") << QStringList{"Boot/Top=1e30", "Settings/OpenToday=1"} << designed + "8 MS Sans Serif|0 0 1 0 0 0";
+        QTest::newRow("size 0 is refused by the text area") << QStringList{"Fonts/Size=0", "Fonts/Italic=1"} << designed + "8 MS Sans Serif|0 -1 0 0 0 0";
+        QTest::newRow("size 3000 likewise") << QStringList{"Fonts/Size=3000"} << designed + "8 MS Sans Serif|0 0 0 0 0 0";
+        QTest::newRow("size 40000 overflows") << QStringList{"Fonts/Size=40000", "Fonts/Bold=-1"} << designed + "8 MS Sans Serif|-1 0 0 0 0 0";
+        QTest::newRow("size rounds half to even") << QStringList{"Fonts/Size=10.5"} << designed + "10 MS Sans Serif|0 0 0 0 0 0";
+        QTest::newRow("damaged Bold and OpenToday")
+            << QStringList{"Fonts/Bold=maybe", "Fonts/Italic=True", "Settings/OpenToday=yes", "Settings/BeepToday=1", "Icons/Custom=-1"}
+            << designed + "8 MS Sans Serif|0 -1 0 1 -1 0";
+    }
+    void getSets()
+    {
+        QFETCH(QStringList, stored);
+        QFETCH(QString, loaded);
+        for (const QString &entry : stored) {
+            const QString path = entry.section('=', 0, 0);
+            env->settings.write("Dabbit", path.section('/', 0, 0), path.section('/', 1), entry.section('=', 1));
+        }
+        QPointer<frmTool> tool = new frmTool;
+        const QString got = QStringLiteral("%1 %2 %3 %4|%5 %6 %7 %8 %9 %10")
+                                .arg(platform::zWinTop(tool))
+                                .arg(platform::zWinLeft(tool))
+                                .arg(wFontSize)
+                                .arg(strFontName)
+                                .arg(wFontBold)
+                                .arg(wFontItalic)
+                                .arg(wOpenToday)
+                                .arg(wBeepToday)
+                                .arg(wCustomIcon)
+                                .arg(wOpenIcon);
+        QCOMPARE(got, loaded);
+        // The default font loaded is one every new note takes.
+        tool->PicNew_Click();
+        QCOMPARE(platform::services().windows.named("frmNote").size(), size_t(1));
+    }
+
+    void settingsWindow()
+    {
+        RecordingStore store;
+        platform::services().settings = &store;
+        QPointer<frmTool> tool = new frmTool;
+        tool->show();
+        wOpenToday = 1;
+        QStringList seen;
+        const auto showAnd = [&](const std::function<void(frmSett &)> &act) {
+            QTimer::singleShot(0, this, [&seen, act] {
+                auto *sett = qobject_cast<frmSett *>(QApplication::activeModalWidget());
+                if (!sett)
+                    return;
+                seen << QStringLiteral("%1 %2").arg(sett->CBoxToday->isChecked()).arg(sett->CBoxBeep->isChecked());
+                act(*sett);
+            });
+            tool->zMenuEntry("mnuPopCusSet")->trigger();
+        };
+
+        // Done stores both keys even when nothing changed, and hides the window.
+        QPointer<frmSett> first;
+        showAnd([&first](frmSett &sett) {
+            first = &sett;
+            sett.PButDone->click();
+        });
+        QCOMPARE(seen, QStringList{"1 0"});
+        QCOMPARE(store.writes, (QStringList{"Dabbit/Settings/OpenToday=1", "Dabbit/Settings/BeepToday=0"}));
+        QVERIFY(first);
+        QVERIFY(first->isHidden());
+        QCOMPARE(platform::services().windows.named("frmSett").size(), size_t(1));
+        QCOMPARE(first->windowTitle(), QStringLiteral("Settings"));
+        QCOMPARE(first->geometry(), QRect(233, 253, 211, 122)); // 3495,3795 and 3165 x 1830 twips
+        QCOMPARE(first->CBoxToday->text(), QStringLiteral("Open today's notes on startup"));
+        QCOMPARE(first->CBoxBeep->text(), QStringLiteral("Beep on daily notes"));
+        QCOMPARE(first->PButDone->text(), QStringLiteral("&Done"));
+        QCOMPARE(first->PButDone->geometry(), QRect(120, 88, 81, 25));
+
+        // The close box drops the changes and unloads the window; the next showing shows the old state.
+        store.writes.clear();
+        showAnd([](frmSett &sett) {
+            sett.CBoxToday->setChecked(false);
+            sett.CBoxBeep->setChecked(true);
+            sett.close();
+        });
+        QCOMPARE(store.writes, QStringList{});
+        QCOMPARE(int(wOpenToday), 1);
+        QCOMPARE(int(wBeepToday), 0);
+        QTRY_VERIFY(first.isNull());
+        QVERIFY(platform::services().windows.named("frmSett").empty());
+        showAnd([](frmSett &sett) {
+            sett.CBoxBeep->setChecked(true);
+            sett.PButDone->click();
+        });
+        QCOMPARE(store.writes, (QStringList{"Dabbit/Settings/OpenToday=1", "Dabbit/Settings/BeepToday=1"}));
+        QCOMPARE(int(wBeepToday), 1);
+        QCOMPARE(seen, (QStringList{"1 0", "1 0", "1 0"}));
+        QCOMPARE(env->settings.read("Dabbit", "Settings", "BeepToday"), QStringLiteral("1"));
+        // Shutdown closes the hidden, still loaded window as well.
+        QVERIFY(tool->close());
+        QCOMPARE(platform::services().windows.count(), 0);
+    }
+
+    void settingsWriteFailureIsLogged()
+    {
+        QPointer<frmTool> tool = new frmTool;
+        // A regular file where the settings folder belongs: no store can be written, even by root.
+        const QString folder = QFileInfo(env->configFile()).path();
+        QVERIFY(TestEnv::writeFile(folder, "x"));
+        QTimer::singleShot(0, this, [] {
+            if (auto *sett = qobject_cast<frmSett *>(QApplication::activeModalWidget())) {
+                sett->CBoxToday->setChecked(true);
+                sett->PButDone->click();
+            }
+        });
+        tool->mnuCusPopSett_Click();
+        QFile::remove(folder);
+        QCOMPARE(int(wOpenToday), 1);
+        const QByteArray log = TestEnv::readFile(strLogFile);
+        QCOMPARE(log.count("Bad call in 'zWriteSetting'. Error (75) : The settings could not be written to "), 2);
         QVERIFY(env->boxes.shown().empty());
     }
 

@@ -1,10 +1,18 @@
 #include "app/frmTool.h"
 
 #include "app/Settings.h"
+#include "app/frmSett.h"
 #include "common/Convert.h"
+#include "common/Log.h"
 #include "common/modCommon.h"
+#include "note/frmNote.h"
 #include "platform/Geometry.h"
 #include "platform/Services.h"
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <optional>
 
 using namespace modCommon;
 
@@ -14,6 +22,22 @@ const char *const kBoot = "Boot";
 const char *const kTop = "Top";
 const char *const kLeft = "Left";
 
+// A stored value that cannot be converted takes its key's default and leaves the others alone.
+template<class T>
+void zLoadKey(const QString &strText, T &target, const T &defaultValue, const std::function<T(const QString &)> &convert)
+{
+    target = defaultValue;
+    if (strText.isEmpty())
+        return;
+    try {
+        target = convert(strText);
+    } catch (const platform::Failure &) {
+    }
+}
+} // namespace
+
+namespace modCommon {
+
 QString zReadSetting(const char *section, const char *key)
 {
     return platform::services().settings->read(kSettingsApp, QString::fromLatin1(section), QString::fromLatin1(key));
@@ -21,14 +45,25 @@ QString zReadSetting(const char *section, const char *key)
 
 void zWriteSetting(const char *section, const char *key, const QString &value)
 {
-    platform::services().settings->write(kSettingsApp, QString::fromLatin1(section), QString::fromLatin1(key), value);
+    zWriteSettings(section, {{QString::fromLatin1(key), value}});
 }
-} // namespace
+
+void zWriteSettings(const char *section, const QList<std::pair<QString, QString>> &keysAndValues)
+{
+    try {
+        platform::services().settings->writeKeys(kSettingsApp, QString::fromLatin1(section), keysAndValues);
+    } catch (const platform::Failure &f) {
+        zReportError(f, QStringLiteral("zWriteSetting"), 0, -1);
+    }
+}
+
+} // namespace modCommon
 
 void frmTool::zSaveBootPlace()
 {
-    zWriteSetting(kBoot, kTop, QString::number(platform::zWinTop(this)));
-    zWriteSetting(kBoot, kLeft, QString::number(platform::zWinLeft(this)));
+    // One write of the store: one lock and one synced file at every Exit.
+    zWriteSettings(kBoot, {{QString::fromLatin1(kTop), QString::number(platform::zWinTop(this))},
+                           {QString::fromLatin1(kLeft), QString::number(platform::zWinLeft(this))}});
 }
 
 void frmTool::zGetSets()
@@ -44,33 +79,41 @@ void frmTool::zGetSets()
     const QString custom = zReadSetting("Icons", "Custom");
     const QString open = zReadSetting("Icons", "Open");
 
-    // The defaults come first, so a stored value that does not convert leaves the keys after
-    // it at their defaults rather than at nothing.
-    wFontSize = 8;
-    strFontName = QStringLiteral("MS Sans Serif");
-    wFontBold = wFontItalic = 0;
-    wOpenToday = wBeepToday = wCustomIcon = wOpenIcon = 0;
+    // A place that cannot be read leaves the window where it stands.
+    const auto place = [](const QString &strText) -> std::optional<float> {
+        std::optional<float> twips;
+        zLoadKey<std::optional<float>>(strText, twips, std::nullopt, [](const QString &s) {
+            const float v = zCSng(s);
+            if (std::fabs(v) > float(std::numeric_limits<qint32>::max() / 2))
+                throw platform::makeFailure(platform::err::Overflow);
+            return std::optional<float>(v);
+        });
+        return twips;
+    };
+    if (const std::optional<float> twips = place(top))
+        platform::zSetWinTop(this, *twips);
+    if (const std::optional<float> twips = place(left))
+        platform::zSetWinLeft(this, *twips);
 
-    if (!top.isEmpty())
-        platform::zSetWinTop(this, zCSng(top));
-    if (!left.isEmpty())
-        platform::zSetWinLeft(this, zCSng(left));
-    if (!size.isEmpty())
-        wFontSize = zCInt(size);
-    if (!name.isEmpty())
-        strFontName = name;
-    if (!bold.isEmpty())
-        wFontBold = zFlag(zCBool(bold));
-    if (!italic.isEmpty())
-        wFontItalic = zFlag(zCBool(italic));
-    if (!openToday.isEmpty())
-        wOpenToday = zCInt(openToday);
-    if (!beepToday.isEmpty())
-        wBeepToday = zCInt(beepToday);
-    if (!custom.isEmpty())
-        wCustomIcon = zCInt(custom);
-    if (!open.isEmpty())
-        wOpenIcon = zCInt(open);
+    const std::function<qint16(const QString &)> toInt = [](const QString &s) { return zCInt(s); };
+    const std::function<qint16(const QString &)> toFlag = [](const QString &s) { return zFlag(zCBool(s)); };
+    // A size the text area refuses would make every new note fail: it takes the default too.
+    zLoadKey<qint16>(size, wFontSize, 8, [](const QString &s) {
+        const qint16 v = zCInt(s);
+        if (!frmNote::zUsableFontSize(v))
+            throw platform::makeFailure(platform::err::InvalidPropertyValue);
+        return v;
+    });
+    strFontName = name.isEmpty() ? QStringLiteral("MS Sans Serif") : name;
+    zLoadKey<qint16>(bold, wFontBold, 0, toFlag);
+    zLoadKey<qint16>(italic, wFontItalic, 0, toFlag);
+    zLoadKey<qint16>(openToday, wOpenToday, 0, toInt);
+    zLoadKey<qint16>(beepToday, wBeepToday, 0, toInt);
+    zLoadKey<qint16>(custom, wCustomIcon, 0, toInt);
+    zLoadKey<qint16>(open, wOpenIcon, 0, toInt);
 }
 
-void frmTool::mnuPopCusSet_Click() {}
+void frmTool::mnuPopCusSet_Click()
+{
+    frmSett::zShowModal(this);
+}

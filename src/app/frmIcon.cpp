@@ -133,7 +133,6 @@ void frmIcon::PButDone_Click()
 
 void frmIcon::zSaveIconSets()
 {
-    platform::SettingsStore &store = *platform::services().settings;
-    store.write(kSettingsApp, QStringLiteral("Icons"), QStringLiteral("Open"), QString::number(wOpenIcon));
-    store.write(kSettingsApp, QStringLiteral("Icons"), QStringLiteral("Custom"), QString::number(wCustomIcon));
+    zWriteSettings("Icons", {{QStringLiteral("Open"), QString::number(wOpenIcon)},
+                             {QStringLiteral("Custom"), QString::number(wCustomIcon)}});
 }

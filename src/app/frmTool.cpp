@@ -5,7 +5,9 @@
 #include "common/Handlers.h"
 #include "common/Log.h"
 #include "common/modCommon.h"
+#include "note/DateEntry.h"
 #include "platform/Geometry.h"
+#include "platform/OnScreen.h"
 #include "platform/Services.h"
 
 #include <QCloseEvent>
@@ -185,10 +187,11 @@ void frmTool::Form_Load()
     platform::Services &s = services();
     const platform::VersionInfo &v = s.version;
     s.appTitle = QStringLiteral("%1 %2.%3 - 32 bit").arg(v.productName).arg(v.major).arg(v.minor);
-    modCommon::strLogFile = s.programFolder + QDir::separator() + QStringLiteral("Lumvik.log");
-    modCommon::strTempFile = s.programFolder + QDir::separator() + QStringLiteral("~LVTMP.tmp");
+    modCommon::strLogFile = s.programFolder + QStringLiteral("/Lumvik.log");
+    modCommon::strTempFile = s.programFolder + QStringLiteral("/~LVTMP.tmp");
     // From here on every step's failure is ignored and start-up goes on.
     zIgnoreFailure([this] { zGetSets(); });
+    platform::zRescueOffScreen(this);
     zIgnoreFailure([] { modCommon::zStartLog(); });
     modCommon::wNoteCount = 0;
     setWindowTitle(QStringLiteral("%1 - %2.%3").arg(v.productName).arg(v.major).arg(v.minor));
@@ -197,7 +200,7 @@ void frmTool::Form_Load()
     zIgnoreFailure([this] { zAddOptionalIcons(); });
     zIgnoreFailure([this] {
         if (modCommon::wOpenToday == 1)
-            zOpenDateNotes(services().clock->now().date().toString(QStringLiteral("MM/dd/yy")), modCommon::wBeepToday);
+            zOpenDateNotes(dateentry::zDateText(services().clock->now().date()), modCommon::wBeepToday);
     });
 }
 

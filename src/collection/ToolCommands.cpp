@@ -1,9 +1,5 @@
 #include "app/frmTool.h"
 
-void frmTool::mnuPopOpen_Click() {}
-void frmTool::mnuPopOpenAll_Click() {}
-void frmTool::mnuPopOpenDate_Click() {}
-void frmTool::zOpenDateNotes(const QString &, qint16) {}
 void frmTool::mnuPopSaveConfirm_Click() {}
 void frmTool::mnuPopSaveNoConfirm_Click() {}
 void frmTool::mnuPopClose_Click() {}

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <functional>
 #include <limits>
 
@@ -20,6 +21,14 @@ QString zGetFileFromPath(const QString &strPath)
     }
     const qsizetype at = strPath.lastIndexOf(QDir::separator());
     return at < 0 ? QString() : strPath.mid(at + 1);
+}
+
+bool zSameFile(const QString &strA, const QString &strB)
+{
+    if (strA == strB)
+        return true;
+    const QString a = QFileInfo(strA).canonicalFilePath();
+    return !a.isEmpty() && a == QFileInfo(strB).canonicalFilePath();
 }
 
 QString zShowOpenDialog(platform::CommonDialog &ctlDialog, const QString &strTitle, const QString &strFilter,

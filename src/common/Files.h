@@ -13,6 +13,10 @@ inline const QString kNoteFilter = QStringLiteral("All files (*.*) | *.*|Save Fi
 // The part of a path after its last separator; empty when there is none or the path ends in one.
 QString zGetFileFromPath(const QString &strPath);
 
+// True when both paths name one file: the same text, or the same file once links and "." or
+// ".." are resolved. File names that differ only in letter case are different files here.
+bool zSameFile(const QString &strA, const QString &strB);
+
 // The chosen path, or empty when the user cancels (whatever CancelError says). Other failures
 // of the dialog pass on to the caller.
 QString zShowOpenDialog(platform::CommonDialog &ctlDialog, const QString &strTitle, const QString &strFilter,

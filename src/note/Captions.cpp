@@ -33,3 +33,9 @@ QString zUnsavedNoteCaption(const QString &strNumber, const QString &strTitle, c
 {
     return strNumber + kSpace + (strTitle.isEmpty() ? QString() : strTitle + kDash) + zGetFileFromPath(strFilePath);
 }
+
+QString zTitledNoteCaption(const QString &strNumber, const QString &strTitle, const QString &strFilePath)
+{
+    const QString shown = strFilePath.isEmpty() ? strTitle : strTitle + kDash + zGetFileFromPath(strFilePath);
+    return strNumber + kSpace + shown.trimmed();
+}

@@ -13,8 +13,11 @@
 //   unsaved    number + " " + [title + " - "] + file                 the title part left out when the title is
 //                                                                    empty (zUnSaveNote, the first change after
 //                                                                    a save or an open)
+//   titled     number + " " + trimmed(title + [" - " + file])        the Title command; the file part
+//                                                                    left out when there is no file path
 
 QString zNewNoteCaption(const QString &strNumber);
 QString zOpenedNoteCaption(const QString &strNumber, const QString &strTitle, const QString &strFilePath);
 QString zSavedNoteCaption(const QString &strNumber, const QString &strTitle, const QString &strFilePath);
 QString zUnsavedNoteCaption(const QString &strNumber, const QString &strTitle, const QString &strFilePath);
+QString zTitledNoteCaption(const QString &strNumber, const QString &strTitle, const QString &strFilePath);

@@ -110,8 +110,8 @@ bool zIsValidUtf8(const QByteArray &bytes)
     return true;
 }
 
+} // namespace
 
-// CR LF, a lone LF and a lone CR each end a line; a line end at the very end starts no new line.
 QStringList zSplitLines(const QString &text)
 {
     QStringList lines;
@@ -130,6 +130,8 @@ QStringList zSplitLines(const QString &text)
         lines.append(text.mid(start));
     return lines;
 }
+
+namespace {
 
 enum class BlockKind { None, Header, Date, Font };
 

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 // The note file: a marker line, "[HEADER] " title, "[DATESPECIFIC] " date marker,
@@ -44,6 +45,10 @@ QString zDecodeNoteBytes(const QByteArray &bytes);
 // Encodes text: Windows-1252 when every character fits and the bytes cannot be mistaken for
 // UTF-8 on reading, UTF-8 otherwise.
 QByteArray zEncodeNoteBytes(const QString &text);
+
+// The lines of a text: CR LF, a lone LF and a lone CR each end a line; a line end at the very
+// end starts no new line.
+QStringList zSplitLines(const QString &text);
 
 // True when the first line of the file carries either marker anywhere in it.
 bool zHasMarker(const QString &firstLine);

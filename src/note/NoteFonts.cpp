@@ -1,32 +1,18 @@
 #include "app/Settings.h"
 #include "app/frmTool.h"
 #include "common/Convert.h"
+#include "common/Handlers.h"
 #include "common/Log.h"
 #include "common/modCommon.h"
 #include "note/OpenNotes.h"
 #include "note/frmNote.h"
-#include "platform/Failure.h"
 #include "platform/Services.h"
 
 using namespace modCommon;
 
 namespace {
-// The font commands end silently on any failure, a cancelled dialog included.
-template<class F>
-void zSilently(F &&command)
-{
-    try {
-        std::forward<F>(command)();
-    } catch (const platform::Failure &) {
-    }
-}
-
 constexpr int kScreenFonts = 1;
 
-void zWriteFontSetting(const char *key, const QString &value)
-{
-    platform::services().settings->write(kSettingsApp, QStringLiteral("Fonts"), QString::fromLatin1(key), value);
-}
 } // namespace
 
 void frmNote::zTakeDefaultFont()
@@ -39,9 +25,10 @@ void frmNote::zTakeDefaultFont()
     setFontItalic(wFontItalic != 0);
 }
 
+// The font commands end silently on any failure, a cancelled dialog included.
 void frmNote::mnuCusFont_Click()
 {
-    zSilently([this] {
+    zIgnoreFailure([this] {
         CMDlg1.setFlags(kScreenFonts);
         CMDlg1.setCancelError(true);
         CMDlg1.setFontName(FontName());
@@ -59,7 +46,7 @@ void frmNote::mnuCusFont_Click()
 
 void frmTool::mnuPopCusFont_Click()
 {
-    zSilently([this] {
+    zIgnoreFailure([this] {
         CMDlg1.setFlags(kScreenFonts);
         CMDlg1.setCancelError(true);
         CMDlg1.setFontName(strFontName);
@@ -72,10 +59,10 @@ void frmTool::mnuPopCusFont_Click()
         wFontSize = zCInt(double(CMDlg1.FontSize()));
         wFontBold = zFlag(CMDlg1.FontBold());
         wFontItalic = zFlag(CMDlg1.FontItalic());
-        zWriteFontSetting("Name", strFontName);
-        zWriteFontSetting("Size", QString::number(wFontSize));
-        zWriteFontSetting("Bold", zBoolText(wFontBold != 0));
-        zWriteFontSetting("Italic", zBoolText(wFontItalic != 0));
+        zWriteSettings("Fonts", {{QStringLiteral("Name"), strFontName},
+                                 {QStringLiteral("Size"), QString::number(wFontSize)},
+                                 {QStringLiteral("Bold"), zBoolText(wFontBold != 0)},
+                                 {QStringLiteral("Italic"), zBoolText(wFontItalic != 0)}});
         if (!anyNote)
             return;
         if (zMsgBox(QStringLiteral("Would you like to change all the current notes to reflect the font changes?"),

@@ -62,16 +62,6 @@ void zSkipInvalid(const std::function<void()> &set)
     }
 }
 
-// File names that differ only in letter case are different files on this platform, so
-// the note that holds a file is found by the file itself, whatever path led to it.
-bool zSameFile(const QString &strA, const QString &strB)
-{
-    if (strA == strB)
-        return true;
-    const QString a = QFileInfo(strA).canonicalFilePath();
-    return !a.isEmpty() && a == QFileInfo(strB).canonicalFilePath();
-}
-
 } // namespace
 
 qint16 frmTool::zValidNoteOpen(const QString &strFile)

@@ -1,4 +1,46 @@
 #include "note/frmNote.h"
 
-void frmNote::mnuCusTitle_Click() {}
-void frmNote::mnuCusDate_Click() {}
+#include "common/Log.h"
+#include "note/Captions.h"
+#include "note/DateEntry.h"
+#include "platform/Failure.h"
+
+using modCommon::zInputBox;
+using modCommon::zMsgBox;
+
+namespace {
+constexpr qsizetype kMaxTitleLength = 30;
+}
+
+void frmNote::mnuCusTitle_Click()
+{
+    QString title = zInputBox(QStringLiteral("Enter a title less than 30 characters."), QStringLiteral("New Title"),
+                              zTagWord(TagWord::Title));
+    if (title.size() > kMaxTitleLength) {
+        zMsgBox(QStringLiteral("The title is greater than 30 characters... going to truncate it, dorkball."),
+                platform::MsgButtons::OkOnly, platform::MsgIcon::None, QStringLiteral("Title too long"));
+        title.truncate(kMaxTitleLength);
+    }
+    // Every answer is a title, the empty one too; a double quote could not stand in the tag.
+    title = zTagWordSafe(title);
+    setWindowTitle(zTitledNoteCaption(zNoteNumber(zTagWord(TagWord::Name)), title, zTagWord(TagWord::FilePath)));
+    zSetTagWord(TagWord::Title, title);
+    zUnSaveNote();
+}
+
+void frmNote::mnuCusDate_Click()
+{
+    try {
+        const QString answer = zInputBox(
+            dateentry::zDatePrompt(QStringLiteral("Please enter a date to associate this note with. Dates are normally "
+                                                  "set for the day that the note is important for.")),
+            QStringLiteral("Date"), zTagWord(TagWord::DateMarker));
+        const QString date = dateentry::zTakeDate(answer);
+        if (date.isNull())
+            return;
+        zSetTagWord(TagWord::DateMarker, zTagWordSafe(date));
+        zUnSaveNote();
+    } catch (const platform::Failure &f) {
+        modCommon::zReportError(f, QStringLiteral("mnuCusDate"), -1, -1);
+    }
+}

@@ -194,9 +194,14 @@ void frmNote::setFontName(const QString &strName)
     zChangeFont([&](QFont &f) { f.setFamily(strName); });
 }
 
+bool frmNote::zUsableFontSize(float size)
+{
+    return size > 0.0f && size <= kMaxFontSize;
+}
+
 void frmNote::setFontSize(float size)
 {
-    if (!(size > 0.0f) || size > kMaxFontSize)
+    if (!zUsableFontSize(size))
         throw platform::makeFailure(platform::err::InvalidPropertyValue);
     zChangeFont([size](QFont &f) { f.setPointSizeF(size); });
 }

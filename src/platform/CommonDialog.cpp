@@ -58,7 +58,7 @@ bool QtDialogBackend::showFile(CommonDialog &dialog, bool save)
     QFileDialog dlg(dialog.owner(), dialog.DialogTitle());
     dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    // The callers ask their own overwrite question and keep the name exactly as typed.
+    // The callers ask their own overwrite question, about the name with its extension (below).
     dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
     dlg.setDefaultSuffix(QString());
     const QStringList filters = zNameFilters(dialog);
@@ -73,8 +73,28 @@ bool QtDialogBackend::showFile(CommonDialog &dialog, bool save)
         dlg.selectFile(dialog.filename());
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return false;
-    dialog.setFilename(QDir::toNativeSeparators(dlg.selectedFiles().constFirst()));
+    QString chosen = dlg.selectedFiles().constFirst();
+    const qsizetype picked = filters.indexOf(dlg.selectedNameFilter());
+    if (picked >= 0) {
+        dialog.setFilterIndex(static_cast<qint16>(picked + 1));
+        if (save)
+            chosen = zWithFilterExtension(chosen, dialog.filterPairs().at(size_t(picked)).second);
+    }
+    dialog.setFilename(chosen);
     return true;
+}
+
+QString QtDialogBackend::zWithFilterExtension(const QString &strPath, const QString &strPattern)
+{
+    // Only a filter of one plain extension gives one: "*.sav" does, "*.*", "*" and "*.txt;*.log" do not.
+    static const QRegularExpression oneExtension(QStringLiteral("^\\*\\.([^*?\\[\\];. ]+)$"));
+    const QRegularExpressionMatch m = oneExtension.match(strPattern.trimmed());
+    if (!m.hasMatch())
+        return strPath;
+    const QString name = strPath.mid(strPath.lastIndexOf(QLatin1Char('/')) + 1);
+    if (name.isEmpty() || name.contains(QLatin1Char('.')))
+        return strPath;
+    return strPath + QLatin1Char('.') + m.captured(1);
 }
 
 bool QtDialogBackend::showOpen(CommonDialog &dialog) { return showFile(dialog, false); }

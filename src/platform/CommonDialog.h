@@ -107,6 +107,9 @@ public:
 
     // The name filters the file dialog is given for a Filter text ("*.*" means every file here).
     static QStringList zNameFilters(const CommonDialog &dialog);
+    // The rule of desktop save dialogs: a file name without an extension, chosen while a filter
+    // of one extension ("*.sav") is selected, gets that extension; any other name stays as typed.
+    static QString zWithFilterExtension(const QString &strPath, const QString &strPattern);
 
 private:
     bool showFile(CommonDialog &dialog, bool save);

@@ -1,5 +1,7 @@
 #include "platform/SettingsStore.h"
 
+#include "platform/Failure.h"
+
 #include <QSettings>
 
 namespace platform {
@@ -20,8 +22,19 @@ QString QtSettingsStore::read(const QString &application, const QString &section
 void QtSettingsStore::write(const QString &application, const QString &section, const QString &key,
                             const QString &value)
 {
+    writeKeys(application, section, {{key, value}});
+}
+
+void QtSettingsStore::writeKeys(const QString &application, const QString &section,
+                                const QList<std::pair<QString, QString>> &keysAndValues)
+{
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, application, application);
-    settings.setValue(settingsKey(section, key), value);
+    for (const auto &[key, value] : keysAndValues)
+        settings.setValue(settingsKey(section, key), value);
+    settings.sync();
+    if (settings.status() != QSettings::NoError)
+        throw Failure(err::PathFileAccess, QStringLiteral("The settings could not be written to ") + settings.fileName() +
+                                               QStringLiteral("."));
 }
 
 } // namespace platform

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+
+#include <utility>
 
 namespace platform {
 
@@ -10,9 +13,17 @@ public:
     virtual ~SettingsStore() = default;
     // The stored text, or empty when the key does not exist.
     virtual QString read(const QString &application, const QString &section, const QString &key) = 0;
-    // Creates the section and key as needed and replaces any earlier value.
+    // Creates the section and key as needed and replaces any earlier value; fails with 75 when
+    // the store cannot be written.
     virtual void write(const QString &application, const QString &section, const QString &key,
                        const QString &value) = 0;
+    // Several keys of one section, in the order given, as one write of the store.
+    virtual void writeKeys(const QString &application, const QString &section,
+                           const QList<std::pair<QString, QString>> &keysAndValues)
+    {
+        for (const auto &[key, value] : keysAndValues)
+            write(application, section, key, value);
+    }
 };
 
 // QSettings in the native format: application "Dabbit" lives in ~/.config/Dabbit/Dabbit.conf.
@@ -20,6 +31,9 @@ class QtSettingsStore : public SettingsStore {
 public:
     QString read(const QString &application, const QString &section, const QString &key) override;
     void write(const QString &application, const QString &section, const QString &key, const QString &value) override;
+    // One settings object for all of them: one lock, one file written and synced to disk.
+    void writeKeys(const QString &application, const QString &section,
+                   const QList<std::pair<QString, QString>> &keysAndValues) override;
 };
 
 } // namespace platform

@@ -11,10 +11,23 @@ class RecordingStore : public QtSettingsStore {
 public:
     void write(const QString &application, const QString &section, const QString &key, const QString &value) override
     {
-        writes << application + QLatin1Char('/') + section + QLatin1Char('/') + key + QLatin1Char('=') + value;
+        record(application, section, key, value);
         QtSettingsStore::write(application, section, key, value);
     }
+    void writeKeys(const QString &application, const QString &section,
+                   const QList<std::pair<QString, QString>> &keysAndValues) override
+    {
+        for (const auto &[key, value] : keysAndValues)
+            record(application, section, key, value);
+        QtSettingsStore::writeKeys(application, section, keysAndValues);
+    }
     QStringList writes;
+
+private:
+    void record(const QString &application, const QString &section, const QString &key, const QString &value)
+    {
+        writes << application + QLatin1Char('/') + section + QLatin1Char('/') + key + QLatin1Char('=') + value;
+    }
 };
 
 } // namespace platform

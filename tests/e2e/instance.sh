@@ -5,22 +5,17 @@
 set -euo pipefail
 
 PROGRAM=$(realpath "$1")
-
-if [ -z "${LUMVIK_E2E_DISPLAY:-}" ]; then
-  exec env LUMVIK_E2E_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" "$PROGRAM"
-fi
+E2E_ARGS=("$PROGRAM")
+. "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_display 1280x1024 "$0"
 
 WORK=$(mktemp -d)
 PIDS=()
 trap 'for p in "${PIDS[@]}"; do kill -9 "$p" 2>/dev/null || true; done; rm -rf "$WORK"' EXIT
-mkdir -p "$WORK/a" "$WORK/b" "$WORK/config" "$WORK/runtime" "$WORK/data"
-chmod 700 "$WORK/runtime"
+mkdir -p "$WORK/a" "$WORK/b"
 cp "$PROGRAM" "$WORK/a/lumvik"
 cp "$PROGRAM" "$WORK/b/lumvik"
-export XDG_CONFIG_HOME="$WORK/config" XDG_RUNTIME_DIR="$WORK/runtime" XDG_DATA_HOME="$WORK/data"
-export QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME= LANG=C.UTF-8 LC_ALL=C.UTF-8
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
+e2e_environment
 
 # The toolbar window of one process, waiting up to 10 s for it.
 toolbar_of() {

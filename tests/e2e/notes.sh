@@ -1,38 +1,25 @@
 #!/usr/bin/env bash
 # Starts the real program under Xvfb in a temporary program folder and settings folder and uses
-# it as a person would: two new notes, typing, saving and printing to a PDF file through the real
-# dialogs, Exit.
+# it as a person would: new notes, typing, date markers, saving through the real dialog (its
+# ".sav" rule), printing to a PDF file through the real print dialog, the settings window, Exit;
+# then a second start that opens today's notes by itself.
 set -euo pipefail
 
 PROGRAM=$(realpath "$1")
-
-if [ -z "${LUMVIK_E2E_DISPLAY:-}" ]; then
-  exec env LUMVIK_E2E_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" "$PROGRAM"
-fi
+E2E_ARGS=("$PROGRAM")
+. "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_display 1280x1024 "$0"
 
 WORK=$(mktemp -d)
 trap 'kill "$PID" 2>/dev/null || true; rm -rf "$WORK"' EXIT
-mkdir -p "$WORK/prog" "$WORK/config" "$WORK/runtime" "$WORK/data" "$WORK/home"
-chmod 700 "$WORK/runtime"
+mkdir -p "$WORK/prog"
 cp "$PROGRAM" "$WORK/prog/lumvik"
+e2e_environment
 # The print dialog offers a file in the home folder: a temporary one.
-export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/config" XDG_RUNTIME_DIR="$WORK/runtime" XDG_DATA_HOME="$WORK/data"
-export QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME= LANG=C.UTF-8 LC_ALL=C.UTF-8
+mkdir -p "$WORK/home"
+export HOME="$WORK/home"
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
 shot() { [ -n "${LUMVIK_E2E_SHOTS:-}" ] && import -window root "$LUMVIK_E2E_SHOTS/$1.png" || true; }
-
-# The id of the one window whose title matches, waiting up to 10 s for it.
-window() {
-  local id
-  for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  fail "no window titled /$1/"
-}
-position() { xdotool getwindowgeometry "$1" | sed -n 's/.*Position: \([0-9]*\),\([0-9]*\).*/\1,\2/p'; }
 title_is() {
   for _ in $(seq 50); do
     [ "$(xdotool getwindowname "$1")" = "$2" ] && return 0
@@ -66,6 +53,26 @@ sleep 0.3
 title_is "$NOTE2" "2" # typing into a never saved note leaves the bare number
 shot notes
 
+# The note's "&Custom" menu, "&Date Marker": the word "today" gives today's date.
+TODAY=$(date +%m/%d/%y)
+set_date_today() {
+  xdotool windowfocus --sync "$1"
+  sleep 0.2
+  xdotool key alt+c
+  sleep 0.3
+  xdotool key d
+  local box
+  box=$(window '^Date$')
+  xdotool windowfocus --sync "$box"
+  xdotool type --delay 30 'today'
+  xdotool key Return
+  for _ in $(seq 50); do xdotool search --onlyvisible --name '^Date$' >/dev/null 2>&1 || return 0; sleep 0.1; done
+  fail "the date box stayed open"
+}
+set_date_today "$NOTE2"
+xdotool windowfocus --sync "$NOTE2"
+sleep 0.2
+
 # Ctrl+S: the real save dialog, a typed name, Enter.
 xdotool key ctrl+s
 DIALOG=$(window '^Save$')
@@ -76,7 +83,7 @@ xdotool key ctrl+a
 xdotool type --delay 30 'shopping.sav'
 xdotool key Return
 title_is "$NOTE2" "2 shopping.sav - Saved"
-EXPECTED=$(printf '[LUMVIK NOTE]\r\n[HEADER] \r\n[DATESPECIFIC] \r\n[FONTDATA] "MS Sans Serif" "8" "False" "False"\r\nMilk\r\nBread\r\n' | od -An -tx1)
+EXPECTED=$(printf '[LUMVIK NOTE]\r\n[HEADER] \r\n[DATESPECIFIC] %s\r\n[FONTDATA] "MS Sans Serif" "8" "False" "False"\r\nMilk\r\nBread\r\n' "$TODAY" | od -An -tx1)
 [ -f "$WORK/prog/shopping.sav" ] || fail "no note file written"
 [ "$(od -An -tx1 "$WORK/prog/shopping.sav")" = "$EXPECTED" ] || fail "note file differs: $(od -c "$WORK/prog/shopping.sav")"
 
@@ -98,13 +105,83 @@ PRINTED=$(pdftotext -layout "$WORK/printed.pdf" - | sed 's/[[:space:]]*$//' | gr
 [ "$PRINTED" = "$(printf '%s\nMilk\nBread' "$WORK/prog/shopping.sav")" ] || fail "printed text differs: $PRINTED"
 [ ! -e "$WORK/prog/~LVTMP.tmp" ] || fail "the temporary print file was left behind"
 
-# Exit picture: 120,16 inside the frame, which stands at 8,0.
-xdotool mousemove --window "$TOOL" 146 34 click 1
-for _ in $(seq 100); do kill -0 "$PID" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$PID" 2>/dev/null && fail "the program did not end"
-wait "$PID" || fail "the program ended with an error: $(cat "$WORK/out.log")"
+# Note 1, dated today, saved under the name the dialog suggests: the ".sav" filter is selected,
+# so the name gets its extension and the next start can find the note.
+set_date_today "$NOTE1"
+xdotool windowfocus --sync "$NOTE1"
+sleep 0.2
+xdotool key ctrl+s
+DIALOG=$(window '^Save$')
+sleep 0.5
+xdotool windowfocus --sync "$DIALOG"
+xdotool key Return
+title_is "$NOTE1" "1 Note1.sav - Saved"
+[ -f "$WORK/prog/Note1.sav" ] || fail "the suggested name was not saved as Note1.sav: $(ls "$WORK/prog")"
+[ -e "$WORK/prog/Note1" ] && fail "a file Note1 without extension was written"
 
+# Note 3, saved with "All files" picked in the dialog: the typed name stays as it is.
+xdotool mousemove --window "$TOOL" 34 34 click 1
+NOTE3=$(window '^3$')
+xdotool windowfocus --sync "$NOTE3"
+sleep 0.2
+xdotool key ctrl+s
+DIALOG=$(window '^Save$')
+sleep 0.5
+xdotool windowfocus --sync "$DIALOG"
+xdotool key ctrl+a
+xdotool type --delay 30 'plain'
+# From the file name field, Tab goes to the file type list; Up picks the entry above ".sav".
+xdotool key Tab
+sleep 0.2
+xdotool key Up
+sleep 0.2
+shot save-all-files
+xdotool key shift+Tab
+sleep 0.2
+xdotool key Return
+title_is "$NOTE3" "3 plain - Saved"
+[ -f "$WORK/prog/plain" ] || fail "no file plain: $(ls "$WORK/prog")"
+[ -e "$WORK/prog/plain.sav" ] && fail "All files still gave plain an extension"
+
+# Extras, C&ustom, &Settings: tick "Open today's notes on startup", &Done.
+xdotool mousemove --window "$TOOL" 90 34 click 1
+sleep 0.5
+xdotool key u
+sleep 0.3
+xdotool key s
+SETT=$(window '^Settings$')
+xdotool windowfocus --sync "$SETT"
+sleep 0.2
+xdotool key space
+sleep 0.2
+shot settings
+xdotool key alt+d
+for _ in $(seq 50); do xdotool search --onlyvisible --name '^Settings$' >/dev/null 2>&1 || break; sleep 0.1; done
 CONF="$WORK/config/Dabbit/Dabbit.conf"
+grep -qx 'OpenToday=1' "$CONF" || fail "Settings/OpenToday not stored: $(cat "$CONF")"
+grep -qx 'BeepToday=0' "$CONF" || fail "Settings/BeepToday not stored: $(cat "$CONF")"
+
+# Exit picture: 120,16 inside the frame, which stands at 8,0.
+quit() {
+  xdotool mousemove --window "$TOOL" 146 34 click 1
+  for _ in $(seq 100); do kill -0 "$PID" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$PID" 2>/dev/null && fail "the program did not end"
+  wait "$PID" || fail "the program ended with an error: $(cat "$WORK/out.log")"
+}
+quit
+
 grep -qx 'Top=2205' "$CONF" || fail "Boot/Top not stored: $(cat "$CONF")"
 grep -qx 'Left=2715' "$CONF" || fail "Boot/Left not stored: $(cat "$CONF")"
+
+# The next start opens both notes dated today by themselves, in file-name order; plain has no
+# ".sav" and stays closed.
+"$WORK/prog/lumvik" >"$WORK/out.log" 2>&1 &
+PID=$!
+TOOL=$(window '^Lumvik - 1\.0$')
+window '^1 Note1\.sav - Saved$' >/dev/null
+window '^2 shopping\.sav - Saved$' >/dev/null
+sleep 0.5
+shot today
+[ -z "$(xdotool search --onlyvisible --name '^3 ' 2>/dev/null || true)" ] || fail "a third note opened"
+quit
 echo "end-to-end: all checks passed"

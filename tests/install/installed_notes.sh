@@ -4,14 +4,13 @@
 set -euo pipefail
 BUILD=$1
 
-if [ -z "${LUMVIK_E2E_DISPLAY:-}" ]; then
-  # -ac: when run by root the program runs as another user, who cannot read root's X cookie.
-  exec env LUMVIK_E2E_DISPLAY=1 xvfb-run -a -s "-ac -screen 0 1280x1024x24 -nolisten tcp" bash "$0" "$BUILD"
-fi
+E2E_ARGS=("$BUILD")
+. "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
+# -ac: when run by root the program runs as another user, who cannot read root's X cookie.
+e2e_display 1280x1024 "$0" -ac
 
 WORK=$(mktemp -d)
 trap 'kill "$PID" 2>/dev/null || true; chmod -R u+w "$WORK"; rm -rf "$WORK"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
 cmake --install "$BUILD" --prefix "$WORK/root" >/dev/null
 mkdir -p "$WORK/home" "$WORK/config" "$WORK/runtime" "$WORK/data"
 chmod 700 "$WORK/runtime"
@@ -25,16 +24,6 @@ if [ "$(id -u)" = 0 ]; then
 fi
 export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/config" XDG_RUNTIME_DIR="$WORK/runtime" XDG_DATA_HOME="$WORK/data"
 export QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME= LANG=C.UTF-8 LC_ALL=C.UTF-8
-
-window() {
-  local id
-  for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  fail "no window titled /$1/"
-}
 
 "${AS_USER[@]}" "$WORK/root/bin/lumvik" >"$WORK/out.log" 2>&1 &
 PID=$!

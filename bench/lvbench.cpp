@@ -1,0 +1,555 @@
+// The harness: measures the program and its bare-toolkit floor from outside, in the same run,
+// rounds interleaved, and prints one table of medians, ranges and ratios.
+//
+// Every run of a program gets an Xvfb of its own, so the X server's growth is that program's.
+// Times are taken on this side: exec or the XTest button release, to the MapNotify of the
+// window (seen through SubstructureNotify on the root window) or to the end of the process.
+#include <xcb/xcb.h>
+#include <xcb/xtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Options {
+    std::string lumvik, floor, scan;
+    int rounds = 5;
+    int files = 10000;     // the folder of the start-up with OpenToday and of the scan
+    int notesFew = 100;    // notes for memory, Exit and Open All
+    int notesMany = 1000;  // notes for memory and Open All
+    int timedClicks = 30;  // New Note clicks timed, each after the program has gone idle
+};
+
+double nowMs()
+{
+    using namespace std::chrono;
+    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+[[noreturn]] void die(const std::string &why)
+{
+    throw std::runtime_error(why);
+}
+
+// ---- /proc ----
+
+long procField(pid_t pid, const char *key)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    const size_t n = std::strlen(key);
+    while (std::getline(in, line))
+        if (line.compare(0, n, key) == 0)
+            return std::atol(line.c_str() + n + 1);
+    return -1;
+}
+
+long rssKb(pid_t pid) { return procField(pid, "VmRSS"); }
+
+long cpuTicks(pid_t pid)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string all((std::istreambuf_iterator<char>(in)), {});
+    const size_t close = all.rfind(')');
+    if (close == std::string::npos)
+        return -1;
+    std::istringstream rest(all.substr(close + 2));
+    std::string field;
+    long utime = 0, stime = 0;
+    for (int i = 3; i <= 15 && rest >> field; ++i) {
+        if (i == 14)
+            utime = std::atol(field.c_str());
+        if (i == 15)
+            stime = std::atol(field.c_str());
+    }
+    return utime + stime;
+}
+
+// Waits until neither process has used CPU for `quiet` polls in a row.
+void settle(pid_t a, pid_t b, int pollMs, int quiet)
+{
+    long last = -2;
+    int still = 0;
+    for (int i = 0; i < 10000 / pollMs && still < quiet; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(pollMs));
+        const long now = cpuTicks(a) + cpuTicks(b);
+        still = now == last ? still + 1 : 0;
+        last = now;
+    }
+}
+
+// ---- X ----
+
+struct Display {
+    pid_t xvfb = -1;
+    std::string name;
+    xcb_connection_t *c = nullptr;
+    xcb_window_t root = 0;
+
+    Display()
+    {
+        int fds[2];
+        if (pipe(fds) != 0)
+            die("pipe");
+        xvfb = fork();
+        if (xvfb == 0) {
+            close(fds[0]);
+            const std::string fd = std::to_string(fds[1]);
+            const int null = open("/dev/null", O_WRONLY);
+            dup2(null, 1);
+            dup2(null, 2);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                   "-noreset", static_cast<char *>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        char buf[32] = {};
+        ssize_t got = 0;
+        while (got < static_cast<ssize_t>(sizeof buf) - 1) {
+            const ssize_t n = read(fds[0], buf + got, sizeof buf - 1 - got);
+            if (n <= 0 || std::strchr(buf, '\n'))
+                break;
+            got += n;
+        }
+        close(fds[0]);
+        if (!std::strchr(buf, '\n'))
+            die("Xvfb did not start");
+        name = ":" + std::to_string(std::atoi(buf));
+        c = xcb_connect(name.c_str(), nullptr);
+        if (xcb_connection_has_error(c))
+            die("cannot connect to " + name);
+        root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &mask);
+        sync();
+    }
+
+    ~Display()
+    {
+        xcb_disconnect(c);
+        kill(xvfb, SIGTERM);
+        waitpid(xvfb, nullptr, 0);
+    }
+
+    void sync() { free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr)); }
+
+    // The next top-level window mapped (menus and tips left out), or 0 on time-out.
+    xcb_window_t waitMap(int timeoutMs, double *at)
+    {
+        const double end = nowMs() + timeoutMs;
+        for (;;) {
+            while (xcb_generic_event_t *e = xcb_poll_for_event(c)) {
+                const bool map = (e->response_type & 0x7f) == XCB_MAP_NOTIFY;
+                auto *m = reinterpret_cast<xcb_map_notify_event_t *>(e);
+                const xcb_window_t w = map && !m->override_redirect ? m->window : 0;
+                free(e);
+                if (w) {
+                    *at = nowMs();
+                    return w;
+                }
+            }
+            const double left = end - nowMs();
+            if (left <= 0)
+                return 0;
+            pollfd p{xcb_get_file_descriptor(c), POLLIN, 0};
+            poll(&p, 1, static_cast<int>(left) + 1);
+        }
+    }
+
+    void pointer(uint8_t type, uint8_t detail, int x = 0, int y = 0)
+    {
+        xcb_test_fake_input(c, type, detail, XCB_CURRENT_TIME, root, static_cast<int16_t>(x), static_cast<int16_t>(y), 0);
+    }
+
+    // Presses and releases the left button at x,y of the root window; returns when the release went out.
+    double click(int x, int y)
+    {
+        pointer(XCB_MOTION_NOTIFY, 0, x, y);
+        pointer(XCB_BUTTON_PRESS, 1);
+        sync();
+        const double at = nowMs();
+        pointer(XCB_BUTTON_RELEASE, 1);
+        xcb_flush(c);
+        return at;
+    }
+
+    // The pointer off every window, so no tip or hover state costs anything while we wait.
+    void away()
+    {
+        pointer(XCB_MOTION_NOTIFY, 0, 0, 0);
+        xcb_flush(c);
+    }
+
+    std::pair<int, int> origin(xcb_window_t w)
+    {
+        auto *r = xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, w, root, 0, 0), nullptr);
+        if (!r)
+            die("window gone");
+        const std::pair<int, int> at{r->dst_x, r->dst_y};
+        free(r);
+        return at;
+    }
+};
+
+// ---- the programs ----
+
+// A program folder: the program file copied in (the program keeps its notes beside itself),
+// with `notes` note files.
+struct Folder {
+    fs::path dir;
+    Folder(const fs::path &base, const std::string &name, const Options &o, int notes)
+        : dir(base / name)
+    {
+        fs::create_directories(dir);
+        fs::copy_file(o.lumvik, dir / "lumvik", fs::copy_options::overwrite_existing);
+        fs::copy_file(o.floor, dir / "lvfloor", fs::copy_options::overwrite_existing);
+        for (int i = 1; i <= notes; ++i) {
+            std::ofstream f(dir / ("note" + std::to_string(i) + ".sav"), std::ios::binary);
+            // Dated, but never today.
+            f << "[LUMVIK NOTE]\r\n[HEADER] Note " << i << "\r\n[DATESPECIFIC] 01/01/01\r\n"
+              << "[FONTDATA] \"MS Sans Serif\" \"8\" \"False\" \"False\"\r\n"
+              << "Milk\r\nBread\r\nCall the garage about the brakes before Friday\r\n";
+        }
+    }
+};
+
+enum class Side { Lumvik, Floor };
+const char *sideName(Side s) { return s == Side::Lumvik ? "lumvik" : "floor"; }
+
+// Places in the toolbar window's client area (the floor puts its buttons at the same places).
+constexpr int kNewX = 34, kOpenAllX = 90, kExitX = 146, kPictureY = 34;
+
+struct Run {
+    Display &x;
+    pid_t pid = -1;
+    int pidfd = -1;
+    int toolX = 0, toolY = 0;
+    double startMs = 0;
+
+    Run(Display &display, Side side, const Folder &folder, const fs::path &home, bool openToday) : x(display)
+    {
+        fs::remove_all(home);
+        fs::create_directories(home / "config/Dabbit");
+        fs::create_directories(home / "runtime");
+        fs::permissions(home / "runtime", fs::perms::owner_all);
+        if (openToday)
+            std::ofstream(home / "config/Dabbit/Dabbit.conf") << "[Settings]\nOpenToday=1\n";
+        const fs::path program = folder.dir / (side == Side::Lumvik ? "lumvik" : "lvfloor");
+        const double t0 = nowMs();
+        pid = fork();
+        if (pid == 0) {
+            setenv("DISPLAY", x.name.c_str(), 1);
+            setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
+            setenv("XDG_RUNTIME_DIR", (home / "runtime").c_str(), 1);
+            setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
+            setenv("QT_QPA_PLATFORM", "xcb", 1);
+            setenv("QT_QPA_PLATFORMTHEME", "", 1);
+            setenv("LANG", "C.UTF-8", 1);
+            setenv("LC_ALL", "C.UTF-8", 1);
+            unsetenv("DBUS_SESSION_BUS_ADDRESS");
+            unsetenv("SESSION_MANAGER");
+            const int null = open("/dev/null", O_WRONLY);
+            dup2(null, 1);
+            dup2(null, 2);
+            execl(program.c_str(), program.c_str(), static_cast<char *>(nullptr));
+            _exit(127);
+        }
+        pidfd = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+        double at = 0;
+        const xcb_window_t tool = x.waitMap(30000, &at);
+        if (!tool)
+            die(std::string(sideName(side)) + ": no window within 30 s");
+        startMs = at - t0;
+        std::tie(toolX, toolY) = x.origin(tool);
+    }
+
+    ~Run()
+    {
+        if (pid > 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+        if (pidfd >= 0)
+            close(pidfd);
+    }
+
+    void settle(int pollMs = 50, int quiet = 4) { ::settle(pid, x.xvfb, pollMs, quiet); }
+
+    // Clicks at a place of the toolbar window and waits for `windows` new windows; the time to the last.
+    double clickFor(int px, int windows)
+    {
+        const double t0 = x.click(toolX + px, toolY + kPictureY);
+        double at = t0;
+        for (int i = 0; i < windows; ++i)
+            if (!x.waitMap(60000, &at))
+                die("window " + std::to_string(i + 1) + " of " + std::to_string(windows) + " not shown");
+        x.away();
+        return at - t0;
+    }
+
+    double newNote() { return clickFor(kNewX, 1); }
+
+    // Exit, to the end of the process.
+    double exit()
+    {
+        const double t0 = x.click(toolX + kExitX, toolY + kPictureY);
+        pollfd p{pidfd, POLLIN, 0};
+        if (poll(&p, 1, 30000) != 1)
+            die("the program did not end");
+        const double ms = nowMs() - t0;
+        waitpid(pid, nullptr, 0);
+        pid = -1;
+        return ms;
+    }
+
+    std::pair<long, long> memory()
+    {
+        settle();
+        return {rssKb(pid), rssKb(x.xvfb)};
+    }
+};
+
+// ---- results ----
+
+struct Results {
+    std::vector<std::string> order;
+    std::map<std::string, std::map<std::string, std::vector<double>>> values;
+    // A row, with no figures yet for either side.
+    std::vector<double> &row(const std::string &measure, Side side)
+    {
+        if (!values.count(measure))
+            order.push_back(measure);
+        return values[measure][sideName(side)];
+    }
+    void add(const std::string &measure, Side side, double v) { row(measure, side).push_back(v); }
+};
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+std::string figure(const std::vector<double> &v)
+{
+    if (v.empty())
+        return "not built yet";
+    char buf[96];
+    const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
+    std::snprintf(buf, sizeof buf, "%.1f (%.1f-%.1f)", median(v), *lo, *hi);
+    return buf;
+}
+
+void print(const Results &r, const Options &o)
+{
+    std::printf("\n%d rounds; figures are medians over rounds (min-max); ratio = program / floor\n\n", o.rounds);
+    std::printf("%-56s %-26s %-26s %s\n", "measure", "Lumvik", "bare-Qt floor", "ratio");
+    for (const std::string &m : r.order) {
+        const auto &sides = r.values.at(m);
+        const auto get = [&](const char *s) { return sides.count(s) ? sides.at(s) : std::vector<double>{}; };
+        const std::vector<double> a = get("lumvik"), b = get("floor");
+        std::string ratio = "-";
+        if (!a.empty() && !b.empty() && median(b) > 0) {
+            char buf[16];
+            std::snprintf(buf, sizeof buf, "%.2fx", median(a) / median(b));
+            ratio = buf;
+        }
+        std::printf("%-56s %-26s %-26s %s\n", m.c_str(), figure(a).c_str(), figure(b).c_str(), ratio.c_str());
+    }
+}
+
+void addMemory(Results &r, Side side, int notes, std::pair<long, long> before, std::pair<long, long> after)
+{
+    const double client = double(after.first - before.first) / notes;
+    const double server = double(after.second - before.second) / notes;
+    const std::string at = "memory per note, " + std::to_string(notes) + " notes";
+    r.add(at + ": client (KB)", side, client);
+    r.add(at + ": X server (KB)", side, server);
+    r.add(at + ": both (KB)", side, client + server);
+}
+
+// New notes up to `notes`, the first `timed` of them timed each after the program went idle.
+void fillNotes(Run &run, Results *r, Side side, int notes, int from, int timed)
+{
+    std::vector<double> clicks;
+    for (int i = from; i < notes; ++i) {
+        if (i < timed) {
+            run.settle(20, 3);
+            clicks.push_back(run.newNote());
+        } else {
+            run.newNote();
+        }
+    }
+    if (r && !clicks.empty())
+        r->add("New Note click -> window shown (ms)", side, median(clicks));
+}
+
+void round(Results &r, const Options &o, Side side, const fs::path &base, const Folder &empty, const Folder &full,
+           const Folder &few, const Folder &many)
+{
+    const fs::path home = base / "home";
+    const std::string few_ = std::to_string(o.notesFew), many_ = std::to_string(o.notesMany);
+    {
+        Display x;
+        Run run(x, side, empty, home, false);
+        r.add("start-up: exec -> toolbar window shown (ms)", side, run.startMs);
+        run.settle();
+        r.add("Exit, no note open (ms)", side, run.exit());
+    }
+    {
+        Display x;
+        Run run(x, side, full, home, true);
+        r.add("start-up, " + std::to_string(o.files) + " note files, OpenToday (ms)", side, run.startMs);
+    }
+    {
+        Display x;
+        Run run(x, side, empty, home, false);
+        const auto before = run.memory();
+        fillNotes(run, &r, side, o.notesFew, 0, o.timedClicks);
+        addMemory(r, side, o.notesFew, before, run.memory());
+        r.add("Exit, " + few_ + " notes open (ms)", side, run.exit());
+    }
+    {
+        Display x;
+        Run run(x, side, empty, home, false);
+        const auto before = run.memory();
+        fillNotes(run, nullptr, side, o.notesMany, 0, 0);
+        addMemory(r, side, o.notesMany, before, run.memory());
+    }
+    for (const Folder *f : {&few, &many}) {
+        const std::string what = "Open All, " + (f == &few ? few_ : many_) + " files -> last window shown (ms)";
+        const int notes = f == &few ? o.notesFew : o.notesMany;
+        if (side == Side::Lumvik) {
+            // LUMVIK SIDE, not built yet: Open All is reached through the Extras menu
+            // ("&Open", "Op&en All notes"). When it lands: click Extras (x 90), press O then E
+            // through XTest, and time from the E key's release to the last of `notes` maps,
+            // as clickFor() does for the floor.
+            r.row(what, side);
+            continue;
+        }
+        Display x;
+        Run run(x, side, *f, home, false);
+        run.settle();
+        r.add(what, side, run.clickFor(kOpenAllX, notes));
+    }
+}
+
+// The in-process scan: lvscan prints "name t1 t2 ..." per measure.
+void scan(Results &r, const Options &o, const Folder &full)
+{
+    const std::string cmd = "'" + o.scan + "' '" + full.dir.string() + "' " + std::to_string(o.rounds);
+    FILE *p = popen(cmd.c_str(), "r");
+    if (!p)
+        die("cannot run lvscan");
+    const std::string floorRow = "date scan / history over " + std::to_string(o.files) + " files, in-process (ms)";
+    char line[4096];
+    bool lumvik = false;
+    while (std::fgets(line, sizeof line, p)) {
+        std::istringstream in(line);
+        std::string name;
+        in >> name;
+        double v;
+        std::vector<double> times;
+        while (in >> v)
+            times.push_back(v);
+        if (name == "floor") {
+            for (double t : times)
+                r.add(floorRow, Side::Floor, t);
+        } else {
+            lumvik = true;
+            const std::string row = name + " over " + std::to_string(o.files) + " files, in-process (ms)";
+            for (double t : times)
+                r.add(row, Side::Lumvik, t);
+            r.row(row, Side::Floor) = r.row(floorRow, Side::Floor);
+        }
+    }
+    pclose(p);
+    if (!lumvik)
+        r.row(floorRow, Side::Lumvik);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        const auto next = [&]() -> std::string {
+            if (i + 1 >= argc)
+                die(a + " needs a value");
+            return argv[++i];
+        };
+        if (a == "--lumvik")
+            o.lumvik = fs::absolute(next());
+        else if (a == "--floor")
+            o.floor = fs::absolute(next());
+        else if (a == "--scan")
+            o.scan = fs::absolute(next());
+        else if (a == "--small") {
+            o.rounds = 2;
+            o.files = 200;
+            o.notesFew = 10;
+            o.notesMany = 30;
+            o.timedClicks = 5;
+        } else if (a == "--rounds")
+            o.rounds = std::atoi(next().c_str());
+        else {
+            std::fprintf(stderr, "usage: lvbench --lumvik PATH --floor PATH --scan PATH [--small] [--rounds N]\n");
+            return 2;
+        }
+    }
+    if (o.lumvik.empty() || o.floor.empty() || o.scan.empty()) {
+        std::fprintf(stderr, "lvbench: --lumvik, --floor and --scan are needed\n");
+        return 2;
+    }
+    char pattern[] = "/tmp/lvbench.XXXXXX";
+    if (!mkdtemp(pattern)) {
+        std::perror("mkdtemp");
+        return 1;
+    }
+    const fs::path base = pattern;
+    int status = 0;
+    try {
+        const Folder empty(base, "empty", o, 0), full(base, "full", o, o.files), few(base, "few", o, o.notesFew),
+            many(base, "many", o, o.notesMany);
+        Results r;
+        for (int i = 0; i < o.rounds; ++i) {
+            std::fprintf(stderr, "round %d of %d\n", i + 1, o.rounds);
+            // Who goes first alternates, so neither side always meets the warmer machine.
+            const Side first = i % 2 ? Side::Floor : Side::Lumvik;
+            const Side second = i % 2 ? Side::Lumvik : Side::Floor;
+            round(r, o, first, base, empty, full, few, many);
+            round(r, o, second, base, empty, full, few, many);
+        }
+        scan(r, o, full);
+        print(r, o);
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "lvbench: %s\n", e.what());
+        status = 1;
+    }
+    fs::remove_all(base);
+    return status;
+}

@@ -1,0 +1,87 @@
+// The folder scan in one process: the floor (readdir, then the first 256 bytes of every ".sav"
+// file) and, beside it, the program's own date scan and saved-notes history once they exist.
+// Prints one line per measure: name, then the milliseconds of each round.
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace {
+bool isNoteName(const char *name)
+{
+    const size_t n = std::strlen(name);
+    return n > 4 && std::strcmp(name + n - 4, ".sav") == 0;
+}
+
+// Returns the number of files read, so the work cannot be optimised away.
+long floorScan(const std::string &folder)
+{
+    long files = 0;
+    DIR *dir = opendir(folder.c_str());
+    if (!dir)
+        return -1;
+    char head[256];
+    while (const dirent *e = readdir(dir)) {
+        if (!isNoteName(e->d_name))
+            continue;
+        const int fd = open((folder + '/' + e->d_name).c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        if (read(fd, head, sizeof head) > 0)
+            ++files;
+        close(fd);
+    }
+    closedir(dir);
+    return files;
+}
+
+struct Measure {
+    const char *name;
+    std::function<long()> run;
+    std::string times;
+};
+
+// Each round runs every measure once, so a slow moment of the machine falls on all of them.
+void measureAll(std::initializer_list<Measure> list, int rounds)
+{
+    std::vector<Measure> measures(list);
+    for (int r = 0; r < rounds; ++r)
+        for (Measure &m : measures) {
+            const auto t0 = std::chrono::steady_clock::now();
+            const long files = m.run();
+            const std::chrono::duration<double, std::milli> ms = std::chrono::steady_clock::now() - t0;
+            char buf[32];
+            std::snprintf(buf, sizeof buf, files < 0 ? " failed" : " %.3f", ms.count());
+            m.times += buf;
+        }
+    for (const Measure &m : measures)
+        std::printf("%s%s\n", m.name, m.times.c_str());
+}
+}
+
+int main(int argc, char *argv[])
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: lvscan FOLDER ROUNDS\n");
+        return 2;
+    }
+    const std::string folder = argv[1];
+    const int rounds = std::atoi(argv[2]);
+    // One pass first, so every measure finds the folder in the page cache.
+    floorScan(folder);
+    measureAll({
+        {"floor", [&] { return floorScan(folder); }, {}},
+        // LUMVIK SIDE, not built yet: the date scan and the saved-notes history over the same
+        // folder go here as {"datescan", ...} and {"history", ...}, each returning the number
+        // of files it read; lvbench prints any measure named here beside the floor.
+    }, rounds);
+    return 0;
+}

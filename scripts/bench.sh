@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds in Release into build-bench/ and prints the table of the program's figures beside
+# those of the bare toolkit, measured in the same run. --small: few files, notes and rounds.
+set -euo pipefail
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+bash "$ROOT/scripts/setup.sh" --packages-only
+BUILD="$ROOT/build-bench"
+if [ ! -f "$BUILD/CMakeCache.txt" ]; then
+  cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DLUMVIK_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
+fi
+cmake --build "$BUILD" -j"$(( $(nproc) < 6 ? $(nproc) : 6 ))" >/dev/null
+exec "$BUILD/bench/lvbench" --lumvik "$BUILD/lumvik" --floor "$BUILD/bench/lvfloor" --scan "$BUILD/bench/lvscan" "$@"

@@ -1,0 +1,86 @@
+#include "app/frmSett.h"
+
+#include "Icons.h"
+#include "app/Settings.h"
+#include "common/Handlers.h"
+#include "common/modCommon.h"
+#include "platform/Geometry.h"
+#include "platform/Services.h"
+#include "platform/Taskbar.h"
+
+#include <QCloseEvent>
+
+using platform::services;
+
+frmSett::frmSett(QWidget *owner)
+    : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("frmSett"));
+    setWindowTitle(QStringLiteral("Settings"));
+    setWindowIcon(icons::icon(icons::Icon::Custom));
+    platform::zSetGeometry(this, 3495, 3795, 3165, 1830);
+    setFixedSize(size());
+
+    CBoxToday = new QCheckBox(QStringLiteral("Open today's notes on startup"), this);
+    CBoxToday->setObjectName(QStringLiteral("CBoxToday"));
+    platform::zSetGeometry(CBoxToday, 120, 120, 3015, 255);
+    CBoxBeep = new QCheckBox(QStringLiteral("Beep on daily notes"), this);
+    CBoxBeep->setObjectName(QStringLiteral("CBoxBeep"));
+    platform::zSetGeometry(CBoxBeep, 120, 480, 3015, 255);
+    PButDone = new QPushButton(QStringLiteral("&Done"), this);
+    PButDone->setObjectName(QStringLiteral("PButDone"));
+    PButDone->setAutoDefault(false);
+    platform::zSetGeometry(PButDone, 1800, 1320, 1215, 375);
+    LUMVIK_WIRE(PButDone, &QPushButton::clicked, this, PButDone_Click);
+
+    services().windows.load(this);
+    modCommon::zRunHandler("Form_Load", [this] { Form_Load(); });
+}
+
+frmSett::~frmSett()
+{
+    services().windows.unload(this);
+}
+
+void frmSett::Form_Load()
+{
+    // The settings hold the state of a check box: 1 is checked, anything else is not.
+    CBoxToday->setChecked(modCommon::wOpenToday == 1);
+    CBoxBeep->setChecked(modCommon::wBeepToday == 1);
+}
+
+void frmSett::zSaveSets()
+{
+    modCommon::wOpenToday = CBoxToday->isChecked() ? 1 : 0;
+    modCommon::wBeepToday = CBoxBeep->isChecked() ? 1 : 0;
+    modCommon::zWriteSetting("Settings", "OpenToday", QString::number(modCommon::wOpenToday));
+    modCommon::zWriteSetting("Settings", "BeepToday", QString::number(modCommon::wBeepToday));
+}
+
+void frmSett::PButDone_Click()
+{
+    zSaveSets();
+    hide();
+}
+
+void frmSett::reject()
+{
+    close();
+}
+
+void frmSett::closeEvent(QCloseEvent *event)
+{
+    // Unloaded without zSaveSets: the changes made in the window are dropped. (Not through
+    // WA_DeleteOnClose: exec() would then destroy the window that Done only hides.)
+    event->accept();
+    services().windows.unload(this);
+    deleteLater();
+}
+
+void frmSett::zShowModal(QWidget *owner)
+{
+    const std::vector<QWidget *> loaded = services().windows.named(QStringLiteral("frmSett"));
+    frmSett *sett = loaded.empty() ? new frmSett(owner) : static_cast<frmSett *>(loaded.front());
+    platform::zSkipTaskbar(sett);
+    sett->exec();
+}

@@ -1,0 +1,207 @@
+#include "collection/FolderScan.h"
+
+#include "note/NoteFile.h"
+#include "platform/Failure.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace collection {
+
+namespace {
+
+bool zIsDigit(char c) { return c >= '0' && c <= '9'; }
+char zFold(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+
+// -1, 0 or 1 as a is before, the same as or after b in file-name order.
+int zCompareNames(QByteArrayView a, QByteArrayView b)
+{
+    qsizetype i = 0;
+    qsizetype j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (zIsDigit(a[i]) && zIsDigit(b[j])) {
+            // Leading zeros say nothing of the value; the longer run of what is left is larger.
+            while (i < a.size() && a[i] == '0')
+                ++i;
+            while (j < b.size() && b[j] == '0')
+                ++j;
+            qsizetype ei = i;
+            qsizetype ej = j;
+            while (ei < a.size() && zIsDigit(a[ei]))
+                ++ei;
+            while (ej < b.size() && zIsDigit(b[ej]))
+                ++ej;
+            if (ei - i != ej - j)
+                return ei - i < ej - j ? -1 : 1;
+            for (; i < ei; ++i, ++j)
+                if (a[i] != b[j])
+                    return a[i] < b[j] ? -1 : 1;
+            continue;
+        }
+        const auto ca = static_cast<unsigned char>(zFold(a[i]));
+        const auto cb = static_cast<unsigned char>(zFold(b[j]));
+        if (ca != cb)
+            return ca < cb ? -1 : 1;
+        ++i;
+        ++j;
+    }
+    if (i < a.size())
+        return 1;
+    if (j < b.size())
+        return -1;
+    return 0;
+}
+
+// Where the line after the one that starts at from begins (the end of the bytes when none does).
+qsizetype zNextLine(QByteArrayView bytes, qsizetype from)
+{
+    for (qsizetype k = from; k < bytes.size(); ++k) {
+        if (bytes[k] == '\n')
+            return k + 1;
+        if (bytes[k] == '\r')
+            return k + 1 < bytes.size() && bytes[k + 1] == '\n' ? k + 2 : k + 1;
+    }
+    return bytes.size();
+}
+
+platform::Failure zSystemFailure(int error)
+{
+    return platform::Failure(error == ENOENT ? platform::err::FileNotFound : platform::err::PathFileAccess,
+                             QString::fromLocal8Bit(std::strerror(error)));
+}
+
+// The first bytes of a regular file: false when the entry is no regular file. Opened without
+// blocking, so that a FIFO that took the place of a file between listing and opening cannot
+// stop the scan; the file type is asked of the file that was opened.
+bool zReadHead(int dirFd, const char *name, QByteArray &head)
+{
+    const int fd = ::openat(dirFd, name, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        throw zSystemFailure(errno);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    // The size known, one read is enough for a small file; asking again for the end costs a
+    // call for every file of the folder.
+    const qsizetype wanted = qMin<qsizetype>(kHeadBytes, qMax<qsizetype>(st.st_size, 0));
+    head.resize(wanted);
+    qsizetype got = 0;
+    while (got < wanted) {
+        const ssize_t n = ::read(fd, head.data() + got, size_t(wanted - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            const int error = errno;
+            ::close(fd);
+            throw zSystemFailure(error);
+        }
+        if (n == 0)
+            break;
+        got += n;
+    }
+    ::close(fd);
+    head.truncate(got);
+    return true;
+}
+
+struct Entry {
+    QByteArray name;
+    bool regular; // known from the listing; otherwise asked of the file system
+};
+
+} // namespace
+
+bool zFileNameLess(QByteArrayView a, QByteArrayView b)
+{
+    const int c = zCompareNames(a, b);
+    return c != 0 ? c < 0 : a < b;
+}
+
+bool zIsNoteFileName(QByteArrayView name)
+{
+    static constexpr char kSuffix[] = ".sav";
+    constexpr qsizetype n = sizeof kSuffix - 1;
+    if (name.size() <= n)
+        return false;
+    for (qsizetype k = 0; k < n; ++k)
+        if (zFold(name[name.size() - n + k]) != kSuffix[k])
+            return false;
+    return true;
+}
+
+QStringList zFirstLines(QByteArrayView head, int wcLines)
+{
+    // The bytes of the lines asked for are decoded together, as the reader decodes a file.
+    qsizetype end = 0;
+    for (int k = 0; k < wcLines && end < head.size(); ++k)
+        end = zNextLine(head, end);
+    return notefile::zSplitLines(notefile::zDecodeNoteBytes(head.first(end).toByteArray()));
+}
+
+std::vector<ScannedFile> zScanNoteFolder(const QString &strFolder, int wcLines)
+{
+    const QByteArray folder = QFile::encodeName(strFolder);
+    const int dirFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd < 0)
+        throw zSystemFailure(errno);
+    DIR *opened = ::fdopendir(dirFd);
+    if (!opened) {
+        const int error = errno;
+        ::close(dirFd);
+        throw zSystemFailure(error);
+    }
+    const std::unique_ptr<DIR, int (*)(DIR *)> dir(opened, ::closedir); // closes dirFd too
+
+    std::vector<Entry> entries;
+    while (const dirent *e = ::readdir(dir.get())) {
+        const QByteArrayView name(e->d_name);
+        if (!zIsNoteFileName(name))
+            continue;
+        if (e->d_type == DT_REG)
+            entries.push_back({name.toByteArray(), true});
+        else if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN)
+            entries.push_back({name.toByteArray(), false});
+        // Folders, FIFOs, sockets and devices are no note files.
+    }
+    std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return zFileNameLess(a.name, b.name); });
+
+    std::vector<ScannedFile> files;
+    files.reserve(entries.size());
+    const QString prefix = strFolder.endsWith(QLatin1Char('/')) ? strFolder : strFolder + QLatin1Char('/');
+    QByteArray head;
+    for (const Entry &e : entries) {
+        ScannedFile file;
+        try {
+            if (wcLines > 0) {
+                if (!zReadHead(dirFd, e.name.constData(), head))
+                    continue;
+                file.lines = zFirstLines(head, wcLines);
+            } else if (!e.regular) {
+                struct stat st {};
+                if (::fstatat(dirFd, e.name.constData(), &st, 0) != 0)
+                    throw zSystemFailure(errno);
+                if (!S_ISREG(st.st_mode))
+                    continue;
+            }
+        } catch (const platform::Failure &f) {
+            file.failure = f.number();
+            file.reason = f.description();
+        }
+        file.path = prefix + QFile::decodeName(e.name);
+        files.push_back(std::move(file));
+    }
+    return files;
+}
+
+} // namespace collection

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// The note files of a folder, as Open All, the date scan and the saved notes history go
+// through them.
+namespace collection {
+
+// The most of a file's beginning that is read for its first lines: a huge or binary file
+// costs no more than a small one.
+inline constexpr qsizetype kHeadBytes = 4096;
+
+// The first wcLines lines of a file's first bytes, decoded as the note file reader decodes a
+// file (UTF-8 when valid, Windows-1252 otherwise). CR LF, a lone LF and a lone CR each end a
+// line; a last line without a line end counts as a line. Fewer lines when the bytes hold fewer.
+QStringList zFirstLines(QByteArrayView head, int wcLines);
+
+// Orders file names: runs of digits compare as numbers ("Note2" before "Note10"), letters
+// without regard to ASCII letter case; names equal that way fall back to their bytes.
+bool zFileNameLess(QByteArrayView a, QByteArrayView b);
+
+// True for a name that ends in ".sav" in any letter case.
+bool zIsNoteFileName(QByteArrayView name);
+
+struct ScannedFile {
+    QString path;      // the folder, "/" and the file name
+    QStringList lines; // its first lines, as many as were asked for and the file holds
+    int failure = 0;   // when the file could not be read: 53 or 75, with the system's reason
+    QString reason;
+};
+
+// The regular files of strFolder whose name ends in ".sav" (any letter case), in file-name
+// order, each with its first wcLines lines (no file is opened for 0). Folders, FIFOs, sockets
+// and devices are passed over without being opened for reading, so none can block the scan.
+// Fails with 75 (and the system's reason) when the folder cannot be listed.
+std::vector<ScannedFile> zScanNoteFolder(const QString &strFolder, int wcLines);
+
+} // namespace collection

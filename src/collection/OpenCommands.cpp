@@ -1,0 +1,115 @@
+#include "app/frmTool.h"
+
+#include "collection/FolderScan.h"
+#include "common/Files.h"
+#include "common/Log.h"
+#include "common/WordList.h"
+#include "note/DateEntry.h"
+#include "note/NoteFile.h"
+#include "note/OpenNotes.h"
+#include "platform/Services.h"
+
+using namespace modCommon;
+using platform::Failure;
+using platform::services;
+
+namespace {
+
+// The message of Open All and the date scan for a file (or the folder) they could not go through.
+void zOpenFailureMessage(const QString &strPath, const Failure &f)
+{
+    zMsgBox(QStringLiteral("There was a problem opening the .SAV file '%1'. Error %2 : %3")
+                .arg(strPath)
+                .arg(f.number())
+                .arg(f.description()));
+}
+
+void zLogPassedOver(const QString &strPath, const QString &strWhy)
+{
+    QString line = QStringLiteral("The note file '%1' %2; the date scan passed it over.").arg(strPath, strWhy);
+    zWriteLog(line);
+}
+
+// The date value of a note file's third line: what follows its first 14 characters, outer
+// spaces removed; a null text when the line holds no date marker.
+QString zDateValue(const QString &strLine)
+{
+    if (!strLine.contains(notefile::kDate))
+        return QString();
+    return zTrimSpaces(strLine.mid(notefile::kDate.size()));
+}
+
+bool zIsOpen(const QString &strFile)
+{
+    return !zWalkNotes(platform::Walk::Upward,
+                       [&strFile](frmNote &note) { return !zSameFile(note.zTagWord(TagWord::FilePath), strFile); });
+}
+
+} // namespace
+
+void frmTool::mnuPopOpen_Click()
+{
+    const QString file = zShowOpenDialog(CMDlg1, QStringLiteral("Open"), kNoteFilter, 2, QString(), services().programFolder);
+    if (!file.isEmpty())
+        zDoOpen(file);
+}
+
+void frmTool::mnuPopOpenAll_Click()
+{
+    QString inHand = services().programFolder;
+    try {
+        // zDoOpen passes over what is no note file and brings an open one to the front.
+        for (const collection::ScannedFile &file : collection::zScanNoteFolder(inHand, 0)) {
+            inHand = file.path;
+            zDoOpen(file.path);
+        }
+    } catch (const Failure &f) {
+        zOpenFailureMessage(inHand, f);
+    }
+}
+
+void frmTool::mnuPopOpenDate_Click()
+{
+    try {
+        const QString answer =
+            zInputBox(dateentry::zDatePrompt(QStringLiteral("Please enter a date for the notes.")), QStringLiteral("Date"));
+        const QString date = dateentry::zTakeDate(answer);
+        if (!date.isNull())
+            zOpenDateNotes(date, 0);
+    } catch (const Failure &f) {
+        zReportError(f, QStringLiteral("mnuPopOpenDate"), -1, -1);
+    }
+}
+
+void frmTool::zOpenDateNotes(const QString &strDate, qint16 wDoBeep)
+{
+    QString inHand = services().programFolder;
+    try {
+        for (const collection::ScannedFile &file : collection::zScanNoteFolder(inHand, 3)) {
+            inHand = file.path;
+            // One file that cannot be read, or that ends too early, costs the day no other note.
+            if (file.failure != 0) {
+                zOpenFailureMessage(file.path, Failure(file.failure, file.reason));
+                continue;
+            }
+            if (file.lines.isEmpty()) {
+                zLogPassedOver(file.path, QStringLiteral("is empty"));
+                continue;
+            }
+            if (!notefile::zHasMarker(file.lines.at(0)))
+                continue;
+            if (file.lines.size() < 3) {
+                zLogPassedOver(file.path, QStringLiteral("ends before its date line"));
+                continue;
+            }
+            const QString date = zDateValue(file.lines.at(2));
+            if (date.isNull() || date != strDate || zIsOpen(file.path))
+                continue;
+            zDoOpen(file.path);
+            if (wDoBeep == 1)
+                services().beeper->beep();
+        }
+    } catch (const Failure &f) {
+        zOpenFailureMessage(inHand, f);
+    }
+}

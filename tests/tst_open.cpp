@@ -1,0 +1,334 @@
+#include "TestFixture.h"
+
+#include "app/frmTool.h"
+#include "collection/FolderScan.h"
+#include "common/modCommon.h"
+#include "note/frmNote.h"
+#include "platform/Failure.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+using namespace modCommon;
+using platform::MsgAnswer;
+using Kind = platform::ScriptedDialogBackend::Kind;
+
+namespace {
+QByteArray noteBytes(const QByteArray &title, const QByteArray &date)
+{
+    return "[LUMVIK NOTE]\r\n[HEADER] " + title + "\r\n[DATESPECIFIC] " + date +
+           "\r\n[FONTDATA] \"MS Sans Serif\" \"8\" \"False\" \"False\"\r\n" + title + " text\r\n";
+}
+
+QStringList captions()
+{
+    QStringList found;
+    for (frmNote *n : notes())
+        found << n->windowTitle();
+    return found;
+}
+
+QStringList texts(const std::vector<platform::ScriptedMessageBoxes::Shown> &boxes)
+{
+    QStringList found;
+    for (const auto &b : boxes)
+        found << b.title + '|' + b.text;
+    return found;
+}
+
+// The log lines after the header, without their time stamps.
+QStringList logged()
+{
+    QStringList lines = QString::fromUtf8(TestEnv::readFile(strLogFile)).split("\r\n", Qt::SkipEmptyParts);
+    if (!lines.isEmpty() && lines.first().startsWith("Logging initialized"))
+        lines.removeFirst();
+    for (QString &l : lines)
+        l = l.mid(l.indexOf("   ") + 3);
+    return lines;
+}
+} // namespace
+
+class TestOpen : public TestFixture {
+    Q_OBJECT
+
+private:
+    QPointer<frmTool> tool;
+    void startTool()
+    {
+        tool = new frmTool;
+        tool->show();
+    }
+    void write(const QString &name, const QByteArray &bytes) { QVERIFY(TestEnv::writeFile(env->path(name), bytes)); }
+
+    // Valid notes for today (03/18/96) and another day, each kind of entry that is no note file.
+    void makeFixtureFolder()
+    {
+        write("Note10.sav", noteBytes("Ten", "03/18/96"));
+        write("Note2.sav", noteBytes("Two", "03/18/96"));
+        write("SHOP.SAV", noteBytes("", "03/18/96"));
+        write("other.sav", noteBytes("Other", "12/25/96"));
+        write("short.sav", noteBytes("Short", "3/18/96"));
+        write("plain.sav", "just some text\r\n[HEADER] x\r\n[DATESPECIFIC] 03/18/96\r\n");
+        write("empty.sav", "");
+        write("marker-only.sav", "[LUMVIK NOTE]\r\n");
+        write("Note3", noteBytes("No extension", "03/18/96"));
+        QVERIFY(QDir(env->programFolder()).mkdir("x.sav"));
+        QCOMPARE(::mkfifo(QFile::encodeName(env->path("y.sav")).constData(), 0600), 0);
+        QFile huge(env->path("huge.sav"));
+        QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(50LL * 1024 * 1024)); // no line end in 50 MB
+    }
+
+private slots:
+    void fileNameOrder()
+    {
+        QList<QByteArray> names{"Note10.sav", "note1.sav", "Note2.sav", "b.sav", "A.sav", "Note02.sav", "x9y10.sav",
+                                "x9y9.sav", "Note2a.sav"};
+        std::sort(names.begin(), names.end(), collection::zFileNameLess);
+        QCOMPARE(names, (QList<QByteArray>{"A.sav", "b.sav", "note1.sav", "Note02.sav", "Note2.sav", "Note2a.sav",
+                                           "Note10.sav", "x9y9.sav", "x9y10.sav"}));
+        QVERIFY(collection::zIsNoteFileName("SHOP.SAV"));
+        QVERIFY(collection::zIsNoteFileName("Note1.Sav"));
+        QVERIFY(!collection::zIsNoteFileName(".sav"));
+        QVERIFY(!collection::zIsNoteFileName("Note3"));
+        QVERIFY(!collection::zIsNoteFileName("a.sav.txt"));
+    }
+
+    void firstLines_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("wanted");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("CR LF, LF and CR each end a line") << QByteArray("a\r\nb\nc\rd\r\n") << 3 << QStringList{"a", "b", "c"};
+        QTest::newRow("fewer lines than asked") << QByteArray("[LUMVIK NOTE]\r\n") << 3 << QStringList{"[LUMVIK NOTE]"};
+        QTest::newRow("last line without line end") << QByteArray("a\r\nb") << 3 << QStringList{"a", "b"};
+        QTest::newRow("empty line kept") << QByteArray("a\r\n\r\nc\r\n") << 3 << QStringList{"a", "", "c"};
+        QTest::newRow("empty bytes") << QByteArray() << 3 << QStringList{};
+        QTest::newRow("none asked") << QByteArray("a\r\n") << 0 << QStringList{};
+        QTest::newRow("UTF-8 with BOM") << QByteArray("\xEF\xBB\xBF" "caf\xC3\xA9\r\nx") << 1 << QStringList{"caf\u00E9"};
+        QTest::newRow("Windows-1252") << QByteArray("caf\xE9 \x80\r\nx") << 1 << QStringList{"caf\u00E9 \u20AC"};
+        QTest::newRow("a bad byte after the lines asked for is not looked at")
+            << QByteArray("caf\xC3\xA9\r\n\xFF") << 1 << QStringList{"caf\u00E9"};
+    }
+    void firstLines()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, wanted);
+        QFETCH(QStringList, lines);
+        QCOMPARE(collection::zFirstLines(bytes, wanted), lines);
+    }
+
+    void scanListsRegularNoteFilesInNameOrder()
+    {
+        makeFixtureFolder();
+        QStringList names;
+        for (const collection::ScannedFile &f : collection::zScanNoteFolder(env->programFolder(), 0)) {
+            QCOMPARE(f.path, env->programFolder() + '/' + QFileInfo(f.path).fileName());
+            QVERIFY(f.lines.isEmpty());
+            names << QFileInfo(f.path).fileName();
+        }
+        const QStringList expected{"empty.sav", "huge.sav", "marker-only.sav", "Note2.sav", "Note10.sav",
+                                   "other.sav", "plain.sav", "SHOP.SAV", "short.sav"};
+        QCOMPARE(names, expected);
+        names.clear();
+        for (const collection::ScannedFile &f : collection::zScanNoteFolder(env->programFolder(), 3)) {
+            QCOMPARE(f.failure, 0);
+            names << QFileInfo(f.path).fileName() + ':' + QString::number(f.lines.size());
+        }
+        QCOMPARE(names, (QStringList{"empty.sav:0", "huge.sav:1", "marker-only.sav:1", "Note2.sav:3", "Note10.sav:3",
+                                     "other.sav:3", "plain.sav:3", "SHOP.SAV:3", "short.sav:3"}));
+    }
+
+    void openAllOpensEveryNoteFile()
+    {
+        makeFixtureFolder();
+        startTool();
+        env->boxes.answer(MsgAnswer::Ok); // the note reader's report on the empty file
+        tool->zMenuEntry("mnuPopOpenAll")->trigger();
+        QCOMPARE(captions(), (QStringList{"1 marker-only.sav - Saved", "2 Two - Note2.sav - Saved", "3 Ten - Note10.sav - Saved",
+                                          "4 Other - other.sav - Saved", "5 SHOP.SAV - Saved", "6 Short - short.sav - Saved"}));
+        QCOMPARE(texts(env->boxes.shown()),
+                 QStringList{"Lumvik 1.0 - 32 bit|Bad call in 'zDoOpen'. Error (62) : Input past end of file"});
+        QCOMPARE(logged(), QStringList{"Bad call in 'zDoOpen'. Error (62) : Input past end of file"});
+        // Again: every note is open already and is brought to the front instead.
+        env->boxes.answer(MsgAnswer::Ok);
+        tool->mnuOpenPopAll_Click();
+        QCOMPARE(notes().size(), size_t(6));
+    }
+
+    void dateScanOpensTheNotesOfTheDate_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<int>("beepFlag");
+        QTest::addColumn<QStringList>("opened");
+        QTest::addColumn<int>("beeps");
+        QTest::newRow("today, beeping") << "03/18/96" << 1 << QStringList{"1 Two - Note2.sav - Saved", "2 Ten - Note10.sav - Saved", "3 SHOP.SAV - Saved"} << 3;
+        QTest::newRow("today, no beep") << "03/18/96" << 0 << QStringList{"1 Two - Note2.sav - Saved", "2 Ten - Note10.sav - Saved", "3 SHOP.SAV - Saved"} << 0;
+        QTest::newRow("exact text: 3/18/96 is another date") << "3/18/96" << 1 << QStringList{"1 Short - short.sav - Saved"} << 1;
+        QTest::newRow("no note of that date") << "01/01/01" << 1 << QStringList{} << 0;
+    }
+    void dateScanOpensTheNotesOfTheDate()
+    {
+        QFETCH(QString, date);
+        QFETCH(int, beepFlag);
+        QFETCH(QStringList, opened);
+        QFETCH(int, beeps);
+        makeFixtureFolder();
+        startTool();
+        tool->zOpenDateNotes(date, qint16(beepFlag));
+        QCOMPARE(captions(), opened);
+        QCOMPARE(env->beeper.count, beeps);
+        QVERIFY(env->boxes.shown().empty());
+        // The empty and the marker-only file are passed over with a line each, and the scan goes on.
+        const QString folder = env->programFolder();
+        QCOMPARE(logged(), (QStringList{"The note file '" + folder + "/empty.sav' is empty; the date scan passed it over.",
+                                        "The note file '" + folder + "/marker-only.sav' ends before its date line; the date scan passed it over."}));
+    }
+
+    // The same file, reached by another path, counts as open: the note reader's own test.
+    void dateScanLeavesOpenNotesAlone()
+    {
+        write("Note1.sav", noteBytes("One", "03/18/96"));
+        write("Note2.sav", noteBytes("Two", "03/18/96"));
+        QTemporaryDir elsewhere;
+        const QString link = elsewhere.path() + "/link.sav";
+        QVERIFY(QFile::link(env->path("Note2.sav"), link));
+        startTool();
+        tool->zDoOpen(link);
+        QCOMPARE(captions(), QStringList{"1 Two - link.sav - Saved"});
+        tool->zOpenDateNotes("03/18/96", 1);
+        QCOMPARE(captions(), (QStringList{"1 Two - link.sav - Saved", "2 One - Note1.sav - Saved"}));
+        QCOMPARE(env->beeper.count, 1);
+    }
+
+    void dateScanGoesOnPastAFileItCannotRead()
+    {
+        write("Note1.sav", noteBytes("One", "03/18/96"));
+        write("Note3.sav", noteBytes("Three", "03/18/96"));
+        // A link to nothing cannot be opened, whoever runs the test.
+        QVERIFY(QFile::link(env->path("nowhere"), env->path("Note2.sav")));
+        startTool();
+        env->boxes.answer(MsgAnswer::Ok);
+        tool->zOpenDateNotes("03/18/96", 0);
+        QCOMPARE(texts(env->boxes.shown()),
+                 QStringList{"Lumvik 1.0 - 32 bit|There was a problem opening the .SAV file '" + env->path("Note2.sav") +
+                             "'. Error 53 : No such file or directory"});
+        QCOMPARE(env->boxes.shown()[0].buttons, platform::MsgButtons::OkOnly);
+        QCOMPARE(env->boxes.shown()[0].icon, platform::MsgIcon::None);
+        QCOMPARE(captions(), (QStringList{"1 One - Note1.sav - Saved", "2 Three - Note3.sav - Saved"}));
+    }
+
+    void folderThatCannotBeListed()
+    {
+        startTool();
+        const QString gone = env->path("gone");
+        platform::services().programFolder = gone;
+        env->boxes.answer(MsgAnswer::Ok);
+        env->boxes.answer(MsgAnswer::Ok);
+        tool->mnuPopOpenAll_Click();
+        tool->zOpenDateNotes("03/18/96", 1);
+        const QString box = "Lumvik 1.0 - 32 bit|There was a problem opening the .SAV file '" + gone +
+                            "'. Error 53 : No such file or directory";
+        QCOMPARE(texts(env->boxes.shown()), (QStringList{box, box}));
+        QVERIFY(notes().empty());
+    }
+
+    void openDateCommand_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QStringList>("opened");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("logLines");
+        // Every scan logs the empty and the marker-only file it passes over.
+        QTest::newRow("typed date, exact text") << "3/18/96" << QStringList{"1 Short - short.sav - Saved"} << "" << 2;
+        QTest::newRow(" Today ") << " Today " << QStringList{"1 Two - Note2.sav - Saved", "2 Ten - Note10.sav - Saved", "3 SHOP.SAV - Saved"} << "" << 2;
+        QTest::newRow("empty: nothing") << "" << QStringList{} << "" << 0;
+        QTest::newRow("rejected") << "12/32/96" << QStringList{}
+                                  << "Invalid date|The date 12/32/96 is not a valid date.\r\n\r\nIt must be in the format of mm/dd/yy." << 0;
+        QTest::newRow("failed: the error report") << "ab/12/96" << QStringList{}
+                                                  << "Lumvik 1.0 - 32 bit|Bad call in 'mnuPopOpenDate'. Error (13) : Type mismatch" << 1;
+    }
+    void openDateCommand()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QStringList, opened);
+        QFETCH(QString, box);
+        QFETCH(int, logLines);
+        makeFixtureFolder();
+        startTool();
+        env->boxes.answerInput(answer);
+        if (!box.isEmpty())
+            env->boxes.answer(MsgAnswer::Ok);
+        tool->zMenuEntry("mnuOpenPopDate")->trigger();
+        const auto &shown = env->boxes.shown();
+        QCOMPARE(shown[0].kind, platform::ScriptedMessageBoxes::Kind::Input);
+        QCOMPARE(shown[0].title, QStringLiteral("Date"));
+        QCOMPARE(shown[0].initial, QString());
+        QCOMPARE(shown[0].text, QStringLiteral("Please enter a date for the notes.\r\n\r\nDates should be in the format of "
+                                               "mm/dd/yy.\r\n\r\nToday is a recognized non-date word."));
+        QCOMPARE(shown.size(), size_t(box.isEmpty() ? 1 : 2));
+        if (!box.isEmpty())
+            QCOMPARE(shown[1].title + '|' + shown[1].text, box);
+        QCOMPARE(captions(), opened);
+        QCOMPARE(env->beeper.count, 0); // the menu command never beeps
+        QCOMPARE(logged().size(), logLines);
+    }
+
+    void openNoteCommand()
+    {
+        write("Note1.sav", noteBytes("One", ""));
+        startTool();
+        env->dialogs.answerFile(env->path("Note1.sav"));
+        tool->zMenuEntry("mnuPopOpen")->trigger();
+        env->dialogs.answerCancel();
+        tool->mnuOpenPopNote_Click();
+        QCOMPARE(env->dialogs.shown().size(), size_t(2));
+        const auto &shown = env->dialogs.shown()[0];
+        QCOMPARE(shown.kind, Kind::Open);
+        QCOMPARE(shown.title, QStringLiteral("Open"));
+        QCOMPARE(shown.filter, QStringLiteral("All files (*.*) | *.*|Save Files (*.sav) | *.sav"));
+        QCOMPARE(int(shown.filterIndex), 2);
+        QCOMPARE(shown.filename, QString());
+        QCOMPARE(shown.initDir, env->programFolder());
+        QCOMPARE(captions(), QStringList{"1 One - Note1.sav - Saved"});
+    }
+
+    void startupOpensTodaysNotes_data()
+    {
+        QTest::addColumn<QString>("openToday");
+        QTest::addColumn<QString>("beepToday");
+        QTest::addColumn<QStringList>("opened");
+        QTest::addColumn<int>("beeps");
+        const QStringList today{"1 One - Note1.sav - Saved", "2 Two - Note2.sav - Saved"};
+        QTest::newRow("OpenToday 1, BeepToday 1") << "1" << "1" << today << 2;
+        QTest::newRow("OpenToday 1, BeepToday 0") << "1" << "0" << today << 0;
+        QTest::newRow("OpenToday 0") << "0" << "1" << QStringList{} << 0;
+        QTest::newRow("OpenToday -1 is not the checked state") << "-1" << "1" << QStringList{} << 0;
+        QTest::newRow("nothing stored") << "" << "" << QStringList{} << 0;
+    }
+    void startupOpensTodaysNotes()
+    {
+        QFETCH(QString, openToday);
+        QFETCH(QString, beepToday);
+        QFETCH(QStringList, opened);
+        QFETCH(int, beeps);
+        write("Note1.sav", noteBytes("One", "03/18/96"));
+        write("Note2.sav", noteBytes("Two", "03/18/96"));
+        write("Note3.sav", noteBytes("Three", "03/19/96"));
+        write("Note4.sav", noteBytes("Four", "3/18/96")); // today, but not in the form of today's date text
+        if (!openToday.isEmpty()) {
+            env->settings.write("Dabbit", "Settings", "OpenToday", openToday);
+            env->settings.write("Dabbit", "Settings", "BeepToday", beepToday);
+        }
+        startTool();
+        QCOMPARE(captions(), opened);
+        QCOMPARE(env->beeper.count, beeps);
+        QCOMPARE(platform::services().windows.nameAt(0), QStringLiteral("frmTool"));
+        QVERIFY(env->boxes.shown().empty());
+    }
+};
+
+QTEST_MAIN(TestOpen)
+#include "tst_open.moc"
