@@ -205,6 +205,8 @@ void frmTool::Form_Load()
             zAddToolIcon(QStringLiteral("Open"), wcIcons);
         }
     });
+    // Notes that a crash or a kill left unsaved come back first, before today's notes.
+    zIgnoreFailure([this] { zRecoverNotes(); });
     zIgnoreFailure([this] {
         if (modCommon::wOpenToday == 1)
             zOpenDateNotes(services().clock->now().date().toString(QStringLiteral("MM/dd/yy")), modCommon::wBeepToday);

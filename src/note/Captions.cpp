@@ -33,3 +33,11 @@ QString zUnsavedNoteCaption(const QString &strNumber, const QString &strTitle, c
 {
     return strNumber + kSpace + (strTitle.isEmpty() ? QString() : strTitle + kDash) + zGetFileFromPath(strFilePath);
 }
+
+QString zRecoveredNoteCaption(const QString &strNumber, const QString &strTitle, const QString &strFilePath)
+{
+    if (!strFilePath.isEmpty())
+        return zUnsavedNoteCaption(strNumber, strTitle, strFilePath);
+    const QString title = strTitle.trimmed();
+    return title.isEmpty() ? zNewNoteCaption(strNumber) : strNumber + kSpace + title;
+}

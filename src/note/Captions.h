@@ -13,8 +13,11 @@
 //   unsaved    number + " " + [title + " - "] + file                 the title part left out when the title is
 //                                                                    empty (zUnSaveNote, the first change after
 //                                                                    a save or an open)
+//   recovered  the unsaved form for a note with a file; for one without, number + [" " + title]
+//              (the title trimmed), as the title command leaves a never saved note
 
 QString zNewNoteCaption(const QString &strNumber);
 QString zOpenedNoteCaption(const QString &strNumber, const QString &strTitle, const QString &strFilePath);
 QString zSavedNoteCaption(const QString &strNumber, const QString &strTitle, const QString &strFilePath);
 QString zUnsavedNoteCaption(const QString &strNumber, const QString &strTitle, const QString &strFilePath);
+QString zRecoveredNoteCaption(const QString &strNumber, const QString &strTitle, const QString &strFilePath);

@@ -93,6 +93,7 @@ bool frmNote::zSaveTo(const QString &strFile)
         modCommon::zReportError(f, QStringLiteral("zDoSave"), 0, -1);
         return false;
     }
+    zDropRecoveryCopy();
     return true;
 }
 
@@ -152,6 +153,8 @@ void frmNote::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    // Whatever the answer to the question, the note's changes go with it.
+    zDropRecoveryCopy();
     event->accept();
     services().windows.unload(this);
 }

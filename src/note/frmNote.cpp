@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QTimer>
 #include <QToolBar>
 
 using modCommon::kSpace;
@@ -24,6 +25,8 @@ using platform::services;
 namespace {
 // The largest font size the text area takes, in points.
 constexpr float kMaxFontSize = 2160.0f;
+// How long typing must stop before the recovery copy is written.
+constexpr int kRecoveryDelayMs = 1000;
 }
 
 bool NoteText::event(QEvent *e)
@@ -62,6 +65,12 @@ frmNote::frmNote() : CMDlg1(this)
     paper.setColor(QPalette::Text, Qt::black);
     TName->setPalette(paper);
     LUMVIK_WIRE(TName, &QPlainTextEdit::textChanged, this, TName_Change);
+
+    TRecovery = new QTimer(this);
+    TRecovery->setObjectName(QStringLiteral("TRecovery"));
+    TRecovery->setSingleShot(true);
+    TRecovery->setInterval(kRecoveryDelayMs);
+    LUMVIK_WIRE(TRecovery, &QTimer::timeout, this, zKeepRecoveryCopy);
 
     zBuildToolBar();
     zBuildMenus();
@@ -269,6 +278,13 @@ void frmNote::zUnSaveNote()
     } else {
         m_tag = zCleanUpTag(m_tag);
     }
+    TRecovery->start();
+}
+
+void frmNote::zSetFileState(notefile::Encoding encoding, const notefile::FileStamp &stamp)
+{
+    m_encoding = encoding;
+    m_stamp = stamp;
 }
 
 int frmNote::zCaptionNumber() const

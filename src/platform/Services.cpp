@@ -19,6 +19,7 @@ void zInstallServices(MessageBoxes &boxes, DialogBackend &dialogs, SettingsStore
     s.clock = &clock;
     s.beeper = &beeper;
     s.programFolder = programFolder;
+    s.saveFiles = nullptr;
 }
 
 void zInstallQtServices()

@@ -42,4 +42,8 @@ struct VersionInfo {
 // be written (a system-wide install). Created when missing.
 QString zFindProgramFolder();
 
+// A short name for a program folder, the same for every path that leads to it (a link, a
+// trailing separator): what keeps the things of one program folder apart from another's.
+QString zFolderKey(const QString &strProgramFolder);
+
 } // namespace platform

@@ -17,7 +17,7 @@ mkdir -p "$WORK/a" "$WORK/b" "$WORK/config" "$WORK/runtime" "$WORK/data"
 chmod 700 "$WORK/runtime"
 cp "$PROGRAM" "$WORK/a/lumvik"
 cp "$PROGRAM" "$WORK/b/lumvik"
-export XDG_CONFIG_HOME="$WORK/config" XDG_RUNTIME_DIR="$WORK/runtime" XDG_DATA_HOME="$WORK/data"
+export XDG_CONFIG_HOME="$WORK/config" XDG_RUNTIME_DIR="$WORK/runtime" XDG_DATA_HOME="$WORK/data" XDG_STATE_HOME="$WORK/state"
 export QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME= LANG=C.UTF-8 LC_ALL=C.UTF-8
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
