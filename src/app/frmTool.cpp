@@ -190,6 +190,11 @@ void frmTool::Form_Load()
     // From here on every step's failure is ignored and start-up goes on.
     zIgnoreFailure([this] { zGetSets(); });
     zIgnoreFailure([] { modCommon::zStartLog(); });
+    // Said once, and the program goes on: notes can still be written elsewhere with Save As.
+    zIgnoreFailure([&s] {
+        if (!s.folderProblem.isEmpty())
+            modCommon::zMsgBox(s.folderProblem);
+    });
     modCommon::wNoteCount = 0;
     setWindowTitle(QStringLiteral("%1 - %2.%3").arg(v.productName).arg(v.major).arg(v.minor));
     lNoteTop = platform::zWinTop(this) + 1200;

@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolBar>
 
@@ -222,7 +223,8 @@ void frmNote::setFontItalic(bool italic)
 
 QString frmNote::Text() const
 {
-    return TName->toPlainText();
+    // toPlainText() would turn no-break spaces into plain ones, and the note file would change.
+    return TName->document()->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
 }
 
 void frmNote::setText(const QString &strText)

@@ -67,7 +67,8 @@ public:
     static QString zCleanUpTag(const QString &strTag);
     static QString zReplaceWord(qint16 wWordIndex, const QString &strNewWord, const QString &strWholeString,
                                 const QString &charSep, const QString &charDelim = QStringLiteral("\""));
-    // The save commands return false only when the file could not be written; a cancel is no failure.
+    // The save commands return true only when the note was written: a cancelled dialog, a declined
+    // overwrite or a file that could not be written all leave the note unsaved.
     bool mnuFileSave_Click();
     bool zDoConfirmSave(const QString &strOldFileName);
     // Writes this note to the file; fails with the reason when it cannot.
@@ -93,6 +94,8 @@ public:
     notefile::Encoding zFileEncoding() const { return m_encoding; }
     notefile::FileStamp zFileStamp() const { return m_stamp; }
     void zSetFileState(notefile::Encoding encoding, const notefile::FileStamp &stamp);
+    // Size and modification time of a file; not known (size -1) when there is no such file.
+    static notefile::FileStamp zFileStampOf(const QString &strFile);
 
     // The recovery copy (RecoveryNote.cpp). A change starts TRecovery; when typing has stopped
     // for its interval, zKeepRecoveryCopy writes the copy of a note with changes that are not in
@@ -121,6 +124,8 @@ private:
     // The save dialog, the overwrite question, then the completion.
     bool zSaveAs(const QString &strSuggestion);
     bool zOverwriteOk(const QString &strFile);
+    // False when the note's file was changed on disk by someone else and the user keeps it.
+    bool zUnchangedOnDiskOk(const QString &strFile);
     QString zAskSavePath(const QString &strSuggestion);
     void zChangeFont(const std::function<void(QFont &)> &change);
 

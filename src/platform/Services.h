@@ -21,6 +21,8 @@ struct Services {
     Beeper *beeper = nullptr;
     VersionInfo version;
     QString programFolder;
+    // Set when neither the program folder nor the per-user folder can be written.
+    QString folderProblem;
     // The title of every message and input box that is given none: set at start-up.
     QString appTitle;
     WindowRegistry windows;
