@@ -28,7 +28,8 @@ QStringList copies()
 // Nothing of the recovery under XDG_STATE_HOME, not even an empty folder.
 bool noTrace()
 {
-    return !QDir(qEnvironmentVariable("XDG_STATE_HOME") + "/Lumvik").exists();
+    const QDir state(qEnvironmentVariable("XDG_STATE_HOME"));
+    return state.exists() && state.isEmpty();
 }
 
 RecoveryRecord fullRecord()
@@ -198,6 +199,7 @@ private slots:
         const auto box = env->boxes.shown().at(0);
         QCOMPARE(box.text, QStringLiteral("2 notes that were not saved when the program last ended have been brought back."));
         QCOMPARE(box.buttons, platform::MsgButtons::OkOnly);
+        QVERIFY(TestEnv::readFile(strLogFile).contains("   " + box.text.toUtf8() + "\r\n"));
         QCOMPARE(TestEnv::readFile(env->path("shop.sav")), kShopping); // the note file is not touched
 
         // The copy that could not be read stays for a person to look at, and the log says so.

@@ -83,8 +83,11 @@ void frmNote::zDropRecoveryCopy()
         return;
     QFile::remove(m_recoveryFile);
     m_recoveryFile.clear();
-    // Folders left empty go too, so a run that ends cleanly leaves nothing behind.
-    QDir(zStateHome()).rmpath(zRecoveryPart());
+    // Our folders left empty go too, so a run that ends cleanly leaves nothing behind; rmpath()
+    // would go on to remove the user's state folder itself when it is empty.
+    QDir state(zStateHome());
+    for (QString part = zRecoveryPart(); !part.isEmpty() && state.rmdir(part); part = part.section(QLatin1Char('/'), 0, -2)) {
+    }
 }
 
 void frmTool::zRecoverNotes()
@@ -124,9 +127,13 @@ void frmTool::zRecoverNotes()
         });
         ++wcBrought;
     }
-    if (wcBrought == 1)
-        modCommon::zMsgBox(QStringLiteral("1 note that was not saved when the program last ended has been brought back."));
-    else if (wcBrought > 1)
-        modCommon::zMsgBox(QStringLiteral("%1 notes that were not saved when the program last ended have been brought back.")
-                               .arg(wcBrought));
+    if (wcBrought == 0)
+        return;
+    const QString message =
+        wcBrought == 1 ? QStringLiteral("1 note that was not saved when the program last ended has been brought back.")
+                       : QStringLiteral("%1 notes that were not saved when the program last ended have been brought back.")
+                             .arg(wcBrought);
+    QString logged = message;
+    modCommon::zWriteLog(logged);
+    modCommon::zMsgBox(message);
 }
