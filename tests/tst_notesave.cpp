@@ -66,7 +66,7 @@ private slots:
     {
         frmNote *note = newNote();
         env->dialogs.answerCancel();
-        QVERIFY(note->mnuFileSave_Click());
+        QVERIFY(!note->mnuFileSave_Click()); // not saved: a caller must not take it for saved
         QCOMPARE(note->windowTitle(), QStringLiteral("1"));
         QCOMPARE(note->Tag(), QStringLiteral("\"Note1\" \"\" \"\" \"\" \"\""));
         QCOMPARE(QDir(env->programFolder()).entryList(QDir::Files), QStringList{"Lumvik.log"});
@@ -92,7 +92,7 @@ private slots:
         const QString tag = note->Tag();
         env->dialogs.answerFile(file);
         env->boxes.answer(MsgAnswer::No);
-        QVERIFY(note->mnuFileSaveAs_Click());
+        QVERIFY(!note->mnuFileSaveAs_Click());
         QCOMPARE(env->dialogs.shown().at(0).filename, file); // the file the note has
         const auto &box = env->boxes.shown().at(0);
         QCOMPARE(box.text, file + " already exists, would you like to overwrite it?");
@@ -133,7 +133,7 @@ private slots:
 
         frmNote *withoutFile = newNote();
         env->dialogs.answerCancel();
-        QVERIFY(withoutFile->zDoConfirmSave(QString()));
+        QVERIFY(!withoutFile->zDoConfirmSave(QString()));
         QCOMPARE(env->dialogs.shown().at(1).filename, QString());
         QCOMPARE(withoutFile->windowTitle(), QStringLiteral("2"));
     }

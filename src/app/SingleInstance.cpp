@@ -1,6 +1,7 @@
 #include "app/SingleInstance.h"
 
-#include <QCryptographicHash>
+#include "platform/System.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
@@ -18,14 +19,10 @@ const QByteArray kDone = QByteArrayLiteral("raised\n");
 // The same folder reached by two paths (a link, a trailing separator) is one program folder.
 QString zInstanceBase(const QString &strProgramFolder)
 {
-    QString folder = QFileInfo(strProgramFolder).canonicalFilePath();
-    if (folder.isEmpty())
-        folder = QDir::cleanPath(QDir::fromNativeSeparators(strProgramFolder));
-    const QByteArray hash = QCryptographicHash::hash(folder.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
     QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (runtime.isEmpty())
         runtime = QDir::tempPath();
-    return runtime + QStringLiteral("/lumvik-") + QString::fromLatin1(hash);
+    return runtime + QStringLiteral("/lumvik-") + platform::zFolderKey(strProgramFolder);
 }
 
 } // namespace

@@ -193,11 +193,18 @@ void frmTool::Form_Load()
     zIgnoreFailure([this] { zGetSets(); });
     platform::zRescueOffScreen(this);
     zIgnoreFailure([] { modCommon::zStartLog(); });
+    // Said once, and the program goes on: notes can still be written elsewhere with Save As.
+    zIgnoreFailure([&s] {
+        if (!s.folderProblem.isEmpty())
+            modCommon::zMsgBox(s.folderProblem);
+    });
     modCommon::wNoteCount = 0;
     setWindowTitle(QStringLiteral("%1 - %2.%3").arg(v.productName).arg(v.major).arg(v.minor));
     lNoteTop = platform::zWinTop(this) + 1200;
     lNoteLeft = platform::zWinLeft(this) + 300;
     zIgnoreFailure([this] { zAddOptionalIcons(); });
+    // Notes that a crash or a kill left unsaved come back first, before today's notes.
+    zIgnoreFailure([this] { zRecoverNotes(); });
     zIgnoreFailure([this] {
         if (modCommon::wOpenToday == 1)
             zOpenDateNotes(dateentry::zDateText(services().clock->now().date()), modCommon::wBeepToday);

@@ -55,6 +55,9 @@ public:
     // Opens the note files not yet open whose date marker is exactly strDate; with wDoBeep 1,
     // beeps once for each note opened.
     void zOpenDateNotes(const QString &strDate, qint16 wDoBeep);
+    // Opens a note window for each recovery copy a run that did not end cleanly left behind,
+    // marked unsaved, then says how many came back. A copy that cannot be read is logged and kept.
+    void zRecoverNotes();
     // Shows the active notes list and acts on its pick.
     void zShowList();
     // Shows the saved notes history and opens its pick.

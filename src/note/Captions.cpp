@@ -39,3 +39,11 @@ QString zTitledNoteCaption(const QString &strNumber, const QString &strTitle, co
     const QString shown = strFilePath.isEmpty() ? strTitle : strTitle + kDash + zGetFileFromPath(strFilePath);
     return strNumber + kSpace + shown.trimmed();
 }
+
+QString zRecoveredNoteCaption(const QString &strNumber, const QString &strTitle, const QString &strFilePath)
+{
+    if (!strFilePath.isEmpty())
+        return zUnsavedNoteCaption(strNumber, strTitle, strFilePath);
+    const QString title = strTitle.trimmed();
+    return title.isEmpty() ? zNewNoteCaption(strNumber) : strNumber + kSpace + title;
+}

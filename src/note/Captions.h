@@ -15,9 +15,12 @@
 //                                                                    a save or an open)
 //   titled     number + " " + trimmed(title + [" - " + file])        the Title command; the file part
 //                                                                    left out when there is no file path
+//   recovered  the unsaved form for a note with a file; for one without, number + [" " + title]
+//              (the title trimmed), as the title command leaves a never saved note
 
 QString zNewNoteCaption(const QString &strNumber);
 QString zOpenedNoteCaption(const QString &strNumber, const QString &strTitle, const QString &strFilePath);
 QString zSavedNoteCaption(const QString &strNumber, const QString &strTitle, const QString &strFilePath);
 QString zUnsavedNoteCaption(const QString &strNumber, const QString &strTitle, const QString &strFilePath);
 QString zTitledNoteCaption(const QString &strNumber, const QString &strTitle, const QString &strFilePath);
+QString zRecoveredNoteCaption(const QString &strNumber, const QString &strTitle, const QString &strFilePath);

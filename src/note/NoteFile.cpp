@@ -212,7 +212,7 @@ QByteArray zEncodeNote(const NoteContent &note)
     file += kFont + kSpace + q + note.fontName + q + kSpace + q + QString::number(size) + q + kSpace + q +
             modCommon::zBoolText(note.fontBold) + q + kSpace + q + modCommon::zBoolText(note.fontItalic) + q + kCrLf;
     file += text + kCrLf;
-    return zEncodeNoteBytes(file);
+    return note.encoding == Encoding::Utf8 ? file.toUtf8() : zEncodeNoteBytes(file);
 }
 
 ReadNote zParseNote(const QByteArray &bytes)
@@ -222,6 +222,9 @@ ReadNote zParseNote(const QByteArray &bytes)
 
     const QStringList lines = zSplitLines(zDecodeNoteBytes(bytes));
     ReadNote read;
+    const bool highBytes = std::any_of(bytes.cbegin(), bytes.cend(), [](char b) { return (b & 0x80) != 0; });
+    if (highBytes && zIsValidUtf8(bytes))
+        read.encoding = Encoding::Utf8;
 
     // Line 0 is the marker line. The block ends at the first line that is no block line or
     // repeats a kind already read: the writer always puts all three before the text, so a text

@@ -15,6 +15,19 @@ inline const QString kHeader = QStringLiteral("[HEADER]");
 inline const QString kDate = QStringLiteral("[DATESPECIFIC]");
 inline const QString kFont = QStringLiteral("[FONTDATA]");
 
+// How a note's text becomes bytes: today's rule (zEncodeNoteBytes) for a new note, UTF-8 for a
+// note opened from a file that was UTF-8 (its Latin-1 letters would otherwise come out as
+// Windows-1252, and other tools would show them garbled).
+enum class Encoding { TodaysRule, Utf8 };
+
+// What a note's file was like on disk when the note last read or wrote it; a file that no longer
+// matches has been changed by someone else. size -1: not known (a note never saved).
+struct FileStamp {
+    qint64 size = -1;
+    qint64 modified = 0; // milliseconds since 1970, UTC
+    bool operator==(const FileStamp &) const = default;
+};
+
 struct NoteContent {
     QString title;      // written as it stands
     QString date;       // written as it stands
@@ -23,6 +36,7 @@ struct NoteContent {
     bool fontBold = false;
     bool fontItalic = false;
     QString text;       // line breaks as "\n"
+    Encoding encoding = Encoding::TodaysRule;
 };
 
 // The whole file as bytes, encoded by zEncodeNoteBytes.
@@ -38,6 +52,7 @@ struct ReadNote {
     QString boldText;   // word 2 as text; empty when none
     QString italicText; // word 3 as text; empty when none
     QString text;       // line breaks as "\n"; without the line end the writer adds after the text
+    Encoding encoding = Encoding::TodaysRule; // UTF-8 when the file was UTF-8 beyond plain ASCII
 };
 
 // Decodes bytes: UTF-8 when they are valid UTF-8, Windows-1252 otherwise.

@@ -21,6 +21,9 @@ using platform::Failure;
 
 namespace {
 
+constexpr qint64 kMegabyte = 1024 * 1024;
+constexpr qint64 kMaxNoteFileBytes = 16 * kMegabyte;
+
 QByteArray zReadNoteFile(const QString &strFile, qint64 maxBytes = -1)
 {
     QFile file(strFile);
@@ -94,9 +97,18 @@ void frmTool::zDoOpen(const QString &strFile)
             return;
         if (strFile.contains(QLatin1Char('"'))) // the note tag could not hold this path
             throw platform::makeFailure(platform::err::BadFileName);
+        // Reading and laying out a file takes several times its size in memory: a note file
+        // larger than any note is refused before it is read.
+        const notefile::FileStamp stamp = frmNote::zFileStampOf(strFile);
+        if (stamp.size > kMaxNoteFileBytes) {
+            zMsgBox(strFile + QStringLiteral(" is not opened: it holds %1 MB, and a note file may hold at most %2 MB.")
+                                  .arg(stamp.size / kMegabyte)
+                                  .arg(kMaxNoteFileBytes / kMegabyte));
+            return;
+        }
         const notefile::ReadNote read = notefile::zParseNote(zReadNoteFile(strFile));
 
-        zShowNextNote([&read, &strFile](frmNote &note, const QString &number) {
+        zShowNextNote([&read, &strFile, &stamp](frmNote &note, const QString &number) {
             frmNote *n = &note;
             // The tag is still empty here, so the change this makes marks nothing.
             n->setText(read.text);
@@ -109,7 +121,8 @@ void frmTool::zDoOpen(const QString &strFile)
 
             const QString title = zTagWordSafe(read.title.trimmed());
             n->setTag(zMakeNoteTag(
-                {zNoteName(number), title, strFile.trimmed(), kSavedMark, zTagWordSafe(read.date.trimmed())}));
+                {zNoteName(number), title, strFile, kSavedMark, zTagWordSafe(read.date.trimmed())}));
+            n->zSetFileState(read.encoding, stamp);
             zSkipInvalid([&] { n->setWindowTitle(zOpenedNoteCaption(number, title, strFile)); });
         });
     } catch (const Failure &f) {

@@ -9,12 +9,12 @@
 #include "note/NoteFile.h"
 #include "note/OpenNotes.h"
 #include "platform/Geometry.h"
+#include "platform/SaveFile.h"
 #include "platform/Services.h"
 
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 using modCommon::kCrLf;
 using modCommon::zGetFileFromPath;
@@ -35,21 +35,9 @@ void frmNote::zDoSave(const QString &strFile)
     note.fontBold = FontBold();
     note.fontItalic = FontItalic();
     note.text = Text();
-    const QByteArray bytes = notefile::zEncodeNote(note);
-
+    note.encoding = m_encoding;
     // The old file is replaced only once the new one is complete on disk.
-    QSaveFile file(strFile);
-    const auto fail = [&file, &strFile] {
-        throw Failure(platform::err::PathFileAccess, QDir::toNativeSeparators(strFile) + QStringLiteral(": ") + file.errorString());
-    };
-    if (!file.open(QIODevice::WriteOnly))
-        fail();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        fail();
-    }
-    if (!file.commit())
-        fail();
+    platform::zWriteWholeFile(strFile, notefile::zEncodeNote(note));
 }
 
 QString frmNote::zAskSavePath(const QString &strSuggestion)
@@ -93,6 +81,8 @@ bool frmNote::zSaveTo(const QString &strFile)
         modCommon::zReportError(f, QStringLiteral("zDoSave"), 0, -1);
         return false;
     }
+    m_stamp = zFileStampOf(strFile);
+    zDropRecoveryCopy();
     return true;
 }
 
@@ -100,22 +90,43 @@ bool frmNote::zSaveAs(const QString &strSuggestion)
 {
     const QString chosen = zAskSavePath(strSuggestion);
     if (chosen.isEmpty() || !zOverwriteOk(chosen))
-        return true;
+        return false;
     return zSaveTo(chosen);
 }
 
+bool frmNote::zUnchangedOnDiskOk(const QString &strFile)
+{
+    // A file gone meanwhile is written anew, as it always was.
+    const notefile::FileStamp now = zFileStampOf(strFile);
+    if (m_stamp.size < 0 || now.size < 0 || now == m_stamp)
+        return true;
+    return zMsgBox(strFile +
+                       QStringLiteral(" has been changed by another program since this note was opened or last saved."
+                                      " Overwrite it with this note?"),
+                   MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("Changed on disk")) == MsgAnswer::Yes;
+}
+
+notefile::FileStamp frmNote::zFileStampOf(const QString &strFile)
+{
+    const QFileInfo info(strFile);
+    if (!info.isFile())
+        return {};
+    return {info.size(), info.lastModified().toMSecsSinceEpoch()};
+}
+
+// A path is used exactly as it was chosen: "trail " and "trail" are two files.
 bool frmNote::mnuFileSave_Click()
 {
     const QString path = zTagWord(TagWord::FilePath);
     if (!path.isEmpty())
-        return zSaveTo(path.trimmed());
+        return zUnchangedOnDiskOk(path) && zSaveTo(path);
     return zSaveAs(zTagWord(TagWord::Name).trimmed());
 }
 
 bool frmNote::mnuFileSaveAs_Click()
 {
     const QString path = zTagWord(TagWord::FilePath);
-    return zSaveAs((path.isEmpty() ? zTagWord(TagWord::Name) : path).trimmed());
+    return zSaveAs(path.isEmpty() ? zTagWord(TagWord::Name).trimmed() : path);
 }
 
 bool frmNote::zDoConfirmSave(const QString &strOldFileName)
@@ -152,6 +163,8 @@ void frmNote::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    // Whatever the answer to the question, the note's changes go with it.
+    zDropRecoveryCopy();
     event->accept();
     services().windows.unload(this);
 }

@@ -14,6 +14,8 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QTextDocument>
+#include <QTimer>
 #include <QToolBar>
 
 using modCommon::kSpace;
@@ -24,6 +26,8 @@ using platform::services;
 namespace {
 // The largest font size the text area takes, in points.
 constexpr float kMaxFontSize = 2160.0f;
+// How long typing must stop before the recovery copy is written.
+constexpr int kRecoveryDelayMs = 1000;
 }
 
 bool NoteText::event(QEvent *e)
@@ -62,6 +66,12 @@ frmNote::frmNote() : CMDlg1(this)
     paper.setColor(QPalette::Text, Qt::black);
     TName->setPalette(paper);
     LUMVIK_WIRE(TName, &QPlainTextEdit::textChanged, this, TName_Change);
+
+    TRecovery = new QTimer(this);
+    TRecovery->setObjectName(QStringLiteral("TRecovery"));
+    TRecovery->setSingleShot(true);
+    TRecovery->setInterval(kRecoveryDelayMs);
+    LUMVIK_WIRE(TRecovery, &QTimer::timeout, this, zKeepRecoveryCopy);
 
     zBuildToolBar();
     zBuildMenus();
@@ -218,7 +228,8 @@ void frmNote::setFontItalic(bool italic)
 
 QString frmNote::Text() const
 {
-    return TName->toPlainText();
+    // toPlainText() would turn no-break spaces into plain ones, and the note file would change.
+    return TName->document()->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
 }
 
 void frmNote::setText(const QString &strText)
@@ -274,6 +285,13 @@ void frmNote::zUnSaveNote()
     } else {
         m_tag = zCleanUpTag(m_tag);
     }
+    TRecovery->start();
+}
+
+void frmNote::zSetFileState(notefile::Encoding encoding, const notefile::FileStamp &stamp)
+{
+    m_encoding = encoding;
+    m_stamp = stamp;
 }
 
 int frmNote::zCaptionNumber() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "note/NoteFile.h"
 #include "note/NoteTag.h"
 #include "platform/CommonDialog.h"
 
@@ -9,6 +10,7 @@
 #include <initializer_list>
 #include <utility>
 
+class QTimer;
 class QToolBar;
 class QAction;
 
@@ -68,7 +70,8 @@ public:
     static QString zCleanUpTag(const QString &strTag);
     static QString zReplaceWord(qint16 wWordIndex, const QString &strNewWord, const QString &strWholeString,
                                 const QString &charSep, const QString &charDelim = QStringLiteral("\""));
-    // The save commands return false only when the file could not be written; a cancel is no failure.
+    // The save commands return true only when the note was written: a cancelled dialog, a declined
+    // overwrite or a file that could not be written all leave the note unsaved.
     bool mnuFileSave_Click();
     bool zDoConfirmSave(const QString &strOldFileName);
     // Writes this note to the file; fails with the reason when it cannot.
@@ -92,6 +95,26 @@ public:
     // The note number at the head of the caption, as the close question reads it.
     int zCaptionNumber() const;
 
+    // The note's file as the note last read or wrote it: the encoding its text keeps and what the
+    // file was like on disk (a file changed since by someone else is noticed before a save).
+    notefile::Encoding zFileEncoding() const { return m_encoding; }
+    notefile::FileStamp zFileStamp() const { return m_stamp; }
+    void zSetFileState(notefile::Encoding encoding, const notefile::FileStamp &stamp);
+    // Size and modification time of a file; not known (size -1) when there is no such file.
+    static notefile::FileStamp zFileStampOf(const QString &strFile);
+
+    // The recovery copy (RecoveryNote.cpp). A change starts TRecovery; when typing has stopped
+    // for its interval, zKeepRecoveryCopy writes the copy of a note with changes that are not in
+    // its file, or removes the copy of one that has none.
+    QTimer *TRecovery;
+    void zKeepRecoveryCopy();
+    // Removes the note's copy: after a save, and when the note closes.
+    void zDropRecoveryCopy();
+    // The copy this note keeps up to date; empty while it has none.
+    QString zRecoveryFile() const { return m_recoveryFile; }
+    // A note brought back from a copy goes on keeping that copy.
+    void zAdoptRecoveryCopy(const QString &strFile) { m_recoveryFile = strFile; }
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -107,9 +130,14 @@ private:
     // The save dialog, the overwrite question, then the completion.
     bool zSaveAs(const QString &strSuggestion);
     bool zOverwriteOk(const QString &strFile);
+    // False when the note's file was changed on disk by someone else and the user keeps it.
+    bool zUnchangedOnDiskOk(const QString &strFile);
     QString zAskSavePath(const QString &strSuggestion);
     void zChangeFont(const std::function<void(QFont &)> &change);
 
     QWidget *m_client;
     QString m_tag;
+    notefile::Encoding m_encoding = notefile::Encoding::TodaysRule;
+    notefile::FileStamp m_stamp;
+    QString m_recoveryFile;
 };

@@ -19,6 +19,8 @@ void zInstallServices(MessageBoxes &boxes, DialogBackend &dialogs, SettingsStore
     s.clock = &clock;
     s.beeper = &beeper;
     s.programFolder = programFolder;
+    s.saveFiles = nullptr;
+    s.folderProblem.clear();
 }
 
 void zInstallQtServices()
@@ -29,7 +31,9 @@ void zInstallQtServices()
     static QtPrinter printer;
     static SystemClock clock;
     static SystemBeeper beeper;
-    zInstallServices(boxes, dialogs, settings, printer, clock, beeper, zFindProgramFolder());
+    const ProgramFolder found = zFindProgramFolder();
+    zInstallServices(boxes, dialogs, settings, printer, clock, beeper, found.folder);
+    services().folderProblem = found.problem;
 }
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #include "platform/CommonDialog.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Printing.h"
+#include "platform/SaveFile.h"
 #include "platform/SettingsStore.h"
 #include "platform/System.h"
 #include "platform/WindowRegistry.h"
@@ -20,9 +21,13 @@ struct Services {
     Beeper *beeper = nullptr;
     VersionInfo version;
     QString programFolder;
+    // Set when neither the program folder nor the per-user folder can be written.
+    QString folderProblem;
     // The title of every message and input box that is given none: set at start-up.
     QString appTitle;
     WindowRegistry windows;
+    // Empty: QSaveFile itself (zWriteWholeFile).
+    SaveFileMaker saveFiles;
 };
 
 Services &services();

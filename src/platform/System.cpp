@@ -1,9 +1,11 @@
 #include "platform/System.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
 namespace platform {
 
@@ -12,14 +14,42 @@ void SystemBeeper::beep()
     QApplication::beep();
 }
 
-QString zFindProgramFolder()
+namespace {
+// Why a folder cannot be written, in the system's words.
+QString zWriteProblem(const QString &strFolder)
 {
-    const QString own = QCoreApplication::applicationDirPath();
-    if (QFileInfo(own).isWritable())
-        return QDir::toNativeSeparators(own);
-    QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Lumvik");
-    QDir().mkpath(data);
-    return QDir::toNativeSeparators(data);
+    QTemporaryFile probe(strFolder + QStringLiteral("/.lumvik-XXXXXX"));
+    return probe.open() ? QStringLiteral("cannot be written") : probe.errorString();
+}
+}
+
+ProgramFolder zChooseProgramFolder(const QString &strOwn, const QString &strData)
+{
+    if (QFileInfo(strOwn).isWritable())
+        return {QDir::toNativeSeparators(strOwn), {}};
+    if (QDir().mkpath(strData) && QFileInfo(strData).isWritable())
+        return {QDir::toNativeSeparators(strData), {}};
+    const QString own = QDir::toNativeSeparators(strOwn);
+    const QString data = QDir::toNativeSeparators(strData);
+    return {own, QStringLiteral("Neither the program folder nor the per-user folder can be written, so notes cannot "
+                                "be saved there and no log is kept.\r\n\r\n") +
+                     own + QStringLiteral(": ") + zWriteProblem(strOwn) + QStringLiteral("\r\n") + data +
+                     QStringLiteral(": ") + zWriteProblem(strData)};
+}
+
+ProgramFolder zFindProgramFolder()
+{
+    return zChooseProgramFolder(QCoreApplication::applicationDirPath(),
+                                QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                                    QStringLiteral("/Lumvik"));
+}
+
+QString zFolderKey(const QString &strProgramFolder)
+{
+    QString folder = QFileInfo(strProgramFolder).canonicalFilePath();
+    if (folder.isEmpty())
+        folder = QDir::cleanPath(QDir::fromNativeSeparators(strProgramFolder));
+    return QString::fromLatin1(QCryptographicHash::hash(folder.toUtf8(), QCryptographicHash::Sha256).toHex().left(16));
 }
 
 } // namespace platform

@@ -38,8 +38,22 @@ struct VersionInfo {
     QString companyName = QStringLiteral("The Lumvik developers");
 };
 
+struct ProgramFolder {
+    QString folder;
+    // Empty, or which folders could not be written and why: said once at start-up.
+    QString problem;
+};
+
+// strOwn when it can be written, else strData (created when missing). When neither can be
+// written, strOwn all the same, with the problem.
+ProgramFolder zChooseProgramFolder(const QString &strOwn, const QString &strData);
+
 // The folder that holds the program file, or the per-user data folder when that one cannot
-// be written (a system-wide install). Created when missing.
-QString zFindProgramFolder();
+// be written (a system-wide install).
+ProgramFolder zFindProgramFolder();
+
+// A short name for a program folder, the same for every path that leads to it (a link, a
+// trailing separator): what keeps the things of one program folder apart from another's.
+QString zFolderKey(const QString &strProgramFolder);
 
 } // namespace platform

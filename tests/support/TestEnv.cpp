@@ -29,8 +29,9 @@ QString configHome()
 }
 }
 
-TestEnv::TestEnv() : m_dir(std::make_unique<QTemporaryDir>())
+TestEnv::TestEnv() : m_dir(std::make_unique<QTemporaryDir>()), m_state(std::make_unique<QTemporaryDir>())
 {
+    qputenv("XDG_STATE_HOME", QFile::encodeName(m_state->path()));
     QDir(configHome() + QStringLiteral("/Dabbit")).removeRecursively();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     clock.time = QDateTime(QDate(1996, 3, 18), QTime(14, 5, 9));

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "note/NoteFile.h"
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+// The recovery copy of a note with changes that are not in its file: what it takes to open the
+// note again as it was after a crash. Each field is its name, a space, its length in bytes and a
+// line end, then that many bytes of UTF-8 and a line end, so no text needs an escape.
+namespace recovery {
+
+struct RecoveryRecord {
+    QString filePath; // empty for a note never saved
+    QString title;
+    QString date;
+    QString fontName;
+    float fontSize = 8; // finite and above 0
+    bool fontBold = false;
+    bool fontItalic = false;
+    notefile::Encoding encoding = notefile::Encoding::TodaysRule;
+    notefile::FileStamp stamp;
+    QString text; // line breaks as "\n"
+    bool operator==(const RecoveryRecord &) const = default;
+};
+
+QByteArray zWriteRecovery(const RecoveryRecord &record);
+
+// Bytes in, record out; nothing when the bytes are no whole recovery copy of this form.
+std::optional<RecoveryRecord> zReadRecovery(const QByteArray &bytes);
+
+} // namespace recovery
+
+namespace recovery {
+
+// Where the copies of this program folder's notes live: $XDG_STATE_HOME/Lumvik/recovery/ and a
+// folder of its own for each program folder, as there is one running program for each.
+QString zRecoveryFolder();
+
+} // namespace recovery

@@ -1,0 +1,139 @@
+#include "app/frmTool.h"
+#include "common/Handlers.h"
+#include "common/Log.h"
+#include "note/Captions.h"
+#include "note/NoteTag.h"
+#include "note/RecoveryCopy.h"
+#include "note/frmNote.h"
+#include "platform/SaveFile.h"
+#include "platform/Services.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTimer>
+#include <QUuid>
+
+using platform::services;
+
+namespace {
+
+const QString kCopyPattern = QStringLiteral("*.copy");
+
+QString zStateHome()
+{
+    const QString set = qEnvironmentVariable("XDG_STATE_HOME");
+    // A relative value is to be ignored, as for every XDG folder.
+    return QDir::isAbsolutePath(set) ? set : QDir::homePath() + QStringLiteral("/.local/state");
+}
+
+QString zRecoveryPart()
+{
+    return QStringLiteral("Lumvik/recovery/") + platform::zFolderKey(services().programFolder);
+}
+
+} // namespace
+
+namespace recovery {
+
+QString zRecoveryFolder()
+{
+    return zStateHome() + QLatin1Char('/') + zRecoveryPart();
+}
+
+} // namespace recovery
+
+void frmNote::zKeepRecoveryCopy()
+{
+    TRecovery->stop();
+    const QString path = zTagWord(TagWord::FilePath);
+    recovery::RecoveryRecord record;
+    record.text = Text();
+    // A saved note is in its file; a note never saved and still empty loses nothing.
+    if (zTagWord(TagWord::SavedMark) == kSavedMark || (path.isEmpty() && record.text.isEmpty())) {
+        zDropRecoveryCopy();
+        return;
+    }
+    record.filePath = path;
+    record.title = zTagWord(TagWord::Title);
+    record.date = zTagWord(TagWord::DateMarker);
+    record.fontName = FontName();
+    record.fontSize = FontSize();
+    record.fontBold = FontBold();
+    record.fontItalic = FontItalic();
+    record.encoding = m_encoding;
+    record.stamp = m_stamp;
+    try {
+        const QString folder = recovery::zRecoveryFolder();
+        if (m_recoveryFile.isEmpty())
+            m_recoveryFile = folder + QLatin1Char('/') + QUuid::createUuid().toString(QUuid::WithoutBraces) +
+                             kCopyPattern.mid(1);
+        if (!QDir().mkpath(folder))
+            throw platform::Failure(platform::err::PathFileAccess, folder + QStringLiteral(": cannot be created"));
+        platform::zWriteWholeFile(m_recoveryFile, recovery::zWriteRecovery(record));
+    } catch (const platform::Failure &f) {
+        // The note itself is untouched; a box after every pause in typing would only be in the way.
+        modCommon::zReportError(f, QStringLiteral("zKeepRecoveryCopy"), 0, -1);
+    }
+}
+
+void frmNote::zDropRecoveryCopy()
+{
+    TRecovery->stop();
+    if (m_recoveryFile.isEmpty())
+        return;
+    QFile::remove(m_recoveryFile);
+    m_recoveryFile.clear();
+    // Our folders left empty go too, so a run that ends cleanly leaves nothing behind; rmpath()
+    // would go on to remove the user's state folder itself when it is empty.
+    QDir state(zStateHome());
+    for (QString part = zRecoveryPart(); !part.isEmpty() && state.rmdir(part); part = part.section(QLatin1Char('/'), 0, -2)) {
+    }
+}
+
+void frmTool::zRecoverNotes()
+{
+    const QDir folder(recovery::zRecoveryFolder());
+    if (!folder.exists())
+        return;
+    // Oldest first, as the notes were most likely opened.
+    const QFileInfoList copies = folder.entryInfoList({kCopyPattern}, QDir::Files, QDir::Time | QDir::Reversed);
+    int wcBrought = 0;
+    for (const QFileInfo &copy : copies) {
+        QFile file(copy.filePath());
+        std::optional<recovery::RecoveryRecord> read;
+        if (file.open(QIODevice::ReadOnly))
+            read = recovery::zReadRecovery(file.readAll());
+        if (!read) {
+            QString line = QStringLiteral("The recovery copy ") + QDir::toNativeSeparators(copy.filePath()) +
+                           QStringLiteral(" could not be read; it is left where it is.");
+            modCommon::zWriteLog(line);
+            continue;
+        }
+        const recovery::RecoveryRecord &r = *read;
+        zShowNextNote([&r, &copy](frmNote &note, const QString &number) {
+            // The tag is still empty here, so the change this makes marks nothing.
+            note.setText(r.text);
+            modCommon::zIgnoreFailure([&] { note.setFontSize(r.fontSize); });
+            note.setFontName(r.fontName);
+            modCommon::zIgnoreFailure([&] { note.setFontSize(r.fontSize); });
+            note.setFontBold(r.fontBold);
+            note.setFontItalic(r.fontItalic);
+            const QString title = zTagWordSafe(r.title);
+            const QString path = zTagWordSafe(r.filePath);
+            note.setTag(zMakeNoteTag({zNoteName(number), title, path, QString(), zTagWordSafe(r.date)}));
+            note.setWindowTitle(zRecoveredNoteCaption(number, title, path));
+            note.zSetFileState(r.encoding, r.stamp);
+            note.zAdoptRecoveryCopy(copy.filePath());
+        });
+        ++wcBrought;
+    }
+    if (wcBrought == 0)
+        return;
+    const QString message =
+        wcBrought == 1 ? QStringLiteral("1 note that was not saved when the program last ended has been brought back.")
+                       : QStringLiteral("%1 notes that were not saved when the program last ended have been brought back.")
+                             .arg(wcBrought);
+    QString logged = message;
+    modCommon::zWriteLog(logged);
+    modCommon::zMsgBox(message);
+}

@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# Recovery of unsaved notes, end to end: text typed into a new note and into a saved note
+# survives kill -9 and comes back at the next start, unsaved; saving removes each copy; a clean
+# Exit after "No" leaves nothing to bring back.
+set -euo pipefail
+
+source "$(dirname "${BASH_SOURCE[0]}")/crash_setup.sh"
+title_is() {
+  for _ in $(seq 50); do
+    [ "$(xdotool getwindowname "$1")" = "$2" ] && return 0
+    sleep 0.1
+  done
+  fail "title is '$(xdotool getwindowname "$1")', expected '$2'"
+}
+copies() { find "$WORK/state" -name '*.copy' 2>/dev/null | wc -l; }
+copies_are() {
+  for _ in $(seq 100); do
+    [ "$(copies)" = "$1" ] && return 0
+    sleep 0.1
+  done
+  fail "$(copies) recovery copies, expected $1"
+}
+launch() {
+  "$WORK/prog/lumvik" >>"$WORK/out.log" 2>&1 &
+  PID=$!
+}
+start() { launch; TOOL=$(window '^Lumvik - 1\.0$'); }
+type_into() { xdotool windowfocus --sync "$1"; sleep 0.3; xdotool type --delay 30 "$2"; }
+save_as() {
+  xdotool windowfocus --sync "$1"
+  xdotool key ctrl+s
+  local dialog
+  dialog=$(window '^Save$')
+  sleep 0.5
+  xdotool windowfocus --sync "$dialog"
+  xdotool key ctrl+a
+  xdotool type --delay 30 "$2"
+  xdotool key Return
+}
+exit_program() {
+  xdotool mousemove --window "$TOOL" 146 34 click 1
+}
+wait_end() {
+  for _ in $(seq 100); do kill -0 "$PID" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$PID" 2>/dev/null && fail "the program did not end"
+  wait "$PID" || fail "the program ended with an error: $(cat "$WORK/out.log")"
+  PID=
+}
+BACK2='   2 notes that were not saved when the program last ended have been brought back.'
+
+start
+xdotool mousemove --window "$TOOL" 34 34 click 1
+NOTE1=$(window '^1$')
+xdotool mousemove --window "$TOOL" 34 34 click 1
+NOTE2=$(window '^2$')
+type_into "$NOTE2" 'Milk'
+save_as "$NOTE2" 'shop.sav'
+title_is "$NOTE2" '2 shop.sav - Saved'
+OLD=$(od -An -tx1 "$WORK/prog/shop.sav")
+type_into "$NOTE1" 'Call Bob'
+type_into "$NOTE2" 'Eggs '
+copies_are 2
+
+kill -9 "$PID"
+wait "$PID" 2>/dev/null || true
+PID=
+[ "$(od -An -tx1 "$WORK/prog/shop.sav")" = "$OLD" ] || fail "the note file changed"
+
+# The message comes during start-up, before the toolbar window shows.
+launch
+BOX=$(window '^Lumvik 1\.0 - 32 bit$')
+grep -qF -- "$BACK2" "$WORK/prog/Lumvik.log" || fail "no message of 2 notes brought back: $(cat "$WORK/prog/Lumvik.log")"
+xdotool windowfocus --sync "$BOX"
+xdotool key Return
+TOOL=$(window '^Lumvik - 1\.0$')
+# Both back, unsaved: no " - Saved", the saved note with its file.
+NOTE1=$(window '^1$')
+NOTE2=$(window '^2 shop\.sav$')
+copies_are 2
+
+# Saving writes the text that came back to the file the note had, and removes the copy.
+xdotool windowfocus --sync "$NOTE2"
+xdotool key ctrl+s
+title_is "$NOTE2" '2 shop.sav - Saved'
+grep -q $'^MilkEggs \r$' "$WORK/prog/shop.sav" || fail "shop.sav holds: $(od -c "$WORK/prog/shop.sav")"
+copies_are 1
+save_as "$NOTE1" 'bob.sav'
+title_is "$NOTE1" '1 bob.sav - Saved'
+grep -q '^Call Bob' "$WORK/prog/bob.sav" || fail "bob.sav holds: $(od -c "$WORK/prog/bob.sav")"
+copies_are 0
+
+# A change, then Exit and "No" to the question: nothing is left to bring back.
+type_into "$NOTE2" 'x'
+copies_are 1
+exit_program
+QUESTION=$(window '^Save\?$')
+xdotool windowfocus --sync "$QUESTION"
+xdotool key n
+wait_end
+[ -z "$(ls -A "$WORK/state")" ] || fail "left in the state folder: $(find "$WORK/state")"
+
+start
+sleep 1
+grep -q 'brought back' "$WORK/prog/Lumvik.log" && fail "notes brought back after a clean exit"
+[ -z "$(xdotool search --onlyvisible --name '^[0-9]' 2>/dev/null || true)" ] || fail "a note opened after a clean exit"
+exit_program
+wait_end
+echo "recovery end to end: all checks passed"
