@@ -20,10 +20,10 @@ e2e_environment() {
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# The id of the one window whose title matches, waiting up to 10 s for it.
+# The id of the one window whose title matches, waiting up to E2E_WAIT tenths of a second (10 s).
 window() {
   local id
-  for _ in $(seq 100); do
+  for _ in $(seq "${E2E_WAIT:-100}"); do
     id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.1
