@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Installs what the build needs (only what is missing), then configures and builds into build/.
+# Installs what the build needs (only what is missing), then configures and builds into build/;
+# with --install-only it stops after installing.
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-PACKAGES=(cmake g++ make pkg-config qt6-base-dev libxcb1-dev xvfb xauth xdotool)
+# clang, its sanitizer and fuzzer run-time (libclang-rt, only recommended by clang) and llvm's
+# symbolizer are for the sanitizer pass and the fuzz targets (scripts/test.sh --sanitize).
+PACKAGES=(cmake g++ make pkg-config qt6-base-dev libxcb1-dev xvfb xauth xdotool
+          clang libclang-rt-14-dev llvm)
 
 missing=()
 for pkg in "${PACKAGES[@]}"; do
@@ -16,6 +20,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   "${SUDO[@]}" apt-get update
   DEBIAN_FRONTEND=noninteractive "${SUDO[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 fi
+[ "${1:-}" = --install-only ] && exit 0
 
 # LUMVIK_WERROR=ON in the environment (as CI sets it) turns warnings into errors; it is passed on
 # every run, so that it holds for a build folder configured earlier too.
