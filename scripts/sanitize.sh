@@ -46,7 +46,8 @@ while read -r target runs; do
   mkdir -p "$WORK/$target"
   cp -R "$seeds/." "$WORK/$target/"
   log="$WORK/$target.log"
-  if ! "$ROOT/build-fuzz/fuzz/$target" "$WORK/$target" -runs="$runs" -timeout=30 \
+  # Without the stack-use-after-return check, which slows some targets threefold; the tests keep it.
+  if ! env -u ASAN_OPTIONS "$ROOT/build-fuzz/fuzz/$target" "$WORK/$target" -runs="$runs" -timeout=30 \
        -artifact_prefix="$WORK/$target-" >"$log" 2>&1; then
     tail -n 60 "$log" >&2
     echo "FAIL: $target found a fault (the input is above, as Base64 when short)" >&2
