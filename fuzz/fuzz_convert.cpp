@@ -84,6 +84,14 @@ void zCheckText(const QString &text)
     }
     if (f.failure == Overflow)
         zCheck(n.failure == Overflow);
+
+    // The text converts as the number it reads as.
+    bool ok = false;
+    const double v = text.trimmed().toDouble(&ok);
+    if (ok && std::isfinite(v)) {
+        zCheck(zOutcome([&] { return zCInt(v); }) == n);
+        zCheckNumber(v);
+    }
 }
 
 } // namespace
