@@ -3,7 +3,7 @@
 // them in canonical form must read the same words again, every one complete. A word exchanged
 // (one without a quote) reads back as given, and the other words stay as they were.
 //
-// Input: the first line is the new word (its quotes removed), the rest the list; the first byte
+// Input: the first line is the new word (its quotes removed), the rest the list; the first letter
 // of the list also picks the index to exchange.
 #include "FuzzInput.h"
 
