@@ -1,21 +1,16 @@
 // Feeds arbitrary bytes to the note file reader. Whatever it reads must write out and read
 // back to the same title, date marker and text.
-#include "SystemDoubles.h"
+#include "FuzzInput.h"
 
 #include "note/NoteFile.h"
 #include "platform/Failure.h"
-#include "platform/Services.h"
 
 #include <cstdint>
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    // Words that cannot be taken are logged with a time stamp.
-    static platform::FixedClock clock;
-    platform::services().clock = &clock;
-
-    const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    const QByteArray bytes = zFuzzBytes(data, size);
     notefile::ReadNote read;
     try {
         read = notefile::zParseNote(bytes);

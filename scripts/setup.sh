@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Installs what the build needs (only what is missing), then configures and builds into build/.
-# --packages-only: only the installing.
+# Installs what the build needs (only what is missing), then configures and builds into build/;
+# with --packages-only it stops after installing.
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# clang, its sanitizer and fuzzer run-time (libclang-rt, only recommended by clang) and llvm's
+# symbolizer are for the sanitizer pass and the fuzz targets (scripts/test.sh --sanitize).
 PACKAGES=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libxcb1-dev libxcb-xtest0-dev xvfb xauth xdotool
-  desktop-file-utils appstream dpkg-dev file poppler-utils)
+          desktop-file-utils appstream dpkg-dev file poppler-utils clang libclang-rt-14-dev llvm)
 
 missing=()
 for pkg in "${PACKAGES[@]}"; do
