@@ -1,11 +1,14 @@
 #include "Icons.h"
 
+#include <QAbstractButton>
+#include <QCoreApplication>
 #include <QIconEngine>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPixmapCache>
+#include <QStyle>
 #include <QTransform>
 
 #include <algorithm>
@@ -410,12 +413,34 @@ private:
 
 } // namespace
 
-QIcon icon(Icon id)
+namespace {
+constexpr int kIconCount = int(Icon::Font) + 1;
+
+// One QIcon per picture for the whole program: every window and toolbar holds a shared copy
+// instead of an engine (and, for theme icons, loaded pixmaps) of its own. Emptied with the
+// application, before the theme loader the icons refer to goes away.
+struct IconCache {
+    QIcon painted[kIconCount];
+    QIcon themed[kIconCount];
+    QString theme; // the theme the themed icons were looked up in
+    QIcon extension;
+    const QStyle *extensionStyle = nullptr;
+};
+
+IconCache *cache()
 {
-    return QIcon(new PaintedIconEngine(id));
+    static IconCache *c = nullptr;
+    if (!c) {
+        c = new IconCache;
+        qAddPostRoutine([] {
+            delete c;
+            c = nullptr;
+        });
+    }
+    return c;
 }
 
-QIcon themedIcon(Icon id)
+QIcon lookUpThemed(Icon id)
 {
     const char *name = nullptr;
     switch (id) {
@@ -428,6 +453,46 @@ QIcon themedIcon(Icon id)
     default: return icon(id);
     }
     return QIcon::fromTheme(QString::fromLatin1(name), icon(id));
+}
+} // namespace
+
+QIcon icon(Icon id)
+{
+    QIcon &shared = cache()->painted[int(id)];
+    if (shared.isNull())
+        shared = QIcon(new PaintedIconEngine(id));
+    return shared;
+}
+
+QIcon themedIcon(Icon id)
+{
+    IconCache *c = cache();
+    // The choice between the theme's icon and ours is made once per theme.
+    if (c->theme != QIcon::themeName()) {
+        c->theme = QIcon::themeName();
+        for (QIcon &i : c->themed)
+            i = QIcon();
+    }
+    QIcon &shared = c->themed[int(id)];
+    if (shared.isNull())
+        shared = lookUpThemed(id);
+    return shared;
+}
+
+QIcon extensionIcon(const QWidget *widget)
+{
+    IconCache *c = cache();
+    if (c->extensionStyle != widget->style()) {
+        c->extensionStyle = widget->style();
+        c->extension = widget->style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, nullptr, widget);
+    }
+    return c->extension;
+}
+
+void shareExtensionIcon(QWidget *bar, const char *buttonName)
+{
+    if (auto *button = bar->findChild<QAbstractButton *>(QLatin1String(buttonName), Qt::FindDirectChildrenOnly))
+        button->setIcon(extensionIcon(bar));
 }
 
 } // namespace icons
