@@ -1,14 +1,14 @@
 #include "Icons.h"
 
-#include <QAbstractButton>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QIconEngine>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPixmapCache>
-#include <QStyle>
+#include <QProxyStyle>
+#include <QStyleOption>
 #include <QTransform>
 
 #include <algorithm>
@@ -423,8 +423,6 @@ struct IconCache {
     QIcon painted[kIconCount];
     QIcon themed[kIconCount];
     QString theme; // the theme the themed icons were looked up in
-    QIcon extension;
-    const QStyle *extensionStyle = nullptr;
 };
 
 IconCache *cache()
@@ -479,20 +477,34 @@ QIcon themedIcon(Icon id)
     return shared;
 }
 
-QIcon extensionIcon(const QWidget *widget)
-{
-    IconCache *c = cache();
-    if (c->extensionStyle != widget->style()) {
-        c->extensionStyle = widget->style();
-        c->extension = widget->style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, nullptr, widget);
-    }
-    return c->extension;
-}
+namespace {
+// The application's own style, except that the overflow arrow every menu bar and toolbar asks
+// for when it is made is loaded once (the style reads it from its image files on each call,
+// a sixth of the time a new note takes).
+class SharedArrowStyle final : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
 
-void shareExtensionIcon(QWidget *bar, const char *buttonName)
+    QIcon standardIcon(StandardPixmap id, const QStyleOption *option, const QWidget *widget) const override
+    {
+        if (id != SP_ToolBarHorizontalExtensionButton && id != SP_ToolBarVerticalExtensionButton)
+            return QProxyStyle::standardIcon(id, option, widget);
+        // The arrow depends on the direction alone.
+        const bool rtl = option ? option->direction == Qt::RightToLeft : QGuiApplication::isRightToLeft();
+        QIcon &shared = arrows_[id == SP_ToolBarVerticalExtensionButton][rtl];
+        if (shared.isNull())
+            shared = QProxyStyle::standardIcon(id, option, widget);
+        return shared;
+    }
+
+private:
+    mutable QIcon arrows_[2][2];
+};
+} // namespace
+
+void shareStyleIcons()
 {
-    if (auto *button = bar->findChild<QAbstractButton *>(QLatin1String(buttonName), Qt::FindDirectChildrenOnly))
-        button->setIcon(extensionIcon(bar));
+    QApplication::setStyle(new SharedArrowStyle(QApplication::style()->name()));
 }
 
 } // namespace icons

@@ -150,7 +150,6 @@ void frmNote::zBuildMenus()
         }
         connect(menu, &QMenu::aboutToShow, this, [this, menu, &m] { zFillMenu(this, menu, m); }, Qt::SingleShotConnection);
     }
-    icons::shareExtensionIcon(menuBar(), "qt_menubar_ext_button");
 }
 
 void frmNote::zBuildToolBar()
@@ -161,7 +160,6 @@ void frmNote::zBuildToolBar()
     TBarNote->setFloatable(false);
     TBarNote->setIconSize(QSize(16, 16));
     TBarNote->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    icons::shareExtensionIcon(TBarNote, "qt_toolbar_ext_button");
     struct Button {
         const char *key; // nullptr: a separator
         const char *tip;
