@@ -1,11 +1,14 @@
 #include "Icons.h"
 
+#include <QApplication>
 #include <QIconEngine>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPixmapCache>
+#include <QProxyStyle>
+#include <QStyleOption>
 #include <QTransform>
 
 #include <algorithm>
@@ -410,12 +413,32 @@ private:
 
 } // namespace
 
-QIcon icon(Icon id)
+namespace {
+constexpr int kIconCount = int(Icon::Font) + 1;
+
+// One QIcon per picture for the whole program: every window and toolbar holds a shared copy
+// instead of an engine (and, for theme icons, loaded pixmaps) of its own. Emptied with the
+// application, before the theme loader the icons refer to goes away.
+struct IconCache {
+    QIcon painted[kIconCount];
+    QIcon themed[kIconCount];
+    QString theme; // the theme the themed icons were looked up in
+};
+
+IconCache *cache()
 {
-    return QIcon(new PaintedIconEngine(id));
+    static IconCache *c = nullptr;
+    if (!c) {
+        c = new IconCache;
+        qAddPostRoutine([] {
+            delete c;
+            c = nullptr;
+        });
+    }
+    return c;
 }
 
-QIcon themedIcon(Icon id)
+QIcon lookUpThemed(Icon id)
 {
     const char *name = nullptr;
     switch (id) {
@@ -428,6 +451,60 @@ QIcon themedIcon(Icon id)
     default: return icon(id);
     }
     return QIcon::fromTheme(QString::fromLatin1(name), icon(id));
+}
+} // namespace
+
+QIcon icon(Icon id)
+{
+    QIcon &shared = cache()->painted[int(id)];
+    if (shared.isNull())
+        shared = QIcon(new PaintedIconEngine(id));
+    return shared;
+}
+
+QIcon themedIcon(Icon id)
+{
+    IconCache *c = cache();
+    // The choice between the theme's icon and ours is made once per theme.
+    if (c->theme != QIcon::themeName()) {
+        c->theme = QIcon::themeName();
+        for (QIcon &i : c->themed)
+            i = QIcon();
+    }
+    QIcon &shared = c->themed[int(id)];
+    if (shared.isNull())
+        shared = lookUpThemed(id);
+    return shared;
+}
+
+namespace {
+// The application's own style, except that the overflow arrow every menu bar and toolbar asks
+// for when it is made is loaded once (the style reads it from its image files on each call,
+// a sixth of the time a new note takes).
+class SharedArrowStyle final : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    QIcon standardIcon(StandardPixmap id, const QStyleOption *option, const QWidget *widget) const override
+    {
+        if (id != SP_ToolBarHorizontalExtensionButton && id != SP_ToolBarVerticalExtensionButton)
+            return QProxyStyle::standardIcon(id, option, widget);
+        // The arrow depends on the direction alone.
+        const bool rtl = option ? option->direction == Qt::RightToLeft : QGuiApplication::isRightToLeft();
+        QIcon &shared = arrows_[id == SP_ToolBarVerticalExtensionButton][rtl];
+        if (shared.isNull())
+            shared = QProxyStyle::standardIcon(id, option, widget);
+        return shared;
+    }
+
+private:
+    mutable QIcon arrows_[2][2];
+};
+} // namespace
+
+void shareStyleIcons()
+{
+    QApplication::setStyle(new SharedArrowStyle(QApplication::style()->name()));
 }
 
 } // namespace icons

@@ -202,12 +202,18 @@ private slots:
             {"mnuNoteEditPaste", "&Paste", "", "mnuNoteEdit"},   {"mnuCusDate", "&Date Marker", "", "mnuCus"},
             {"mnuCusFont", "Change &Font", "", "mnuCus"},        {"mnuCusTitle", "&Title", "Ctrl+T", "mnuCus"},
         };
+        // Each menu as it shows when clicked open on the menu bar.
+        note->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(note));
         QStringList seen;
         for (QAction *top : note->menuBar()->actions()) {
             seen << top->objectName() + '=' + top->text();
+            QTest::mouseClick(note->menuBar(), Qt::LeftButton, {}, note->menuBar()->actionGeometry(top).center());
+            QTRY_VERIFY(top->menu()->isVisible());
             for (QAction *a : top->menu()->actions())
                 seen << top->objectName() + '/' + a->objectName() + '=' + a->text() + '|' +
                             a->shortcut().toString(QKeySequence::PortableText);
+            top->menu()->hide();
         }
         QStringList expected{"mnuNoteFile=&File"};
         for (const auto &e : entries) {
@@ -227,6 +233,36 @@ private slots:
                                        "tbrNoteCopy=Copy Text", "tbrNotePaste=Paste Text", "-", "-",
                                        "tbrNoteFont=Change Font"}));
         note->TBarNote_ButtonClick("nothing here"); // an unknown key does nothing
+    }
+
+    void shortcutsWorkBeforeAnyMenuWasOpened_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<int>("key");
+        QTest::newRow("print") << "mnuFilePrint" << int(Qt::Key_P);
+        QTest::newRow("save") << "mnuFileSave" << int(Qt::Key_S);
+        QTest::newRow("save as") << "mnuFileSaveAs" << int(Qt::Key_A);
+        QTest::newRow("exit") << "mnuFileExit" << int(Qt::Key_Q);
+        QTest::newRow("title") << "mnuCusTitle" << int(Qt::Key_T);
+    }
+
+    void shortcutsWorkBeforeAnyMenuWasOpened()
+    {
+        QFETCH(QString, entry);
+        QFETCH(int, key);
+        tool->PicNew_Click();
+        frmNote *note = noteAt(0);
+        note->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(note));
+        note->TName->setFocus();
+        auto *action = note->findChild<QAction *>(entry);
+        QVERIFY(action);
+        QVERIFY(!action->associatedObjects().contains(action->parent())); // its menu was never filled
+        // Only whether the key reaches the entry: what the entry does is tested with its handler.
+        QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+        QSignalSpy triggered(action, &QAction::triggered);
+        QTest::keyClick(note->TName, Qt::Key(key), Qt::ControlModifier);
+        QCOMPARE(triggered.size(), 1);
     }
 
     void ctrlAIsSaveAsInsideTheText()

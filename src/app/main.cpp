@@ -1,3 +1,4 @@
+#include "Icons.h"
 #include "app/CommandLine.h"
 #include "app/SingleInstance.h"
 #include "app/frmTool.h"
@@ -12,6 +13,7 @@ int main(int argc, char *argv[])
         return code;
     startup::zChooseQtPlatform();
     QApplication app(argc, argv);
+    icons::shareStyleIcons();
     platform::zInstallQtServices();
     startup::SingleInstance instance(platform::services().programFolder);
     if (!instance.zClaim())

@@ -86,46 +86,80 @@ frmNote::~frmNote()
     services().windows.unload(this);
 }
 
+namespace {
+// One entry of a note menu; caption "-" is a separator.
+struct MenuEntry {
+    const char *name;
+    const char *caption;
+    QKeyCombination shortcut;
+    void (*run)(frmNote &);
+};
+
+struct NoteMenu {
+    const char *name;
+    const char *caption;
+    std::initializer_list<MenuEntry> entries;
+};
+
+constexpr QKeyCombination kNoKey{};
+
+const NoteMenu kNoteMenus[] = {
+    {"mnuNoteFile", "&File",
+     {{"mnuFilePrint", "&Print", Qt::CTRL | Qt::Key_P, [](frmNote &n) { n.mnuFilePrint_Click(); }},
+      {"mnuFileSep1", "-", kNoKey, nullptr},
+      {"mnuFileSave", "&Save", Qt::CTRL | Qt::Key_S, [](frmNote &n) { n.mnuFileSave_Click(); }},
+      {"mnuFileSaveAs", "Save &As", Qt::CTRL | Qt::Key_A, [](frmNote &n) { n.mnuFileSaveAs_Click(); }},
+      {"mnuFileSep", "-", kNoKey, nullptr},
+      {"mnuFileExit", "E&xit", Qt::CTRL | Qt::Key_Q, [](frmNote &n) { n.mnuFileExit_Click(); }}}},
+    {"mnuNoteEdit", "&Edit",
+     {{"mnuNoteEditCut", "Cu&t", kNoKey, [](frmNote &n) { n.mnuNoteEditCut_Click(); }},
+      {"mnuNoteEditCopy", "&Copy", kNoKey, [](frmNote &n) { n.mnuNoteEditCopy_Click(); }},
+      {"mnuNoteEditPaste", "&Paste", kNoKey, [](frmNote &n) { n.mnuNoteEditPaste_Click(); }}}},
+    {"mnuCus", "&Custom",
+     {{"mnuCusDate", "&Date Marker", kNoKey, [](frmNote &n) { n.mnuCusDate_Click(); }},
+      {"mnuCusFont", "Change &Font", kNoKey, [](frmNote &n) { n.mnuCusFont_Click(); }},
+      {"mnuCusTitle", "&Title", Qt::CTRL | Qt::Key_T, [](frmNote &n) { n.mnuCusTitle_Click(); }}}},
+};
+
+QAction *zMakeMenuEntry(frmNote *note, QMenu *menu, const MenuEntry &e)
+{
+    const bool separator = QLatin1String(e.caption) == QLatin1String("-");
+    auto *a = new QAction(separator ? QString() : QString::fromLatin1(e.caption), menu);
+    a->setSeparator(separator);
+    a->setObjectName(QString::fromLatin1(e.name));
+    if (e.run)
+        modCommon::zWire(a, &QAction::triggered, note, QByteArray(e.name) + "_Click", [note, run = e.run] { run(*note); });
+    return a;
+}
+
+void zFillMenu(frmNote *note, QMenu *menu, const NoteMenu &m)
+{
+    for (const MenuEntry &e : m.entries) {
+        QAction *a = menu->findChild<QAction *>(QString::fromLatin1(e.name), Qt::FindDirectChildrenOnly);
+        menu->addAction(a ? a : zMakeMenuEntry(note, menu, e));
+    }
+}
+} // namespace
+
+// The menus are filled when first opened: a note that is never opened through its menus does
+// without their entries. Entries with a shortcut are made at once and sit on the window, so
+// their keys work from the start.
 void frmNote::zBuildMenus()
 {
-    struct Entry {
-        const char *name;
-        const char *caption;
-        QKeySequence shortcut;
-        std::function<void()> run;
-    };
-    const auto build = [this](const char *menuName, const char *caption, std::initializer_list<Entry> entries) {
-        QMenu *menu = menuBar()->addMenu(QString::fromLatin1(caption));
-        menu->setObjectName(QString::fromLatin1(menuName));
-        menu->menuAction()->setObjectName(QString::fromLatin1(menuName));
-        for (const Entry &e : entries) {
-            QAction *a = QString::fromLatin1(e.caption) == QLatin1String("-") ? menu->addSeparator()
-                                                                            : menu->addAction(QString::fromLatin1(e.caption));
-            a->setObjectName(QString::fromLatin1(e.name));
-            if (!e.shortcut.isEmpty()) {
-                a->setShortcut(e.shortcut);
-                TName->reservedKeys << e.shortcut;
-            }
-            if (e.run)
-                modCommon::zWire(a, &QAction::triggered, this, QByteArray(e.name) + "_Click", e.run);
+    for (const NoteMenu &m : kNoteMenus) {
+        QMenu *menu = menuBar()->addMenu(QString::fromLatin1(m.caption));
+        menu->setObjectName(QString::fromLatin1(m.name));
+        menu->menuAction()->setObjectName(QString::fromLatin1(m.name));
+        for (const MenuEntry &e : m.entries) {
+            if (e.shortcut == kNoKey)
+                continue;
+            QAction *a = zMakeMenuEntry(this, menu, e);
+            a->setShortcut(e.shortcut);
+            addAction(a);
+            TName->reservedKeys << e.shortcut;
         }
-    };
-    const auto call = [this](auto method) { return std::function<void()>([this, method] { (this->*method)(); }); };
-    build("mnuNoteFile", "&File",
-          {{"mnuFilePrint", "&Print", QKeySequence(Qt::CTRL | Qt::Key_P), call(&frmNote::mnuFilePrint_Click)},
-           {"mnuFileSep1", "-", {}, {}},
-           {"mnuFileSave", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S), [this] { mnuFileSave_Click(); }},
-           {"mnuFileSaveAs", "Save &As", QKeySequence(Qt::CTRL | Qt::Key_A), [this] { mnuFileSaveAs_Click(); }},
-           {"mnuFileSep", "-", {}, {}},
-           {"mnuFileExit", "E&xit", QKeySequence(Qt::CTRL | Qt::Key_Q), call(&frmNote::mnuFileExit_Click)}});
-    build("mnuNoteEdit", "&Edit",
-          {{"mnuNoteEditCut", "Cu&t", {}, call(&frmNote::mnuNoteEditCut_Click)},
-           {"mnuNoteEditCopy", "&Copy", {}, call(&frmNote::mnuNoteEditCopy_Click)},
-           {"mnuNoteEditPaste", "&Paste", {}, call(&frmNote::mnuNoteEditPaste_Click)}});
-    build("mnuCus", "&Custom",
-          {{"mnuCusDate", "&Date Marker", {}, call(&frmNote::mnuCusDate_Click)},
-           {"mnuCusFont", "Change &Font", {}, call(&frmNote::mnuCusFont_Click)},
-           {"mnuCusTitle", "&Title", QKeySequence(Qt::CTRL | Qt::Key_T), call(&frmNote::mnuCusTitle_Click)}});
+        connect(menu, &QMenu::aboutToShow, this, [this, menu, &m] { zFillMenu(this, menu, m); }, Qt::SingleShotConnection);
+    }
 }
 
 void frmNote::zBuildToolBar()
