@@ -132,18 +132,8 @@ QAction *zMakeMenuEntry(frmNote *note, QMenu *menu, const MenuEntry &e)
     return a;
 }
 
-void zFillMenu(frmNote *note, QMenu *menu, const NoteMenu &m)
-{
-    for (const MenuEntry &e : m.entries) {
-        QAction *a = menu->findChild<QAction *>(QString::fromLatin1(e.name), Qt::FindDirectChildrenOnly);
-        menu->addAction(a ? a : zMakeMenuEntry(note, menu, e));
-    }
-}
 } // namespace
 
-// The menus are filled when first opened: a note that is never opened through its menus does
-// without their entries. Entries with a shortcut are made at once and sit on the window, so
-// their keys work from the start.
 void frmNote::zBuildMenus()
 {
     for (const NoteMenu &m : kNoteMenus) {
@@ -151,14 +141,13 @@ void frmNote::zBuildMenus()
         menu->setObjectName(QString::fromLatin1(m.name));
         menu->menuAction()->setObjectName(QString::fromLatin1(m.name));
         for (const MenuEntry &e : m.entries) {
-            if (e.shortcut == kNoKey)
-                continue;
             QAction *a = zMakeMenuEntry(this, menu, e);
-            a->setShortcut(e.shortcut);
-            addAction(a);
-            TName->reservedKeys << e.shortcut;
+            menu->addAction(a);
+            if (e.shortcut != kNoKey) {
+                a->setShortcut(e.shortcut);
+                TName->reservedKeys << e.shortcut;
+            }
         }
-        connect(menu, &QMenu::aboutToShow, this, [this, menu, &m] { zFillMenu(this, menu, m); }, Qt::SingleShotConnection);
     }
 }
 
