@@ -46,6 +46,7 @@ void frmTool::mnuPopOpen_Click()
 void frmTool::mnuPopOpenAll_Click()
 {
     QString inHand = services().programFolder;
+    const SameFileBatch batch;
     try {
         // zDoOpen passes over what is no note file and brings an open one to the front.
         for (const collection::ScannedFile &file : collection::zScanNoteFolder(inHand, 0)) {
@@ -73,6 +74,7 @@ void frmTool::mnuPopOpenDate_Click()
 void frmTool::zOpenDateNotes(const QString &strDate, qint16 wDoBeep)
 {
     QString inHand = services().programFolder;
+    const SameFileBatch batch;
     try {
         for (const collection::ScannedFile &file : collection::zScanNoteFolder(inHand, 3)) {
             inHand = file.path;
