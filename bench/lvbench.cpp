@@ -154,15 +154,16 @@ struct Display {
 
     void sync() { free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr)); }
 
-    // The next top-level window mapped (menus and tips left out), or 0 on time-out.
-    xcb_window_t waitMap(int timeoutMs, double *at)
+    // The next top-level window mapped (menus and tips left out; with popup, only those), or 0
+    // on time-out.
+    xcb_window_t waitMap(int timeoutMs, double *at, bool popup = false)
     {
         const double end = nowMs() + timeoutMs;
         for (;;) {
             while (xcb_generic_event_t *e = xcb_poll_for_event(c)) {
                 const bool map = (e->response_type & 0x7f) == XCB_MAP_NOTIFY;
                 auto *m = reinterpret_cast<xcb_map_notify_event_t *>(e);
-                const xcb_window_t w = map && !m->override_redirect ? m->window : 0;
+                const xcb_window_t w = map && bool(m->override_redirect) == popup ? m->window : 0;
                 free(e);
                 if (w) {
                     *at = nowMs();
@@ -190,6 +191,37 @@ struct Display {
         sync();
         const double at = nowMs();
         pointer(XCB_BUTTON_RELEASE, 1);
+        xcb_flush(c);
+        return at;
+    }
+
+    // The key that gives a Latin-1 character unshifted.
+    xcb_keycode_t keycode(char ch)
+    {
+        const xcb_setup_t *setup = xcb_get_setup(c);
+        const int count = setup->max_keycode - setup->min_keycode + 1;
+        auto *r = xcb_get_keyboard_mapping_reply(c, xcb_get_keyboard_mapping(c, setup->min_keycode, uint8_t(count)), nullptr);
+        if (!r)
+            die("no keyboard mapping");
+        const xcb_keysym_t *syms = xcb_get_keyboard_mapping_keysyms(r);
+        xcb_keycode_t found = 0;
+        for (int k = 0; k < count && !found; ++k)
+            if (syms[k * r->keysyms_per_keycode] == xcb_keysym_t(ch))
+                found = xcb_keycode_t(setup->min_keycode + k);
+        free(r);
+        if (!found)
+            die(std::string("no key for ") + ch);
+        return found;
+    }
+
+    // Presses and releases a key; returns when the press went out.
+    double key(char ch)
+    {
+        const xcb_keycode_t k = keycode(ch);
+        sync();
+        const double at = nowMs();
+        xcb_test_fake_input(c, XCB_KEY_PRESS, k, XCB_CURRENT_TIME, root, 0, 0, 0);
+        xcb_test_fake_input(c, XCB_KEY_RELEASE, k, XCB_CURRENT_TIME, root, 0, 0, 0);
         xcb_flush(c);
         return at;
     }
@@ -299,16 +331,39 @@ struct Run {
     // Clicks at a place of the toolbar window and waits for `windows` new windows; the time to the last.
     double clickFor(int px, int windows)
     {
-        const double t0 = x.click(toolX + px, toolY + kPictureY);
-        double at = t0;
-        for (int i = 0; i < windows; ++i)
-            if (!x.waitMap(60000, &at))
-                die("window " + std::to_string(i + 1) + " of " + std::to_string(windows) + " not shown");
+        const double ms = mapsFrom(x.click(toolX + px, toolY + kPictureY), windows);
         x.away();
-        return at - t0;
+        return ms;
     }
 
     double newNote() { return clickFor(kNewX, 1); }
+
+    // Waits for `windows` new windows from t0 on; the time to the last.
+    double mapsFrom(double t0, int windows)
+    {
+        double at = t0;
+        for (int i = 0; i < windows; ++i)
+            if (!x.waitMap(120000, &at))
+                die("window " + std::to_string(i + 1) + " of " + std::to_string(windows) + " not shown");
+        return at - t0;
+    }
+
+    // The program's Open All: the Extras picture, then "&Open", then "Op&en All notes". A menu
+    // acts on the key's press, so the time runs from the press of E.
+    double openAll(int windows)
+    {
+        double at = 0;
+        x.click(toolX + kOpenAllX, toolY + kPictureY);
+        if (!x.waitMap(10000, &at, true))
+            die("no Extras menu");
+        x.away();
+        settle(20, 3);
+        x.key('o');
+        if (!x.waitMap(10000, &at, true))
+            die("no Open menu");
+        settle(20, 3);
+        return mapsFrom(x.key('e'), windows);
+    }
 
     // Exit, to the end of the process.
     double exit()
@@ -365,7 +420,7 @@ std::string figure(const std::vector<double> &v)
 void print(const Results &r, const Options &o)
 {
     std::printf("\n%d rounds; figures are medians over rounds (min-max); ratio = program / floor\n\n", o.rounds);
-    std::printf("%-56s %-26s %-26s %s\n", "measure", "Lumvik", "bare-Qt floor", "ratio");
+    std::printf("%-68s %-26s %-26s %s\n", "measure", "Lumvik", "bare-Qt floor", "ratio");
     for (const std::string &m : r.order) {
         const auto &sides = r.values.at(m);
         const auto get = [&](const char *s) { return sides.count(s) ? sides.at(s) : std::vector<double>{}; };
@@ -376,7 +431,7 @@ void print(const Results &r, const Options &o)
             std::snprintf(buf, sizeof buf, "%.2fx", median(a) / median(b));
             ratio = buf;
         }
-        std::printf("%-56s %-26s %-26s %s\n", m.c_str(), figure(a).c_str(), figure(b).c_str(), ratio.c_str());
+        std::printf("%-68s %-26s %-26s %s\n", m.c_str(), figure(a).c_str(), figure(b).c_str(), ratio.c_str());
     }
 }
 
@@ -438,34 +493,35 @@ void round(Results &r, const Options &o, Side side, const fs::path &base, const 
         fillNotes(run, nullptr, side, o.notesMany, 0, 0);
         addMemory(r, side, o.notesMany, before, run.memory());
     }
+    std::vector<double> openAll;
     for (const Folder *f : {&few, &many}) {
         const std::string what = "Open All, " + (f == &few ? few_ : many_) + " files -> last window shown (ms)";
         const int notes = f == &few ? o.notesFew : o.notesMany;
-        if (side == Side::Lumvik) {
-            // LUMVIK SIDE, not built yet: Open All is reached through the Extras menu
-            // ("&Open", "Op&en All notes"). When it lands: click Extras (x 90), press O then E
-            // through XTest, and time from the E key's release to the last of `notes` maps,
-            // as clickFor() does for the floor.
-            r.row(what, side);
-            continue;
-        }
         Display x;
         Run run(x, side, *f, home, false);
         run.settle();
-        r.add(what, side, run.clickFor(kOpenAllX, notes));
+        openAll.push_back(side == Side::Lumvik ? run.openAll(notes) : run.clickFor(kOpenAllX, notes));
+        r.add(what, side, openAll.back());
     }
+    // Linear would be many / few; each round's own quotient.
+    r.add("Open All, " + many_ + " / " + few_ + " files (times)", side, openAll[1] / openAll[0]);
 }
 
-// The in-process scan: lvscan prints "name t1 t2 ..." per measure.
+// The in-process scans: lvscan prints "name t1 t2 ..." per measure, the floor first; every
+// other measure gets a row beside the floor's figures.
 void scan(Results &r, const Options &o, const Folder &full)
 {
     const std::string cmd = "'" + o.scan + "' '" + full.dir.string() + "' " + std::to_string(o.rounds);
     FILE *p = popen(cmd.c_str(), "r");
     if (!p)
         die("cannot run lvscan");
-    const std::string floorRow = "date scan / history over " + std::to_string(o.files) + " files, in-process (ms)";
+    const std::map<std::string, std::string> labels = {
+        {"datescan", "date scan (3 lines + date test)"},
+        {"history-scan", "history: only its scan with 2 lines"},
+    };
+    const std::string over = " over " + std::to_string(o.files) + " files, in-process (ms)";
+    std::vector<double> floor;
     char line[4096];
-    bool lumvik = false;
     while (std::fgets(line, sizeof line, p)) {
         std::istringstream in(line);
         std::string name;
@@ -475,19 +531,15 @@ void scan(Results &r, const Options &o, const Folder &full)
         while (in >> v)
             times.push_back(v);
         if (name == "floor") {
-            for (double t : times)
-                r.add(floorRow, Side::Floor, t);
-        } else {
-            lumvik = true;
-            const std::string row = name + " over " + std::to_string(o.files) + " files, in-process (ms)";
-            for (double t : times)
-                r.add(row, Side::Lumvik, t);
-            r.row(row, Side::Floor) = r.row(floorRow, Side::Floor);
+            floor = times;
+            continue;
         }
+        const std::string row = (labels.count(name) ? labels.at(name) : name) + over;
+        r.row(row, Side::Lumvik) = times;
+        r.row(row, Side::Floor) = floor;
     }
-    pclose(p);
-    if (!lumvik)
-        r.row(floorRow, Side::Lumvik);
+    if (pclose(p) != 0)
+        die("lvscan failed");
 }
 
 } // namespace

@@ -1,6 +1,11 @@
 // The folder scan in one process: the floor (readdir, then the first 256 bytes of every ".sav"
-// file) and, beside it, the program's own date scan and saved-notes history once they exist.
+// file) and, beside it, the program's own date scan and the scan under the saved-notes history.
 // Prints one line per measure: name, then the milliseconds of each round.
+#include "collection/FolderScan.h"
+#include "note/DateEntry.h"
+
+#include <QDate>
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -74,14 +79,22 @@ int main(int argc, char *argv[])
         return 2;
     }
     const std::string folder = argv[1];
+    const QString qFolder = QString::fromLocal8Bit(argv[1]);
     const int rounds = std::atoi(argv[2]);
     // One pass first, so every measure finds the folder in the page cache.
     floorScan(folder);
     measureAll({
         {"floor", [&] { return floorScan(folder); }, {}},
-        // LUMVIK SIDE, not built yet: the date scan and the saved-notes history over the same
-        // folder go here as {"datescan", ...} and {"history", ...}, each returning the number
-        // of files it read; lvbench prints any measure named here beside the floor.
+        // The date scan as the toolbar runs it for today, with no file of that day.
+        {"datescan", [&] {
+             const QString today = dateentry::zDateText(QDate::currentDate());
+             long files = 0;
+             for (const collection::ScannedFile &file : collection::zScanNoteFolder(qFolder, 3))
+                 files += collection::zMatchDate(file, today) != collection::DateMatch::Dated;
+             return files;
+         }, {}},
+        // Only the scan the history stands on: its own lines are not built here.
+        {"history-scan", [&] { return long(collection::zScanNoteFolder(qFolder, 2).size()); }, {}},
     }, rounds);
     return 0;
 }

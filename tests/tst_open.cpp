@@ -187,6 +187,17 @@ private slots:
                                         "The note file '" + folder + "/marker-only.sav' ends before its date line; the date scan passed it over."}));
     }
 
+    // A second name for a file that Open All has just opened brings that note to the front.
+    void openAllOpensALinkedFileOnce()
+    {
+        write("Note1.sav", noteBytes("One", "03/18/96"));
+        QVERIFY(QFile::link(env->path("Note1.sav"), env->path("Note2.sav")));
+        write("Note3.sav", noteBytes("Three", "03/18/96"));
+        startTool();
+        tool->mnuPopOpenAll_Click();
+        QCOMPARE(captions(), (QStringList{"1 One - Note1.sav - Saved", "2 Three - Note3.sav - Saved"}));
+    }
+
     // The same file, reached by another path, counts as open: the note reader's own test.
     void dateScanLeavesOpenNotesAlone()
     {

@@ -1,5 +1,6 @@
 #include "collection/FolderScan.h"
 
+#include "common/WordList.h"
 #include "note/NoteFile.h"
 #include "platform/Failure.h"
 
@@ -115,6 +116,15 @@ bool zReadHead(int dirFd, const char *name, QByteArray &head)
     return true;
 }
 
+// The date value of a note file's third line: what follows its first 14 characters, outer
+// spaces removed; a null text when the line holds no date marker.
+QString zDateValue(const QString &strLine)
+{
+    if (!strLine.contains(notefile::kDate))
+        return QString();
+    return modCommon::zTrimSpaces(strLine.mid(notefile::kDate.size()));
+}
+
 struct Entry {
     QByteArray name;
     bool regular; // known from the listing; otherwise asked of the file system
@@ -202,6 +212,20 @@ std::vector<ScannedFile> zScanNoteFolder(const QString &strFolder, int wcLines)
         files.push_back(std::move(file));
     }
     return files;
+}
+
+DateMatch zMatchDate(const ScannedFile &file, const QString &strDate)
+{
+    if (file.failure != 0)
+        return DateMatch::Failure;
+    if (file.lines.isEmpty())
+        return DateMatch::Empty;
+    if (!notefile::zHasMarker(file.lines.at(0)))
+        return DateMatch::PassOver;
+    if (file.lines.size() < 3)
+        return DateMatch::EndsEarly;
+    const QString date = zDateValue(file.lines.at(2));
+    return !date.isNull() && date == strDate ? DateMatch::Dated : DateMatch::PassOver;
 }
 
 } // namespace collection

@@ -39,4 +39,14 @@ struct ScannedFile {
 // Fails with 75 (and the system's reason) when the folder cannot be listed.
 std::vector<ScannedFile> zScanNoteFolder(const QString &strFolder, int wcLines);
 
+// What the date scan makes of a file scanned with (at least) 3 lines, for the day strDate.
+enum class DateMatch {
+    PassOver,  // no note file, another day or no date marker
+    Failure,   // the file could not be read
+    Empty,     // logged and passed over
+    EndsEarly, // the marker line but no date line: logged and passed over
+    Dated,     // a note of that day
+};
+DateMatch zMatchDate(const ScannedFile &file, const QString &strDate);
+
 } // namespace collection

@@ -3,9 +3,7 @@
 #include "collection/FolderScan.h"
 #include "common/Files.h"
 #include "common/Log.h"
-#include "common/WordList.h"
 #include "note/DateEntry.h"
-#include "note/NoteFile.h"
 #include "note/OpenNotes.h"
 #include "platform/Services.h"
 
@@ -30,15 +28,6 @@ void zLogPassedOver(const QString &strPath, const QString &strWhy)
     zWriteLog(line);
 }
 
-// The date value of a note file's third line: what follows its first 14 characters, outer
-// spaces removed; a null text when the line holds no date marker.
-QString zDateValue(const QString &strLine)
-{
-    if (!strLine.contains(notefile::kDate))
-        return QString();
-    return zTrimSpaces(strLine.mid(notefile::kDate.size()));
-}
-
 bool zIsOpen(const QString &strFile)
 {
     return !zWalkNotes(platform::Walk::Upward,
@@ -57,6 +46,7 @@ void frmTool::mnuPopOpen_Click()
 void frmTool::mnuPopOpenAll_Click()
 {
     QString inHand = services().programFolder;
+    const SameFileBatch batch;
     try {
         // zDoOpen passes over what is no note file and brings an open one to the front.
         for (const collection::ScannedFile &file : collection::zScanNoteFolder(inHand, 0)) {
@@ -84,26 +74,27 @@ void frmTool::mnuPopOpenDate_Click()
 void frmTool::zOpenDateNotes(const QString &strDate, qint16 wDoBeep)
 {
     QString inHand = services().programFolder;
+    const SameFileBatch batch;
     try {
         for (const collection::ScannedFile &file : collection::zScanNoteFolder(inHand, 3)) {
             inHand = file.path;
             // One file that cannot be read, or that ends too early, costs the day no other note.
-            if (file.failure != 0) {
+            switch (collection::zMatchDate(file, strDate)) {
+            case collection::DateMatch::Failure:
                 zOpenFailureMessage(file.path, Failure(file.failure, file.reason));
                 continue;
-            }
-            if (file.lines.isEmpty()) {
+            case collection::DateMatch::Empty:
                 zLogPassedOver(file.path, QStringLiteral("is empty"));
                 continue;
-            }
-            if (!notefile::zHasMarker(file.lines.at(0)))
-                continue;
-            if (file.lines.size() < 3) {
+            case collection::DateMatch::EndsEarly:
                 zLogPassedOver(file.path, QStringLiteral("ends before its date line"));
                 continue;
+            case collection::DateMatch::PassOver:
+                continue;
+            case collection::DateMatch::Dated:
+                break;
             }
-            const QString date = zDateValue(file.lines.at(2));
-            if (date.isNull() || date != strDate || zIsOpen(file.path))
+            if (zIsOpen(file.path))
                 continue;
             zDoOpen(file.path);
             if (wDoBeep == 1)

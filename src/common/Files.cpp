@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <functional>
 #include <limits>
 
@@ -23,12 +24,42 @@ QString zGetFileFromPath(const QString &strPath)
     return at < 0 ? QString() : strPath.mid(at + 1);
 }
 
+namespace {
+// The paths resolved while a SameFileBatch lives; null outside one.
+QHash<QString, QString> *gResolved = nullptr;
+
+QString zCanonical(const QString &strPath)
+{
+    if (!gResolved)
+        return QFileInfo(strPath).canonicalFilePath();
+    const auto known = gResolved->constFind(strPath);
+    if (known != gResolved->constEnd())
+        return *known;
+    return *gResolved->insert(strPath, QFileInfo(strPath).canonicalFilePath());
+}
+} // namespace
+
+SameFileBatch::SameFileBatch()
+    : m_outer(!gResolved)
+{
+    if (m_outer)
+        gResolved = new QHash<QString, QString>;
+}
+
+SameFileBatch::~SameFileBatch()
+{
+    if (m_outer) {
+        delete gResolved;
+        gResolved = nullptr;
+    }
+}
+
 bool zSameFile(const QString &strA, const QString &strB)
 {
     if (strA == strB)
         return true;
-    const QString a = QFileInfo(strA).canonicalFilePath();
-    return !a.isEmpty() && a == QFileInfo(strB).canonicalFilePath();
+    const QString a = zCanonical(strA);
+    return !a.isEmpty() && a == zCanonical(strB);
 }
 
 QString zShowOpenDialog(platform::CommonDialog &ctlDialog, const QString &strTitle, const QString &strFilter,

@@ -17,6 +17,20 @@ QString zGetFileFromPath(const QString &strPath);
 // ".." are resolved. File names that differ only in letter case are different files here.
 bool zSameFile(const QString &strA, const QString &strB);
 
+// While one lives, zSameFile resolves each path only once: a command that tests every file of
+// a folder against every open note would otherwise ask the file system for each pair. Live
+// only for one command's own run, as paths resolved meanwhile are taken as they were.
+class SameFileBatch {
+public:
+    SameFileBatch();
+    ~SameFileBatch();
+    SameFileBatch(const SameFileBatch &) = delete;
+    SameFileBatch &operator=(const SameFileBatch &) = delete;
+
+private:
+    bool m_outer; // the first of nested batches; it alone ends the resolving
+};
+
 // The chosen path, or empty when the user cancels (whatever CancelError says). Other failures
 // of the dialog pass on to the caller.
 QString zShowOpenDialog(platform::CommonDialog &ctlDialog, const QString &strTitle, const QString &strFilter,

@@ -27,8 +27,16 @@ void zSkipTaskbar(QWidget *w)
         return;
     xcb_connection_t *c = x11->connection();
     const xcb_window_t win = static_cast<xcb_window_t>(w->winId());
-    const xcb_atom_t state = internAtom(c, "_NET_WM_STATE");
-    const xcb_atom_t skip = internAtom(c, "_NET_WM_STATE_SKIP_TASKBAR");
+    // Each lookup waits for the X server; Open All shows a window per file. The names keep
+    // their atoms as long as the connection lives.
+    static xcb_connection_t *known = nullptr;
+    static xcb_atom_t state = XCB_ATOM_NONE;
+    static xcb_atom_t skip = XCB_ATOM_NONE;
+    if (known != c || state == XCB_ATOM_NONE || skip == XCB_ATOM_NONE) {
+        known = c;
+        state = internAtom(c, "_NET_WM_STATE");
+        skip = internAtom(c, "_NET_WM_STATE_SKIP_TASKBAR");
+    }
     if (state == XCB_ATOM_NONE || skip == XCB_ATOM_NONE)
         return;
     if (!w->isVisible()) {
