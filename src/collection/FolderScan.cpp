@@ -1,5 +1,6 @@
 #include "collection/FolderScan.h"
 
+#include "common/Log.h"
 #include "note/NoteFile.h"
 #include "platform/Failure.h"
 
@@ -202,6 +203,12 @@ std::vector<ScannedFile> zScanNoteFolder(const QString &strFolder, int wcLines)
         files.push_back(std::move(file));
     }
     return files;
+}
+
+void zLogPassedOver(const QString &strPath, const QString &strWhy, const QString &strScan)
+{
+    QString line = QStringLiteral("The note file '%1' %2; %3 passed it over.").arg(strPath, strWhy, strScan);
+    modCommon::zWriteLog(line);
 }
 
 } // namespace collection

@@ -39,4 +39,7 @@ struct ScannedFile {
 // Fails with 75 (and the system's reason) when the folder cannot be listed.
 std::vector<ScannedFile> zScanNoteFolder(const QString &strFolder, int wcLines);
 
+// One log line for a file a scan passed over: "The note file '<path>' <why>; <scan> passed it over."
+void zLogPassedOver(const QString &strPath, const QString &strWhy, const QString &strScan);
+
 } // namespace collection
