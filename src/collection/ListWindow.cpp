@@ -6,8 +6,9 @@
 
 namespace collection {
 
-ListWindow::ListWindow(QWidget *owner, const QString &strName, Qt::WindowFlags flags)
-    : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint | flags)
+// A title bar even without a caption: it carries the close box.
+ListWindow::ListWindow(QWidget *owner, const QString &strName)
+    : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(strName);
     platform::services().windows.load(this);

@@ -14,7 +14,7 @@ namespace collection {
 class ListWindow : public QDialog {
     Q_OBJECT
 public:
-    ListWindow(QWidget *owner, const QString &strName, Qt::WindowFlags flags);
+    ListWindow(QWidget *owner, const QString &strName);
     ~ListWindow() override;
 
     // The loaded window of that kind, or a new one, hidden.

@@ -12,7 +12,7 @@ namespace {
 constexpr int kLeast = 1500;
 }
 
-frmSaved::frmSaved(QWidget *owner) : ListWindow(owner, kName, Qt::WindowTitleHint)
+frmSaved::frmSaved(QWidget *owner) : ListWindow(owner, kName)
 {
     setWindowTitle(QStringLiteral("Saved Notes History"));
     setSizeGripEnabled(true);
