@@ -1,6 +1,7 @@
 #include "collection/FolderScan.h"
 
 #include "common/WordList.h"
+#include "common/Log.h"
 #include "note/NoteFile.h"
 #include "platform/Failure.h"
 
@@ -226,6 +227,12 @@ DateMatch zMatchDate(const ScannedFile &file, const QString &strDate)
         return DateMatch::EndsEarly;
     const QString date = zDateValue(file.lines.at(2));
     return !date.isNull() && date == strDate ? DateMatch::Dated : DateMatch::PassOver;
+}
+
+void zLogPassedOver(const QString &strPath, const QString &strWhy, const QString &strScan)
+{
+    QString line = QStringLiteral("The note file '%1' %2; %3 passed it over.").arg(strPath, strWhy, strScan);
+    modCommon::zWriteLog(line);
 }
 
 } // namespace collection

@@ -49,4 +49,7 @@ enum class DateMatch {
 };
 DateMatch zMatchDate(const ScannedFile &file, const QString &strDate);
 
+// One log line for a file a scan passed over: "The note file '<path>' <why>; <scan> passed it over."
+void zLogPassedOver(const QString &strPath, const QString &strWhy, const QString &strScan);
+
 } // namespace collection

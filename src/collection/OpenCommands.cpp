@@ -24,8 +24,7 @@ void zOpenFailureMessage(const QString &strPath, const Failure &f)
 
 void zLogPassedOver(const QString &strPath, const QString &strWhy)
 {
-    QString line = QStringLiteral("The note file '%1' %2; the date scan passed it over.").arg(strPath, strWhy);
-    zWriteLog(line);
+    collection::zLogPassedOver(strPath, strWhy, QStringLiteral("the date scan"));
 }
 
 bool zIsOpen(const QString &strFile)

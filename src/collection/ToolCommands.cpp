@@ -1,11 +1,81 @@
 #include "app/frmTool.h"
 
-void frmTool::mnuPopSaveConfirm_Click() {}
-void frmTool::mnuPopSaveNoConfirm_Click() {}
-void frmTool::mnuPopClose_Click() {}
-void frmTool::mnuPopCascade_Click() {}
-void frmTool::mnuPopMini_Click() {}
-void frmTool::mnuPopNormal_Click() {}
-void frmTool::mnuPopDel_Click() {}
-void frmTool::zShowList() {}
-void frmTool::zShowHistory() {}
+#include "common/Convert.h"
+#include "common/Log.h"
+#include "common/modCommon.h"
+#include "note/OpenNotes.h"
+#include "platform/Geometry.h"
+#include "platform/OnScreen.h"
+
+using namespace modCommon;
+using platform::Walk;
+
+// The save and close commands go downward, so the notes opened last come first and a note
+// that closes moves only notes already visited.
+
+void frmTool::mnuPopSaveConfirm_Click()
+{
+    zWalkNotes(Walk::Downward, [](frmNote &note) {
+        // A save that does not happen (cancelled, or not written) leaves the note unsaved; the
+        // walk goes on with the next note.
+        if (note.zTagWord(TagWord::SavedMark).isEmpty())
+            static_cast<void>(note.zDoConfirmSave(note.zTagWord(TagWord::FilePath)));
+    });
+}
+
+void frmTool::mnuPopSaveNoConfirm_Click()
+{
+    zWalkNotes(Walk::Downward, [](frmNote &note) {
+        if (note.zTagWord(TagWord::SavedMark).isEmpty())
+            static_cast<void>(note.mnuFileSave_Click());
+    });
+}
+
+void frmTool::mnuPopClose_Click()
+{
+    // Each note runs its own closing, save question included; one whose save did not happen
+    // stays open.
+    zWalkNotes(Walk::Downward, [](frmNote &note) { note.close(); });
+    // Numbering starts again only when no note is left, so no two open notes share a number.
+    if (zCountNotes() == 0)
+        wNoteCount = 0;
+}
+
+void frmTool::mnuPopCascade_Click()
+{
+    const qint32 firstTop = platform::zWinTop(this) + 1400;
+    const qint32 firstLeft = platform::zWinLeft(this) + 500;
+    qint32 top = firstTop;
+    qint32 left = firstLeft;
+    try {
+        zWalkNotes(Walk::Upward, [&](frmNote &note) {
+            // A place is a 16-bit number of twips; one beyond that fails before anything else.
+            // The first place passed this test with the first note, so a place that starts again
+            // there always passes.
+            zCInt(double(top));
+            zCInt(double(left));
+            // Past the bottom or right edge of the screen the cascade starts again at its first place.
+            if (!platform::zFitsOnScreen(&note, this, top, left)) {
+                top = firstTop;
+                left = firstLeft;
+            }
+            platform::zSetWinTop(&note, top);
+            platform::zSetWinLeft(&note, left);
+            platform::zBringToFront(&note);
+            top += 100;
+            left += 100;
+        });
+    } catch (const platform::Failure &f) {
+        zReportError(f, QStringLiteral("mnuPopCascade"), -1, -1);
+    }
+}
+
+void frmTool::mnuPopMini_Click()
+{
+    zWalkNotes(Walk::Upward, [](frmNote &note) { platform::zSetWindowState(&note, platform::WindowState::Minimized); });
+}
+
+void frmTool::mnuPopNormal_Click()
+{
+    zWalkNotes(Walk::Upward, [](frmNote &note) { platform::zSetWindowState(&note, platform::WindowState::Normal); });
+}

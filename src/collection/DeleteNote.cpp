@@ -1,0 +1,34 @@
+#include "app/frmTool.h"
+
+#include "common/Files.h"
+#include "common/Log.h"
+#include "common/Separators.h"
+#include "platform/Services.h"
+
+#include <QFile>
+
+using namespace modCommon;
+using platform::MsgAnswer;
+using platform::MsgButtons;
+using platform::MsgIcon;
+
+void frmTool::mnuPopDel_Click()
+{
+    // The dialog offers note files first, but whatever file is picked is deleted.
+    const QString file =
+        zShowOpenDialog(CMDlg1, QStringLiteral("Delete"), kNoteFilter, 2, QString(), platform::services().programFolder);
+    if (file.isEmpty())
+        return;
+    if (zMsgBox(QStringLiteral("Are you sure you want to delete ") + file + QStringLiteral("."), MsgButtons::YesNo,
+                MsgIcon::Question, QStringLiteral("Delete?")) != MsgAnswer::Yes)
+        return;
+    QFile doomed(file);
+    if (!doomed.remove()) {
+        // Gone already, no right to its folder, a folder picked: say so, and nothing is deleted.
+        zMsgBox(QStringLiteral("The file ") + file + QStringLiteral(" could not be deleted.") + kCrLf + kCrLf +
+                    doomed.errorString(),
+                MsgButtons::OkOnly, MsgIcon::None, QStringLiteral("Not deleted"));
+        return;
+    }
+    zMsgBox(file + QStringLiteral(" deleted."), MsgButtons::OkOnly, MsgIcon::None, QStringLiteral("File Deleted"));
+}

@@ -1,0 +1,130 @@
+#include "app/frmTool.h"
+
+#include "collection/FolderScan.h"
+#include "collection/SortedList.h"
+#include "collection/frmList.h"
+#include "collection/frmSaved.h"
+#include "common/Files.h"
+#include "common/Log.h"
+#include "common/WordList.h"
+#include "common/modCommon.h"
+#include "note/NoteFile.h"
+#include "note/OpenNotes.h"
+#include "platform/Geometry.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QPointer>
+
+using namespace modCommon;
+using collection::ListWindow;
+using platform::Failure;
+using platform::services;
+
+namespace {
+
+QString zActiveNoteLine(const frmNote &note)
+{
+    const QString title = note.zTagWord(TagWord::Title);
+    QString line = note.zTagWord(TagWord::Name) + QStringLiteral("     ") +
+                   (title.isEmpty() ? QStringLiteral("** No title on note **") : title);
+    if (!note.zTagWord(TagWord::SavedMark).isEmpty())
+        line += QStringLiteral(" (Saved)");
+    return line;
+}
+
+// The history line of a note file whose second line holds the header marker.
+QString zHistoryLine(const QString &strPath, const QString &strHeaderLine)
+{
+    const QString date = QLocale().toString(QFileInfo(strPath).lastModified().date(), QLocale::ShortFormat);
+    // The title as stored, after the eight characters of the marker.
+    const QString title = strHeaderLine.mid(notefile::kHeader.size());
+    return zGetFileFromPath(strPath) + kSpace + date +
+           (zTrimSpaces(title).isEmpty() ? QStringLiteral(" - No title information") : QStringLiteral(" - ") + title);
+}
+
+void zLogPassedOver(const QString &strPath, const QString &strWhy)
+{
+    collection::zLogPassedOver(strPath, strWhy, QStringLiteral("the history"));
+}
+
+} // namespace
+
+void frmTool::zShowList()
+{
+    frmList *list = ListWindow::zLoad<frmList>(this);
+    list->LBoxList->clear();
+    int lines = 0;
+    zWalkNotes(platform::Walk::Upward, [list, &lines](frmNote &note) {
+        collection::zAddSortedLine(list->LBoxList, zActiveNoteLine(note), note.zTagWord(TagWord::Name));
+        ++lines;
+    });
+    if (lines == 0) {
+        zMsgBox(QStringLiteral("There are no active notes."), platform::MsgButtons::OkOnly, platform::MsgIcon::None,
+                QStringLiteral("No Notes"));
+        wNoteCount = 0;
+        return;
+    }
+    // The close box unloads the window while it is shown.
+    const QPointer<frmList> shown = list;
+    list->zShowModal();
+    zWalkNotes(platform::Walk::Upward, [](frmNote &note) {
+        if (note.zTagWord(TagWord::Name) != strListPick)
+            return;
+        platform::zSetWindowState(&note, platform::WindowState::Normal);
+        platform::zBringToFront(&note);
+    });
+    strListPick.clear();
+    if (shown)
+        shown->LBoxList->clear();
+}
+
+void frmTool::zShowHistory()
+{
+    frmSaved *saved = ListWindow::zLoad<frmSaved>(this);
+    saved->LBoxHistory->clear();
+    const QString folder = services().programFolder;
+    int noteFiles = 0;
+    try {
+        for (const collection::ScannedFile &file : collection::zScanNoteFolder(folder, 2)) {
+            // One file that cannot be read, or that ends too early, costs the history no other note.
+            if (file.failure != 0) {
+                zLogPassedOver(file.path,
+                               QStringLiteral("could not be read (Error %1 : %2)").arg(file.failure).arg(file.reason));
+                continue;
+            }
+            if (file.lines.isEmpty()) {
+                zLogPassedOver(file.path, QStringLiteral("is empty"));
+                continue;
+            }
+            if (!notefile::zHasMarker(file.lines.at(0)))
+                continue;
+            if (file.lines.size() < 2) {
+                zLogPassedOver(file.path, QStringLiteral("holds only its marker line"));
+                continue;
+            }
+            ++noteFiles;
+            if (file.lines.at(1).contains(notefile::kHeader))
+                collection::zAddSortedLine(saved->LBoxHistory, zHistoryLine(file.path, file.lines.at(1)),
+                                           zGetFileFromPath(file.path));
+        }
+    } catch (const Failure &f) {
+        saved->LBoxHistory->clear();
+        zReportError(f, QStringLiteral("zShowHistory"), -1, -1);
+        return;
+    }
+    if (noteFiles == 0) {
+        zMsgBox(QStringLiteral("There are no notes saved."), platform::MsgButtons::OkOnly, platform::MsgIcon::None,
+                QStringLiteral("No Notes"));
+        return;
+    }
+    const QPointer<frmSaved> shown = saved;
+    saved->zShowModal();
+    // The pick is the whole file name, so a name with spaces opens too.
+    if (!strHistoryPick.isEmpty())
+        zDoOpen(QDir(folder).filePath(strHistoryPick));
+    strHistoryPick.clear();
+    if (shown)
+        shown->LBoxHistory->clear();
+}

@@ -1,0 +1,25 @@
+#include "collection/frmList.h"
+
+#include "collection/SortedList.h"
+#include "common/Handlers.h"
+#include "common/modCommon.h"
+#include "platform/Geometry.h"
+
+frmList::frmList(QWidget *owner) : ListWindow(owner, kName)
+{
+    platform::zSetGeometry(this, 2190, 2490, 2985, 2565);
+    setFixedSize(size());
+    LBoxList = new QListWidget(this);
+    LBoxList->setObjectName(QStringLiteral("LBoxList"));
+    platform::zSetGeometry(LBoxList, 0, 0, 3015, 2595);
+    // Only a double-click on a line is a pick; one on no line does nothing.
+    connect(LBoxList, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
+        modCommon::zRunHandler("LBoxList_DblClick", [this, item] { LBoxList_DblClick(item); });
+    });
+}
+
+void frmList::LBoxList_DblClick(QListWidgetItem *item)
+{
+    modCommon::strListPick = collection::zLinePick(item);
+    hide();
+}

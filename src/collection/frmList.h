@@ -1,0 +1,18 @@
+#pragma once
+
+#include "collection/ListWindow.h"
+
+#include <QListWidget>
+
+// The active notes list: one line for each open note; a double-click on a line picks that note.
+class frmList : public collection::ListWindow {
+    Q_OBJECT
+public:
+    static inline const QString kName = QStringLiteral("frmList");
+    explicit frmList(QWidget *owner);
+
+    QListWidget *LBoxList;
+
+private:
+    void LBoxList_DblClick(QListWidgetItem *item);
+};

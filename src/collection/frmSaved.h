@@ -1,0 +1,28 @@
+#pragma once
+
+#include "collection/ListWindow.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+class QResizeEvent;
+
+// The saved notes history: one line for each note file of the program folder; a double-click on
+// a line picks that file, Cancel picks nothing.
+class frmSaved : public collection::ListWindow {
+    Q_OBJECT
+public:
+    static inline const QString kName = QStringLiteral("frmSaved");
+    explicit frmSaved(QWidget *owner);
+
+    QListWidget *LBoxHistory;
+    QPushButton *PButCancel;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void LBoxHistory_DblClick(QListWidgetItem *item);
+    void PButCancel_Click();
+    void Form_Resize();
+};

@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# The commands on many notes as a person uses them under Xvfb: open three saved notes, cascade
+# them, open the saved notes history and double-click a line, a file whose name holds spaces.
+set -euo pipefail
+
+PROGRAM=$(realpath "$1")
+E2E_ARGS=("$PROGRAM")
+. "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_display 1280x1024 "$0"
+
+WORK=$(mktemp -d)
+trap 'kill "$PID" 2>/dev/null || true; rm -rf "$WORK"' EXIT
+mkdir -p "$WORK/prog"
+cp "$PROGRAM" "$WORK/prog/lumvik"
+e2e_environment
+
+shot() { [ -n "${LUMVIK_E2E_SHOTS:-}" ] && import -window root "$LUMVIK_E2E_SHOTS/$1.png" || true; }
+note_file() {
+  printf '[LUMVIK NOTE]\r\n[HEADER] %s\r\n[DATESPECIFIC] \r\n[FONTDATA] "MS Sans Serif" "8" "False" "False"\r\n%s text\r\n' "$2" "$2" >"$WORK/prog/$1"
+}
+note_file Note1.sav One
+note_file Note2.sav Two
+note_file Note3.sav Three
+
+"$WORK/prog/lumvik" >"$WORK/out.log" 2>&1 &
+PID=$!
+TOOL=$(window '^Lumvik - 1\.0$')
+
+# The Extras picture (64,16 inside the frame at 8,0), then entries by their access keys.
+extras() {
+  xdotool windowfocus --sync "$TOOL"
+  xdotool mousemove --window "$TOOL" 90 34 click 1
+  sleep 0.5
+  for key in "$@"; do
+    xdotool key "$key"
+    sleep 0.3
+  done
+}
+
+# &Open, Op&en All notes: each note one step further down and right.
+extras o e
+ONE=$(window '^1 One - Note1\.sav - Saved$')
+TWO=$(window '^2 Two - Note2\.sav - Saved$')
+THREE=$(window '^3 Three - Note3\.sav - Saved$')
+[ "$(position "$ONE")" = "208,234" ] || fail "note 1 opened at $(position "$ONE")"
+[ "$(position "$THREE")" = "221,247" ] || fail "note 3 opened at $(position "$THREE")"
+
+# &Manipulate Note, &Cascade All Notes: 1400 twips below and 500 right of the toolbar window,
+# then 100 more each, at 15 twips a pixel.
+extras m c
+sleep 0.5
+shot cascade
+[ "$(position "$ONE")" = "214,240" ] || fail "note 1 cascaded to $(position "$ONE")"
+[ "$(position "$TWO")" = "221,247" ] || fail "note 2 cascaded to $(position "$TWO")"
+[ "$(position "$THREE")" = "228,254" ] || fail "note 3 cascaded to $(position "$THREE")"
+
+# A fourth note file, not open yet, whose name holds spaces; it sorts first in the history.
+note_file 'a list.sav' Groceries
+
+# Note &Info, &Display Saved Notes; a double-click on the first line opens that file.
+extras i d
+HISTORY=$(window '^Saved Notes History$')
+sleep 0.5
+shot history
+xdotool mousemove --window "$HISTORY" 60 8 click --repeat 2 --delay 80 1
+window '^4 Groceries - a list\.sav - Saved$' >/dev/null
+for _ in $(seq 50); do xdotool search --onlyvisible --name '^Saved Notes History$' >/dev/null 2>&1 || break; sleep 0.1; done
+xdotool search --onlyvisible --name '^Saved Notes History$' >/dev/null 2>&1 && fail "the history stayed open"
+shot opened
+
+# Exit: the Exit picture at 120,16 inside the frame; nothing is changed, so nothing is asked.
+xdotool mousemove --window "$TOOL" 146 34 click 1
+for _ in $(seq 100); do kill -0 "$PID" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$PID" 2>/dev/null && fail "the program did not end"
+wait "$PID" || fail "the program ended with an error: $(cat "$WORK/out.log")"
+echo "end-to-end lists: all checks passed"
