@@ -81,14 +81,15 @@ void frmTool::zGetSets()
 
     // A place that cannot be read leaves the window where it stands.
     const auto place = [](const QString &strText) -> std::optional<float> {
-        std::optional<float> twips;
-        zLoadKey<std::optional<float>>(strText, twips, std::nullopt, [](const QString &s) {
-            const float v = zCSng(s);
-            if (std::fabs(v) > float(std::numeric_limits<qint32>::max() / 2))
-                throw platform::makeFailure(platform::err::Overflow);
-            return std::optional<float>(v);
-        });
-        return twips;
+        if (strText.isEmpty())
+            return std::nullopt;
+        try {
+            const float v = zCSng(strText);
+            if (std::fabs(v) <= float(std::numeric_limits<qint32>::max() / 2))
+                return v;
+        } catch (const platform::Failure &) {
+        }
+        return std::nullopt;
     };
     if (const std::optional<float> twips = place(top))
         platform::zSetWinTop(this, *twips);
