@@ -115,5 +115,5 @@ void frmTool::zGetSets()
 
 void frmTool::mnuPopCusSet_Click()
 {
-    frmSett::zShowModal(this);
+    platform::ModalWindow::zLoad<frmSett>(this)->zShowModal();
 }
