@@ -71,9 +71,9 @@ class TestLists : public ToolFixture {
 private:
     frmNote *newNote(const QString &strTag)
     {
-        tool->PicNew_Click();
-        notes().back()->setTag(strTag);
-        return notes().back();
+        frmNote *note = ToolFixture::newNote();
+        note->setTag(strTag);
+        return note;
     }
     void write(const QString &name, const QByteArray &bytes)
     {

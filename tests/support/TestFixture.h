@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <memory>
 
+class frmNote;
 class frmTool;
 
 // Runs act on the program's modal window of that kind that the next command shows; nothing
@@ -43,4 +44,6 @@ class ToolFixture : public TestFixture {
 protected:
     QPointer<frmTool> tool;
     void zSetUp() override;
+    // A new note, as New Note makes it.
+    frmNote *newNote();
 };
