@@ -48,11 +48,6 @@ class TestAllNotes : public ToolFixture {
     Q_OBJECT
 
 private:
-    frmNote *newNote()
-    {
-        tool->PicNew_Click();
-        return notes().back();
-    }
     // Opened from its file, then changed: unsaved, with a file path.
     frmNote *changedNoteWithFile(const QString &strFile)
     {

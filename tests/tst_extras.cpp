@@ -17,7 +17,7 @@ namespace {
 // Runs act on the modal window the next command shows, then closes that window with its
 // Done button, or with its close box when act asks for it by returning false.
 template<class Window, class Act>
-void zWhenShown(QObject *context, Act act)
+void zActThenDone(QObject *context, Act act)
 {
     QTimer::singleShot(0, context, [act] {
         auto *w = qobject_cast<Window *>(QApplication::activeModalWidget());
@@ -83,7 +83,7 @@ private slots:
         QFETCH(QString, layout);
         wCustomIcon = static_cast<qint16>(custom);
         wOpenIcon = static_cast<qint16>(open);
-        zWhenShown<frmIcon>(this, [](frmIcon &) { return true; });
+        zActThenDone<frmIcon>(this, [](frmIcon &) { return true; });
         tool->mnuPopCusTool_Click();
         QCOMPARE(zLayout(tool), layout);
         QCOMPARE(env->settings.writes, (QStringList{QStringLiteral("Dabbit/Icons/Open=%1").arg(open),
@@ -104,7 +104,7 @@ private slots:
     void togglesTwiceThenDone()
     {
         QStringList seen;
-        zWhenShown<frmIcon>(this, [&seen](frmIcon &w) {
+        zActThenDone<frmIcon>(this, [&seen](frmIcon &w) {
             seen << w.windowTitle() << w.LCusIconDesc->text() << w.LOpenIconDesc->text() << zIconState(w);
             w.PButCusIcon->click();
             seen << zIconState(w) << QString::number(wCustomIcon);
@@ -125,7 +125,7 @@ private slots:
         QCOMPARE(loaded.size(), size_t(1));
         QVERIFY(loaded.front()->isHidden());
         const frmIcon *shownAgain = nullptr;
-        zWhenShown<frmIcon>(this, [&shownAgain](frmIcon &w) {
+        zActThenDone<frmIcon>(this, [&shownAgain](frmIcon &w) {
             shownAgain = &w;
             w.PButOpenIcon->click();
             return true;
@@ -141,7 +141,7 @@ private slots:
 
     void togglesThenCloseBox()
     {
-        zWhenShown<frmIcon>(this, [](frmIcon &w) {
+        zActThenDone<frmIcon>(this, [](frmIcon &w) {
             w.PButCusIcon->click();
             w.PButOpenIcon->click();
             return false;
@@ -154,7 +154,7 @@ private slots:
 
         // Unloaded, so the next showing loads afresh from the flags.
         QString state;
-        zWhenShown<frmIcon>(this, [&state](frmIcon &w) {
+        zActThenDone<frmIcon>(this, [&state](frmIcon &w) {
             state = zIconState(w);
             return false;
         });
@@ -172,11 +172,11 @@ private slots:
             texts << w.windowTitle() << w.Caption() << w.LAbout->text();
             return true;
         };
-        zWhenShown<frmAbout>(this, collect);
+        zActThenDone<frmAbout>(this, collect);
         tool->mnuPopAbout_Click();
         QVERIFY(platform::services().windows.named("frmAbout").empty());
         // The right button on the frame between the pictures; the close box this time.
-        zWhenShown<frmAbout>(this, [&texts](frmAbout &w) {
+        zActThenDone<frmAbout>(this, [&texts](frmAbout &w) {
             texts << w.windowTitle() << w.Caption() << w.LAbout->text();
             return false;
         });

@@ -69,20 +69,11 @@ class TestLists : public ToolFixture {
     Q_OBJECT
 
 private:
-    // Runs act on the list window once it is shown modally by the command that follows.
-    template<class Window>
-    void whenShown(std::function<void(Window &)> act)
-    {
-        QTimer::singleShot(0, this, [act] {
-            if (auto *w = qobject_cast<Window *>(QApplication::activeModalWidget()))
-                act(*w);
-        });
-    }
     frmNote *newNote(const QString &strTag)
     {
-        tool->PicNew_Click();
-        notes().back()->setTag(strTag);
-        return notes().back();
+        frmNote *note = ToolFixture::newNote();
+        note->setTag(strTag);
+        return note;
     }
     void write(const QString &name, const QByteArray &bytes)
     {
@@ -112,7 +103,7 @@ private slots:
             newNote(tag);
         QStringList seen;
         QRect geometry;
-        whenShown<frmList>([&](frmList &list) {
+        zWhenShown<frmList>(this, [&](frmList &list) {
             seen = lines(list.LBoxList);
             geometry = list.geometry();
             list.close();
@@ -140,7 +131,7 @@ private slots:
         platform::zSetWindowState(one, WindowState(state));
         bool stayedAfterMiss = false;
         QPointer<frmList> shown;
-        whenShown<frmList>([&](frmList &list) {
+        zWhenShown<frmList>(this, [&](frmList &list) {
             shown = &list;
             doubleClick(list.LBoxList, QString());
             stayedAfterMiss = list.isVisible();
@@ -158,7 +149,7 @@ private slots:
         two->activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), two);
         QStringList seen;
-        whenShown<frmList>([&](frmList &list) {
+        zWhenShown<frmList>(this, [&](frmList &list) {
             seen = lines(list.LBoxList);
             list.close();
         });
@@ -204,7 +195,7 @@ private slots:
 
         QStringList seen;
         QString caption;
-        whenShown<frmSaved>([&](frmSaved &saved) {
+        zWhenShown<frmSaved>(this, [&](frmSaved &saved) {
             seen = lines(saved.LBoxHistory);
             caption = saved.windowTitle();
             doubleClick(saved.LBoxHistory, "my list.sav 3/18/96 -  Groceries");
@@ -250,7 +241,7 @@ private slots:
         if (!box.isEmpty())
             env->boxes.answer(MsgAnswer::Ok);
         int shownLines = -1;
-        whenShown<frmSaved>([&](frmSaved &saved) {
+        zWhenShown<frmSaved>(this, [&](frmSaved &saved) {
             shownLines = saved.LBoxHistory->count();
             saved.PButCancel->click();
         });
@@ -283,7 +274,7 @@ private slots:
         QFETCH(QString, how);
         write("a.sav", noteBytes("[HEADER] A"));
         bool stayed = false;
-        whenShown<frmSaved>([&](frmSaved &saved) {
+        zWhenShown<frmSaved>(this, [&](frmSaved &saved) {
             if (how == "close") {
                 saved.close();
                 return;
@@ -310,7 +301,7 @@ private slots:
         const auto outer = [](QWidget &w) {
             return QStringLiteral("%1x%2").arg(platform::zWinWidth(&w)).arg(platform::zWinHeight(&w));
         };
-        whenShown<frmSaved>([&](frmSaved &saved) {
+        zWhenShown<frmSaved>(this, [&](frmSaved &saved) {
             const auto layout = [&] {
                 const QRect button = saved.PButCancel->geometry();
                 const QSize list = saved.LBoxHistory->size();

@@ -24,11 +24,6 @@ class TestNoteSave : public ToolFixture {
     Q_OBJECT
 
 private:
-    frmNote *newNote()
-    {
-        tool->PicNew_Click();
-        return notes().back();
-    }
     // A note that was saved to a file and then changed.
     frmNote *changedNoteWithFile(const QString &file)
     {

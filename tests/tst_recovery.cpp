@@ -54,11 +54,6 @@ class TestRecovery : public ToolFixture {
     Q_OBJECT
 
 private:
-    frmNote *newNote()
-    {
-        tool->PicNew_Click();
-        return notes().back();
-    }
     // The program as after a crash: every window gone without closing, then a new start.
     void restart()
     {

@@ -223,12 +223,9 @@ private slots:
         wOpenToday = 1;
         QStringList seen;
         const auto showAnd = [&](const std::function<void(frmSett &)> &act) {
-            QTimer::singleShot(0, this, [&seen, act] {
-                auto *sett = qobject_cast<frmSett *>(QApplication::activeModalWidget());
-                if (!sett)
-                    return;
-                seen << QStringLiteral("%1 %2").arg(sett->CBoxToday->isChecked()).arg(sett->CBoxBeep->isChecked());
-                act(*sett);
+            zWhenShown<frmSett>(this, [&seen, act](frmSett &sett) {
+                seen << QStringLiteral("%1 %2").arg(sett.CBoxToday->isChecked()).arg(sett.CBoxBeep->isChecked());
+                act(sett);
             });
             tool->zMenuEntry("mnuPopCusSet")->trigger();
         };
@@ -282,11 +279,9 @@ private slots:
         // A regular file where the settings folder belongs: no store can be written, even by root.
         const QString folder = QFileInfo(env->configFile()).path();
         QVERIFY(TestEnv::writeFile(folder, "x"));
-        QTimer::singleShot(0, this, [] {
-            if (auto *sett = qobject_cast<frmSett *>(QApplication::activeModalWidget())) {
-                sett->CBoxToday->setChecked(true);
-                sett->PButDone->click();
-            }
+        zWhenShown<frmSett>(this, [](frmSett &sett) {
+            sett.CBoxToday->setChecked(true);
+            sett.PButDone->click();
         });
         tool->mnuCusPopSett_Click();
         QFile::remove(folder);

@@ -116,5 +116,5 @@ void frmTool::zGetSets()
 
 void frmTool::mnuPopCusSet_Click()
 {
-    frmSett::zShowModal(this);
+    platform::ModalWindow::zLoad<frmSett>(this)->zShowModal();
 }

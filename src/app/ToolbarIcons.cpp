@@ -2,7 +2,6 @@
 #include "app/frmTool.h"
 #include "common/modCommon.h"
 #include "platform/Geometry.h"
-#include "platform/Services.h"
 
 #include <QAction>
 
@@ -80,9 +79,7 @@ void frmTool::zAddOptionalIcons()
 void frmTool::mnuPopCusTool_Click()
 {
     // Done leaves the window loaded for the next showing; its close box unloads it.
-    const auto loaded = platform::services().windows.named(QStringLiteral("frmIcon"));
-    frmIcon *icon = loaded.empty() ? new frmIcon(this) : static_cast<frmIcon *>(loaded.front());
-    icon->zShowModal();
+    platform::ModalWindow::zLoad<frmIcon>(this)->zShowModal();
     zResetToolBar();
     zAddOptionalIcons();
 }

@@ -18,8 +18,7 @@ const QString kPostalAddress[] = {QStringLiteral(LUMVIK_POSTAL_NAME), QStringLit
 } // namespace
 
 frmAbout::frmAbout(QWidget *owner)
-    : ModalWindow(owner, QStringLiteral("frmAbout"),
-                  Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : ModalWindow(owner, kName, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(QStringLiteral("About Dabbit!"));
     platform::zSetGeometry(this, 3255, 3405, 4350, 5430);
@@ -68,6 +67,5 @@ void frmAbout::Form_Load()
 
 void frmTool::zShowAbout()
 {
-    auto *about = new frmAbout(this);
-    about->zShowModal();
+    platform::ModalWindow::zLoad<frmAbout>(this)->zShowModal();
 }

@@ -10,6 +10,7 @@ class QPushButton;
 class frmAbout : public platform::ModalWindow {
     Q_OBJECT
 public:
+    static inline const QString kName = QStringLiteral("frmAbout");
     explicit frmAbout(QWidget *owner);
 
     QLabel *LAbout;

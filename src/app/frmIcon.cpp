@@ -5,7 +5,6 @@
 #include "common/Handlers.h"
 #include "common/modCommon.h"
 #include "platform/Geometry.h"
-#include "platform/Services.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -82,9 +81,7 @@ void zToggle(qint16 &wFlag, QLabel *left, QLabel *right, QPushButton *button)
 
 } // namespace
 
-frmIcon::frmIcon(QWidget *owner)
-    : ModalWindow(owner, QStringLiteral("frmIcon"),
-                  Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+frmIcon::frmIcon(QWidget *owner) : ModalWindow(owner, kName)
 {
     setWindowTitle(QStringLiteral("Customize Toolbar"));
     platform::zSetGeometry(this, 3825, 2670, 3615, 3225);

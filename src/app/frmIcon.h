@@ -11,6 +11,7 @@ class QPushButton;
 class frmIcon : public platform::ModalWindow {
     Q_OBJECT
 public:
+    static inline const QString kName = QStringLiteral("frmIcon");
     explicit frmIcon(QWidget *owner);
 
     QLabel *PicCusLeft;

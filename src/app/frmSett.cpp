@@ -5,17 +5,9 @@
 #include "common/Handlers.h"
 #include "common/modCommon.h"
 #include "platform/Geometry.h"
-#include "platform/Services.h"
-#include "platform/Taskbar.h"
 
-#include <QCloseEvent>
-
-using platform::services;
-
-frmSett::frmSett(QWidget *owner)
-    : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+frmSett::frmSett(QWidget *owner) : ModalWindow(owner, kName)
 {
-    setObjectName(QStringLiteral("frmSett"));
     setWindowTitle(QStringLiteral("Settings"));
     setWindowIcon(icons::icon(icons::Icon::Custom));
     platform::zSetGeometry(this, 3495, 3795, 3165, 1830);
@@ -33,13 +25,7 @@ frmSett::frmSett(QWidget *owner)
     platform::zSetGeometry(PButDone, 1800, 1320, 1215, 375);
     LUMVIK_WIRE(PButDone, &QPushButton::clicked, this, PButDone_Click);
 
-    services().windows.load(this);
     modCommon::zRunHandler("Form_Load", [this] { Form_Load(); });
-}
-
-frmSett::~frmSett()
-{
-    services().windows.unload(this);
 }
 
 void frmSett::Form_Load()
@@ -61,26 +47,4 @@ void frmSett::PButDone_Click()
 {
     zSaveSets();
     hide();
-}
-
-void frmSett::reject()
-{
-    close();
-}
-
-void frmSett::closeEvent(QCloseEvent *event)
-{
-    // Unloaded without zSaveSets: the changes made in the window are dropped. (Not through
-    // WA_DeleteOnClose: exec() would then destroy the window that Done only hides.)
-    event->accept();
-    services().windows.unload(this);
-    deleteLater();
-}
-
-void frmSett::zShowModal(QWidget *owner)
-{
-    const std::vector<QWidget *> loaded = services().windows.named(QStringLiteral("frmSett"));
-    frmSett *sett = loaded.empty() ? new frmSett(owner) : static_cast<frmSett *>(loaded.front());
-    platform::zSkipTaskbar(sett);
-    sett->exec();
 }

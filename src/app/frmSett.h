@@ -1,16 +1,17 @@
 #pragma once
 
+#include "platform/ModalWindow.h"
+
 #include <QCheckBox>
-#include <QDialog>
 #include <QPushButton>
 
 // The settings window: the two start-up choices. Done stores them and hides the window, which
 // stays loaded with its state; the close box drops the changes and unloads it.
-class frmSett : public QDialog {
+class frmSett : public platform::ModalWindow {
     Q_OBJECT
 public:
+    static inline const QString kName = QStringLiteral("frmSett");
     explicit frmSett(QWidget *owner);
-    ~frmSett() override;
 
     QCheckBox *CBoxToday;
     QCheckBox *CBoxBeep;
@@ -18,15 +19,6 @@ public:
 
     // Copies the check boxes into the start-up settings and stores both keys.
     void zSaveSets();
-
-    // Shows the loaded settings window, or loads one, modally; returns when it is hidden or closed.
-    static void zShowModal(QWidget *owner);
-
-    // Escape closes the window as its close box does.
-    void reject() override;
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     void Form_Load();

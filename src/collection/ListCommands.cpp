@@ -18,7 +18,7 @@
 #include <QPointer>
 
 using namespace modCommon;
-using collection::ListWindow;
+using platform::ModalWindow;
 using platform::Failure;
 using platform::services;
 
@@ -53,7 +53,7 @@ void zLogPassedOver(const QString &strPath, const QString &strWhy)
 
 void frmTool::zShowList()
 {
-    frmList *list = ListWindow::zLoad<frmList>(this);
+    frmList *list = ModalWindow::zLoad<frmList>(this);
     list->LBoxList->clear();
     int lines = 0;
     zWalkNotes(platform::Walk::Upward, [list, &lines](frmNote &note) {
@@ -82,7 +82,7 @@ void frmTool::zShowList()
 
 void frmTool::zShowHistory()
 {
-    frmSaved *saved = ListWindow::zLoad<frmSaved>(this);
+    frmSaved *saved = ModalWindow::zLoad<frmSaved>(this);
     saved->LBoxHistory->clear();
     const QString folder = services().programFolder;
     int noteFiles = 0;

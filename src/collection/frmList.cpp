@@ -5,7 +5,7 @@
 #include "common/modCommon.h"
 #include "platform/Geometry.h"
 
-frmList::frmList(QWidget *owner) : ListWindow(owner, kName)
+frmList::frmList(QWidget *owner) : ModalWindow(owner, kName)
 {
     platform::zSetGeometry(this, 2190, 2490, 2985, 2565);
     setFixedSize(size());

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "collection/ListWindow.h"
+#include "platform/ModalWindow.h"
 
 #include <QListWidget>
 
 // The active notes list: one line for each open note; a double-click on a line picks that note.
-class frmList : public collection::ListWindow {
+class frmList : public platform::ModalWindow {
     Q_OBJECT
 public:
     static inline const QString kName = QStringLiteral("frmList");

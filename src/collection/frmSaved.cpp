@@ -12,7 +12,7 @@ namespace {
 constexpr int kLeast = 1500;
 }
 
-frmSaved::frmSaved(QWidget *owner) : ListWindow(owner, kName)
+frmSaved::frmSaved(QWidget *owner) : ModalWindow(owner, kName)
 {
     setWindowTitle(QStringLiteral("Saved Notes History"));
     setSizeGripEnabled(true);
@@ -45,7 +45,7 @@ void frmSaved::PButCancel_Click()
 
 void frmSaved::resizeEvent(QResizeEvent *event)
 {
-    QDialog::resizeEvent(event);
+    ModalWindow::resizeEvent(event);
     modCommon::zRunHandler("Form_Resize", [this] { Form_Resize(); });
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "collection/ListWindow.h"
+#include "platform/ModalWindow.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -9,7 +9,7 @@ class QResizeEvent;
 
 // The saved notes history: one line for each note file of the program folder; a double-click on
 // a line picks that file, Cancel picks nothing.
-class frmSaved : public collection::ListWindow {
+class frmSaved : public platform::ModalWindow {
     Q_OBJECT
 public:
     static inline const QString kName = QStringLiteral("frmSaved");

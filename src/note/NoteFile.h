@@ -37,6 +37,7 @@ struct NoteContent {
     bool fontItalic = false;
     QString text;       // line breaks as "\n"
     Encoding encoding = Encoding::TodaysRule;
+    bool operator==(const NoteContent &) const = default;
 };
 
 // The whole file as bytes, encoded by zEncodeNoteBytes.

@@ -25,7 +25,7 @@ using platform::MsgButtons;
 using platform::MsgIcon;
 using platform::services;
 
-void frmNote::zDoSave(const QString &strFile)
+notefile::NoteContent frmNote::zContent() const
 {
     notefile::NoteContent note;
     note.title = zTagWord(TagWord::Title);
@@ -36,8 +36,13 @@ void frmNote::zDoSave(const QString &strFile)
     note.fontItalic = FontItalic();
     note.text = Text();
     note.encoding = m_encoding;
+    return note;
+}
+
+void frmNote::zDoSave(const QString &strFile)
+{
     // The old file is replaced only once the new one is complete on disk.
-    platform::zWriteWholeFile(strFile, notefile::zEncodeNote(note));
+    platform::zWriteWholeFile(strFile, notefile::zEncodeNote(zContent()));
 }
 
 QString frmNote::zAskSavePath(const QString &strSuggestion)

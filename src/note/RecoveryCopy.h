@@ -11,17 +11,10 @@
 // line end, then that many bytes of UTF-8 and a line end, so no text needs an escape.
 namespace recovery {
 
-struct RecoveryRecord {
+// What the note file would hold (font size finite and above 0), and where that file is.
+struct RecoveryRecord : notefile::NoteContent {
     QString filePath; // empty for a note never saved
-    QString title;
-    QString date;
-    QString fontName;
-    float fontSize = 8; // finite and above 0
-    bool fontBold = false;
-    bool fontItalic = false;
-    notefile::Encoding encoding = notefile::Encoding::TodaysRule;
     notefile::FileStamp stamp;
-    QString text; // line breaks as "\n"
     bool operator==(const RecoveryRecord &) const = default;
 };
 

@@ -47,20 +47,13 @@ void frmNote::zKeepRecoveryCopy()
     TRecovery->stop();
     const QString path = zTagWord(TagWord::FilePath);
     recovery::RecoveryRecord record;
-    record.text = Text();
+    static_cast<notefile::NoteContent &>(record) = zContent();
     // A saved note is in its file; a note never saved and still empty loses nothing.
     if (zTagWord(TagWord::SavedMark) == kSavedMark || (path.isEmpty() && record.text.isEmpty())) {
         zDropRecoveryCopy();
         return;
     }
     record.filePath = path;
-    record.title = zTagWord(TagWord::Title);
-    record.date = zTagWord(TagWord::DateMarker);
-    record.fontName = FontName();
-    record.fontSize = FontSize();
-    record.fontBold = FontBold();
-    record.fontItalic = FontItalic();
-    record.encoding = m_encoding;
     record.stamp = m_stamp;
     try {
         const QString folder = recovery::zRecoveryFolder();

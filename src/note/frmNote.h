@@ -76,6 +76,8 @@ public:
     bool zDoConfirmSave(const QString &strOldFileName);
     // Writes this note to the file; fails with the reason when it cannot.
     void zDoSave(const QString &strFile);
+    // What zDoSave writes: title and date marker from the tag, font, text, encoding.
+    notefile::NoteContent zContent() const;
     // Prints the lines of the temporary print file on the surface at the font size in force,
     // each broken into pieces of at most 50 characters.
     void zParsePrintText(platform::PrintSurface &surface);

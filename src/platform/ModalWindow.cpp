@@ -1,6 +1,5 @@
 #include "platform/ModalWindow.h"
 
-#include "platform/Services.h"
 #include "platform/Taskbar.h"
 
 #include <QCloseEvent>
@@ -25,16 +24,17 @@ void ModalWindow::zShowModal()
     exec();
 }
 
-void ModalWindow::closeEvent(QCloseEvent *event)
-{
-    event->accept();
-    services().windows.unload(this);
-    deleteLater();
-}
-
 void ModalWindow::reject()
 {
     close();
+}
+
+void ModalWindow::closeEvent(QCloseEvent *event)
+{
+    // Not through WA_DeleteOnClose: exec() would then destroy a window that Done only hides.
+    event->accept();
+    services().windows.unload(this);
+    deleteLater();
 }
 
 } // namespace platform

@@ -32,3 +32,32 @@ window() {
 }
 
 position() { xdotool getwindowgeometry "$1" | sed -n 's/.*Position: \([0-9-]*\),\([0-9-]*\).*/\1,\2/p'; }
+
+# Waits up to 5 s for window $1 to carry the title $2.
+title_is() {
+  for _ in $(seq 50); do
+    [ "$(xdotool getwindowname "$1")" = "$2" ] && return 0
+    sleep 0.1
+  done
+  fail "title is '$(xdotool getwindowname "$1")', expected '$2'"
+}
+
+# A picture of the screen under LUMVIK_E2E_SHOTS, when that is set, for looking at a run.
+shot() { [ -n "${LUMVIK_E2E_SHOTS:-}" ] && import -window root "$LUMVIK_E2E_SHOTS/$1.png" || true; }
+
+# Clicks the Exit picture of the toolbar window $1: 120,16 inside the frame, which stands at 8,0.
+exit_program() { xdotool mousemove --window "$1" 146 34 click 1; }
+
+# Waits up to 10 s for the program (PID) to end, and fails unless it ended with 0.
+wait_end() {
+  for _ in $(seq 100); do kill -0 "$PID" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$PID" 2>/dev/null && fail "the program did not end"
+  wait "$PID" || fail "the program ended with an error: $(cat "$WORK/out.log")"
+  PID=
+}
+
+# Exit when nothing is left to ask about, and the end of the program.
+quit() {
+  exit_program "$1"
+  wait_end
+}

@@ -14,7 +14,6 @@ mkdir -p "$WORK/prog"
 cp "$PROGRAM" "$WORK/prog/lumvik"
 e2e_environment
 
-shot() { [ -n "${LUMVIK_E2E_SHOTS:-}" ] && import -window root "$LUMVIK_E2E_SHOTS/$1.png" || true; }
 note_file() {
   printf '[LUMVIK NOTE]\r\n[HEADER] %s\r\n[DATESPECIFIC] \r\n[FONTDATA] "MS Sans Serif" "8" "False" "False"\r\n%s text\r\n' "$2" "$2" >"$WORK/prog/$1"
 }
@@ -68,9 +67,6 @@ for _ in $(seq 50); do xdotool search --onlyvisible --name '^Saved Notes History
 xdotool search --onlyvisible --name '^Saved Notes History$' >/dev/null 2>&1 && fail "the history stayed open"
 shot opened
 
-# Exit: the Exit picture at 120,16 inside the frame; nothing is changed, so nothing is asked.
-xdotool mousemove --window "$TOOL" 146 34 click 1
-for _ in $(seq 100); do kill -0 "$PID" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$PID" 2>/dev/null && fail "the program did not end"
-wait "$PID" || fail "the program ended with an error: $(cat "$WORK/out.log")"
+# Nothing is changed, so Exit asks nothing.
+quit "$TOOL"
 echo "end-to-end lists: all checks passed"

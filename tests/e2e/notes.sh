@@ -19,15 +19,6 @@ e2e_environment
 mkdir -p "$WORK/home"
 export HOME="$WORK/home"
 
-shot() { [ -n "${LUMVIK_E2E_SHOTS:-}" ] && import -window root "$LUMVIK_E2E_SHOTS/$1.png" || true; }
-title_is() {
-  for _ in $(seq 50); do
-    [ "$(xdotool getwindowname "$1")" = "$2" ] && return 0
-    sleep 0.1
-  done
-  fail "title is '$(xdotool getwindowname "$1")', expected '$2'"
-}
-
 "$WORK/prog/lumvik" >"$WORK/out.log" 2>&1 &
 PID=$!
 
@@ -161,14 +152,7 @@ CONF="$WORK/config/Dabbit/Dabbit.conf"
 grep -qx 'OpenToday=1' "$CONF" || fail "Settings/OpenToday not stored: $(cat "$CONF")"
 grep -qx 'BeepToday=0' "$CONF" || fail "Settings/BeepToday not stored: $(cat "$CONF")"
 
-# Exit picture: 120,16 inside the frame, which stands at 8,0.
-quit() {
-  xdotool mousemove --window "$TOOL" 146 34 click 1
-  for _ in $(seq 100); do kill -0 "$PID" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$PID" 2>/dev/null && fail "the program did not end"
-  wait "$PID" || fail "the program ended with an error: $(cat "$WORK/out.log")"
-}
-quit
+quit "$TOOL"
 
 grep -qx 'Top=2205' "$CONF" || fail "Boot/Top not stored: $(cat "$CONF")"
 grep -qx 'Left=2715' "$CONF" || fail "Boot/Left not stored: $(cat "$CONF")"
@@ -183,5 +167,5 @@ window '^2 shopping\.sav - Saved$' >/dev/null
 sleep 0.5
 shot today
 [ -z "$(xdotool search --onlyvisible --name '^3 ' 2>/dev/null || true)" ] || fail "a third note opened"
-quit
+quit "$TOOL"
 echo "end-to-end: all checks passed"

@@ -25,12 +25,6 @@ on_screen() {
   [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le 640 ] && [ $((y + h)) -le 480 ] ||
     fail "$2 at $x,$y size ${w}x$h is not wholly on the 640x480 screen"
 }
-quit() {
-  xdotool mousemove --window "$1" 146 34 click 1
-  for _ in $(seq 100); do kill -0 "$PID" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$PID" 2>/dev/null && fail "the program did not end"
-  wait "$PID" || fail "the program ended with an error: $(cat "$WORK/out.log")"
-}
 
 # A place stored on a monitor to the right and below that is no longer there.
 printf '[Boot]\nTop=30000\nLeft=40000\n' >"$WORK/config/Dabbit/Dabbit.conf"

@@ -5,13 +5,6 @@
 set -euo pipefail
 
 source "$(dirname "${BASH_SOURCE[0]}")/crash_setup.sh"
-title_is() {
-  for _ in $(seq 50); do
-    [ "$(xdotool getwindowname "$1")" = "$2" ] && return 0
-    sleep 0.1
-  done
-  fail "title is '$(xdotool getwindowname "$1")', expected '$2'"
-}
 copies() { find "$WORK/state" -name '*.copy' 2>/dev/null | wc -l; }
 copies_are() {
   for _ in $(seq 100); do
@@ -36,15 +29,6 @@ save_as() {
   xdotool key ctrl+a
   xdotool type --delay 30 "$2"
   xdotool key Return
-}
-exit_program() {
-  xdotool mousemove --window "$TOOL" 146 34 click 1
-}
-wait_end() {
-  for _ in $(seq 100); do kill -0 "$PID" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$PID" 2>/dev/null && fail "the program did not end"
-  wait "$PID" || fail "the program ended with an error: $(cat "$WORK/out.log")"
-  PID=
 }
 BACK2='   2 notes that were not saved when the program last ended have been brought back.'
 
@@ -92,7 +76,7 @@ copies_are 0
 # A change, then Exit and "No" to the question: nothing is left to bring back.
 type_into "$NOTE2" 'x'
 copies_are 1
-exit_program
+exit_program "$TOOL"
 QUESTION=$(window '^Save\?$')
 xdotool windowfocus --sync "$QUESTION"
 xdotool key n
@@ -103,6 +87,6 @@ start
 sleep 1
 grep -q 'brought back' "$WORK/prog/Lumvik.log" && fail "notes brought back after a clean exit"
 [ -z "$(xdotool search --onlyvisible --name '^[0-9]' 2>/dev/null || true)" ] || fail "a note opened after a clean exit"
-exit_program
+exit_program "$TOOL"
 wait_end
 echo "recovery end to end: all checks passed"

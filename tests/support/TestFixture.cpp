@@ -22,3 +22,9 @@ void ToolFixture::zSetUp()
     tool = new frmTool;
     tool->show();
 }
+
+frmNote *ToolFixture::newNote()
+{
+    tool->PicNew_Click();
+    return notes().back();
+}

@@ -2,11 +2,25 @@
 
 #include "TestEnv.h"
 
+#include <QApplication>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <memory>
 
+class frmNote;
 class frmTool;
+
+// Runs act on the program's modal window of that kind that the next command shows; nothing
+// happens when another window is shown.
+template<class Window, class Act>
+void zWhenShown(QObject *context, Act act)
+{
+    QTimer::singleShot(0, context, [act] {
+        if (auto *w = qobject_cast<Window *>(QApplication::activeModalWidget()))
+            act(*w);
+    });
+}
 
 // Base of every test class: a fresh TestEnv around each test function, and a test fails when
 // a box or dialog came that it did not script, or left a scripted answer untaken.
@@ -30,4 +44,6 @@ class ToolFixture : public TestFixture {
 protected:
     QPointer<frmTool> tool;
     void zSetUp() override;
+    // A new note, as New Note makes it.
+    frmNote *newNote();
 };
