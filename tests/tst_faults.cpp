@@ -2,12 +2,15 @@
 
 #include "FullDisk.h"
 #include "app/frmTool.h"
+#include "collection/frmSaved.h"
 #include "common/modCommon.h"
 #include "note/frmNote.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QtTest>
+#include <cerrno>
 
 using namespace modCommon;
 using platform::MsgAnswer;
@@ -16,6 +19,12 @@ using platform::MsgIcon;
 
 namespace {
 const QByteArray kHead = "[LUMVIK NOTE]\r\n[HEADER] \r\n[DATESPECIFIC] \r\n[FONTDATA] \"Sans\" \"10\" \"False\" \"False\"\r\n";
+
+QByteArray datedNote(const QByteArray &title)
+{
+    return "[LUMVIK NOTE]\r\n[HEADER] " + title + "\r\n[DATESPECIFIC] 03/18/96\r\n[FONTDATA] \"Sans\" \"10\" \"False\" "
+           "\"False\"\r\n" + title + " text\r\n";
+}
 }
 
 // Files that are out of the ordinary and disks and folders that fail: each ends in a clear
@@ -201,6 +210,78 @@ private slots:
         const auto &box = env->boxes.shown().at(0);
         QCOMPARE(box.text, env->path("big.sav") + " is not opened: it holds 50 MB, and a note file may hold at most 16 MB.");
         QCOMPARE(box.buttons, MsgButtons::OkOnly);
+    }
+
+    // A scan goes on past a note file that broke between the listing and its read: the person
+    // is told which file and why (the history, which shows no box, logs it), the other notes
+    // come through, and nothing is written.
+    void scanGoesOnPastABrokenFile_data()
+    {
+        QTest::addColumn<QString>("scan");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("said"); // "@": the broken file
+        const QString report = "Bad call in 'zDoOpen'. Error (%1) : @: %2";
+        const QString box = "There was a problem opening the .SAV file '@'. Error %1 : %2";
+        const QString log = "The note file '@' could not be read (Error %1 : %2); the history passed it over.";
+        const QList<std::tuple<const char *, int, QString>> faults{
+            {"folder", 75, "Is a directory"}, {"unreadable", 75, "Permission denied"}, {"deleted", 53, "No such file or directory"}};
+        for (const auto &[fault, number, why] : faults) {
+            // Opening a note names the folder its own way.
+            const QString openWhy = QString(fault) == "folder" ? "file to open is a directory" : why;
+            QTest::addRow("Open All, %s", fault) << "all" << fault << report.arg(number).arg(openWhy);
+            QTest::addRow("date scan, %s", fault) << "date" << fault << box.arg(number).arg(why);
+            QTest::addRow("history, %s", fault) << "history" << fault << log.arg(number).arg(why);
+        }
+    }
+    void scanGoesOnPastABrokenFile()
+    {
+        QFETCH(QString, scan);
+        QFETCH(QString, fault);
+        QFETCH(QString, said);
+        for (const char *title : {"A", "B", "C"})
+            QVERIFY(TestEnv::writeFile(env->path(QString(title).toLower() + ".sav"), datedNote(title)));
+        const QString broken = env->path("b.sav");
+        platform::services().readFault = [broken, fault](const QString &strFile) {
+            if (strFile != broken)
+                return 0;
+            if (fault == "unreadable")
+                return EACCES;
+            QFile::remove(strFile);
+            if (fault == "folder")
+                QDir().mkdir(strFile);
+            return 0;
+        };
+        const QString message = QString(said).replace('@', broken);
+
+        QStringList listed;
+        if (scan == "history") {
+            QTimer::singleShot(0, this, [&listed] {
+                if (auto *saved = qobject_cast<frmSaved *>(QApplication::activeModalWidget())) {
+                    for (int k = 0; k < saved->LBoxHistory->count(); ++k)
+                        listed << saved->LBoxHistory->item(k)->text().section(' ', 0, 0);
+                    saved->PButCancel->click();
+                }
+            });
+            tool->mnuPopDisplay_Click();
+            QCOMPARE(listed, (QStringList{"a.sav", "c.sav"}));
+            QCOMPARE(TestEnv::logged(), QStringList{message});
+        } else {
+            env->boxes.answer(MsgAnswer::Ok);
+            if (scan == "all")
+                tool->mnuPopOpenAll_Click();
+            else
+                tool->zOpenDateNotes("03/18/96", 0);
+            QCOMPARE(env->boxes.shown().size(), size_t(1));
+            QCOMPARE(env->boxes.shown().at(0).text, message);
+            QStringList captions;
+            for (frmNote *n : notes())
+                captions << n->windowTitle();
+            QCOMPARE(captions, (QStringList{"1 A - a.sav - Saved", "2 C - c.sav - Saved"}));
+        }
+        QCOMPARE(TestEnv::readFile(env->path("a.sav")), datedNote("A"));
+        QCOMPARE(TestEnv::readFile(env->path("c.sav")), datedNote("C"));
+        if (fault == "unreadable")
+            QCOMPARE(TestEnv::readFile(broken), datedNote("B"));
     }
 
     void saveAsAnswersNotSavedWhenNothingWasWritten()

@@ -54,15 +54,6 @@ QStringList boxTexts(const TestEnv &env)
     return found;
 }
 
-// The log lines after the header, without their time stamps.
-QStringList logged()
-{
-    QStringList found = QString::fromUtf8(TestEnv::readFile(strLogFile)).split("\r\n", Qt::SkipEmptyParts);
-    found.removeIf([](const QString &l) { return l.startsWith("Logging initialized"); });
-    for (QString &l : found)
-        l = l.mid(l.indexOf("   ") + 3);
-    return found;
-}
 } // namespace
 
 class TestLists : public ToolFixture {
@@ -211,7 +202,7 @@ private slots:
         QCOMPARE(noteAt(0)->zTagWord(TagWord::FilePath), env->path("my list.sav"));
         QCOMPARE(strHistoryPick, QString());
         const QString folder = env->programFolder();
-        QCOMPARE(logged(), (QStringList{"The note file '" + folder + "/empty.sav' is empty; the history passed it over.",
+        QCOMPARE(TestEnv::logged(), (QStringList{"The note file '" + folder + "/empty.sav' is empty; the history passed it over.",
                                         "The note file '" + folder + "/gone.sav' could not be read (Error 53 : No such file or "
                                                                      "directory); the history passed it over.",
                                         "The note file '" + folder + "/marker-only.sav' holds only its marker line; the history "
@@ -248,7 +239,7 @@ private slots:
         tool->mnuPopDisplay_Click();
         QCOMPARE(boxTexts(*env), box.isEmpty() ? QStringList{} : QStringList{box});
         QCOMPARE(shownLines, box.isEmpty() ? 0 : -1);
-        QCOMPARE(logged().size(), logLines);
+        QCOMPARE(TestEnv::logged().size(), logLines);
     }
 
     void historyOfAFolderThatCannotBeListed()
@@ -258,7 +249,7 @@ private slots:
         tool->zShowHistory();
         const QString report = "Bad call in 'zShowHistory'. Error (53) : No such file or directory";
         QCOMPARE(boxTexts(*env), QStringList{"Lumvik 1.0 - 32 bit|" + report});
-        QCOMPARE(logged(), QStringList{report});
+        QCOMPARE(TestEnv::logged(), QStringList{report});
     }
 
     // Cancel, the close box and a double-click on no line open nothing.

@@ -39,16 +39,6 @@ QStringList texts(const std::vector<platform::ScriptedMessageBoxes::Shown> &boxe
     return found;
 }
 
-// The log lines after the header, without their time stamps.
-QStringList logged()
-{
-    QStringList lines = QString::fromUtf8(TestEnv::readFile(strLogFile)).split("\r\n", Qt::SkipEmptyParts);
-    if (!lines.isEmpty() && lines.first().startsWith("Logging initialized"))
-        lines.removeFirst();
-    for (QString &l : lines)
-        l = l.mid(l.indexOf("   ") + 3);
-    return lines;
-}
 } // namespace
 
 class TestOpen : public TestFixture {
@@ -151,7 +141,7 @@ private slots:
                                           "4 Other - other.sav - Saved", "5 SHOP.SAV - Saved", "6 Short - short.sav - Saved"}));
         QCOMPARE(texts(env->boxes.shown()),
                  QStringList{"Lumvik 1.0 - 32 bit|Bad call in 'zDoOpen'. Error (62) : Input past end of file"});
-        QCOMPARE(logged(), QStringList{"Bad call in 'zDoOpen'. Error (62) : Input past end of file"});
+        QCOMPARE(TestEnv::logged(), QStringList{"Bad call in 'zDoOpen'. Error (62) : Input past end of file"});
         // Again: every note is open already and is brought to the front instead.
         env->boxes.answer(MsgAnswer::Ok);
         tool->mnuOpenPopAll_Click();
@@ -183,7 +173,7 @@ private slots:
         QVERIFY(env->boxes.shown().empty());
         // The empty and the marker-only file are passed over with a line each, and the scan goes on.
         const QString folder = env->programFolder();
-        QCOMPARE(logged(), (QStringList{"The note file '" + folder + "/empty.sav' is empty; the date scan passed it over.",
+        QCOMPARE(TestEnv::logged(), (QStringList{"The note file '" + folder + "/empty.sav' is empty; the date scan passed it over.",
                                         "The note file '" + folder + "/marker-only.sav' ends before its date line; the date scan passed it over."}));
     }
 
@@ -284,7 +274,7 @@ private slots:
             QCOMPARE(shown[1].title + '|' + shown[1].text, box);
         QCOMPARE(captions(), opened);
         QCOMPARE(env->beeper.count, 0); // the menu command never beeps
-        QCOMPARE(logged().size(), logLines);
+        QCOMPARE(TestEnv::logged().size(), logLines);
     }
 
     void openNoteCommand()

@@ -4,6 +4,7 @@
 #include "common/Log.h"
 #include "note/NoteFile.h"
 #include "platform/Failure.h"
+#include "platform/SaveFile.h"
 
 #include <QFile>
 
@@ -83,16 +84,27 @@ platform::Failure zSystemFailure(int error)
 
 // The first bytes of a regular file: false when the entry is no regular file. Opened without
 // blocking, so that a FIFO that took the place of a file between listing and opening cannot
-// stop the scan; the file type is asked of the file that was opened.
-bool zReadHead(int dirFd, const char *name, QByteArray &head)
+// stop the scan; the file type is asked of the file that was opened. An entry the listing gave
+// as a regular file that is none by now fails, so the scan says what became of it.
+bool zReadHead(int dirFd, const char *name, const QString &strPath, bool listedRegular, QByteArray &head)
 {
+    if (const int fault = platform::zReadFault(strPath))
+        throw zSystemFailure(fault);
     const int fd = ::openat(dirFd, name, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
         throw zSystemFailure(errno);
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    const bool known = ::fstat(fd, &st) == 0;
+    const int error = errno;
+    if (!known || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        return false;
+        if (!listedRegular)
+            return false;
+        if (!known)
+            throw zSystemFailure(error);
+        if (S_ISDIR(st.st_mode))
+            throw zSystemFailure(EISDIR);
+        throw platform::Failure(platform::err::PathFileAccess, QStringLiteral("No longer a regular file"));
     }
     // The size known, one read is enough for a small file; asking again for the end costs a
     // call for every file of the folder.
@@ -193,9 +205,10 @@ std::vector<ScannedFile> zScanNoteFolder(const QString &strFolder, int wcLines)
     QByteArray head;
     for (const Entry &e : entries) {
         ScannedFile file;
+        file.path = prefix + QFile::decodeName(e.name);
         try {
             if (wcLines > 0) {
-                if (!zReadHead(dirFd, e.name.constData(), head))
+                if (!zReadHead(dirFd, e.name.constData(), file.path, e.regular, head))
                     continue;
                 file.lines = zFirstLines(head, wcLines);
             } else if (!e.regular) {
@@ -209,7 +222,6 @@ std::vector<ScannedFile> zScanNoteFolder(const QString &strFolder, int wcLines)
             file.failure = f.number();
             file.reason = f.description();
         }
-        file.path = prefix + QFile::decodeName(e.name);
         files.push_back(std::move(file));
     }
     return files;

@@ -10,10 +10,13 @@
 #include "note/NoteTag.h"
 #include "note/OpenNotes.h"
 #include "platform/Geometry.h"
+#include "platform/SaveFile.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 
 using namespace modCommon;
@@ -26,6 +29,9 @@ constexpr qint64 kMaxNoteFileBytes = 16 * kMegabyte;
 
 QByteArray zReadNoteFile(const QString &strFile, qint64 maxBytes = -1)
 {
+    if (const int fault = platform::zReadFault(strFile))
+        throw Failure(fault == ENOENT ? platform::err::FileNotFound : platform::err::PathFileAccess,
+                      strFile + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(fault)));
     QFile file(strFile);
     if (!file.open(QIODevice::ReadOnly))
         throw Failure(file.error() == QFileDevice::OpenError && !file.exists() ? platform::err::FileNotFound

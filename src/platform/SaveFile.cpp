@@ -26,4 +26,10 @@ void zWriteWholeFile(const QString &strFile, const QByteArray &bytes)
         fail(file->errorString());
 }
 
+int zReadFault(const QString &strFile)
+{
+    const ReadFault &fault = services().readFault;
+    return fault ? fault(strFile) : 0;
+}
+
 } // namespace platform

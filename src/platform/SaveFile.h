@@ -17,4 +17,12 @@ using SaveFileMaker = std::function<std::unique_ptr<QSaveFile>(const QString &st
 // one is complete on disk. Fails with 75 and the reason the file layer gave, the path in front.
 void zWriteWholeFile(const QString &strFile, const QByteArray &bytes);
 
+// The step before a note file is opened for reading, by a scan or by opening a note. The program
+// has none; a test breaks the file there (deletes it, puts a folder in its place) or gives the
+// system error the open is to fail with, since tests run as root and no file is unreadable to them.
+using ReadFault = std::function<int(const QString &strFile)>;
+
+// The system error the read of the file is to fail with, 0 for none.
+int zReadFault(const QString &strFile);
+
 } // namespace platform

@@ -20,6 +20,7 @@ void zInstallServices(MessageBoxes &boxes, DialogBackend &dialogs, SettingsStore
     s.beeper = &beeper;
     s.programFolder = programFolder;
     s.saveFiles = nullptr;
+    s.readFault = nullptr;
     s.folderProblem.clear();
 }
 

@@ -28,6 +28,8 @@ struct Services {
     WindowRegistry windows;
     // Empty: QSaveFile itself (zWriteWholeFile).
     SaveFileMaker saveFiles;
+    // Empty: no file breaks before it is read (zReadFault).
+    ReadFault readFault;
 };
 
 Services &services();

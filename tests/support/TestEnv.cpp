@@ -107,6 +107,15 @@ int TestEnv::logLines(const QString &file)
     return readFile(file).count("\r\n");
 }
 
+QStringList TestEnv::logged()
+{
+    QStringList lines = QString::fromUtf8(readFile(modCommon::strLogFile)).split("\r\n", Qt::SkipEmptyParts);
+    lines.removeIf([](const QString &l) { return l.startsWith("Logging initialized"); });
+    for (QString &l : lines)
+        l = l.mid(l.indexOf("   ") + 3);
+    return lines;
+}
+
 void TestEnv::unloadAllWindows()
 {
     platform::WindowRegistry &windows = platform::services().windows;

@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
@@ -44,6 +45,8 @@ public:
     [[nodiscard]] static bool writeFile(const QString &path, const QByteArray &bytes);
     static QByteArray fixture(const QString &name);
     static int logLines(const QString &file);
+    // The program's log lines after its header, without their time stamps.
+    static QStringList logged();
 
     // Closes and destroys every loaded window without asking anything.
     static void unloadAllWindows();
