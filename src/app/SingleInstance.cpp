@@ -1,5 +1,6 @@
 #include "app/SingleInstance.h"
 
+#include "platform/Geometry.h"
 #include "platform/System.h"
 
 #include <QDeadlineTimer>
@@ -99,20 +100,15 @@ void SingleInstance::zAnswer()
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
             if (!socket->canReadLine())
                 return;
-            if (socket->readLine() == kWake && m_window)
-                zBringToFront(m_window);
+            if (socket->readLine() == kWake && m_window) {
+                if (m_window->isMinimized())
+                    platform::zSetWindowState(m_window, platform::WindowState::Normal);
+                platform::zBringToFront(m_window);
+            }
             socket->write(kDone);
             socket->disconnectFromServer();
         });
     }
-}
-
-void zBringToFront(QWidget *window)
-{
-    window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
-    window->show();
-    window->raise();
-    window->activateWindow();
 }
 
 } // namespace startup

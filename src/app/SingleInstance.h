@@ -39,7 +39,4 @@ private:
     QPointer<QWidget> m_window;
 };
 
-// Shows a window normal (not minimized) above the others and gives it the focus.
-void zBringToFront(QWidget *window);
-
 } // namespace startup
