@@ -2,11 +2,13 @@
 
 #include "common/Convert.h"
 #include "common/Files.h"
+#include "common/Handlers.h"
 #include "common/Log.h"
 #include "common/WordList.h"
 #include "common/modCommon.h"
 
 #include <QFile>
+#include <QSignalMapper>
 #include <QtTest>
 
 using namespace modCommon;
@@ -163,6 +165,21 @@ private slots:
             QVERIFY(!lineWasWrittenBeforeBox);
         }
         QCOMPARE(TestEnv::readFile(strLogFile), logged ? kStamp + "   " + message.toLatin1() + "\r\n" : QByteArray());
+    }
+
+    void wiredHandlerTakesTheSignalsArgumentsUnderTheGuard()
+    {
+        QSignalMapper sender;
+        int got = 0;
+        zWire(&sender, &QSignalMapper::mappedInt, &sender, "Sender_Mapped", [&got](int value) {
+            got = value;
+            throw platform::makeFailure(13);
+        });
+        env->boxes.answer(platform::MsgAnswer::Ok);
+        emit sender.mappedInt(7);
+        QCOMPARE(got, 7);
+        QCOMPARE(env->boxes.shown().size(), size_t(1));
+        QCOMPARE(env->boxes.shown()[0].text, QStringLiteral("Bad call in 'Sender_Mapped'. Error (13) : Type mismatch"));
     }
 
     void deletedLogIsRecreatedWithoutHeader()

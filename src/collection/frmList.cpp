@@ -13,9 +13,8 @@ frmList::frmList(QWidget *owner) : ModalWindow(owner, kName)
     LBoxList->setObjectName(QStringLiteral("LBoxList"));
     platform::zSetGeometry(LBoxList, 0, 0, 3015, 2595);
     // Only a double-click on a line is a pick; one on no line does nothing.
-    connect(LBoxList, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
-        modCommon::zRunHandler("LBoxList_DblClick", [this, item] { LBoxList_DblClick(item); });
-    });
+    modCommon::zWire(LBoxList, &QListWidget::itemDoubleClicked, this, "LBoxList_DblClick",
+                     [this](QListWidgetItem *item) { LBoxList_DblClick(item); });
 }
 
 void frmList::LBoxList_DblClick(QListWidgetItem *item)

@@ -24,9 +24,8 @@ frmSaved::frmSaved(QWidget *owner) : ModalWindow(owner, kName)
     PButCancel->setAutoDefault(false);
     platform::zSetGeometry(PButCancel, 0, 0, 1095, 375);
     // Only a double-click on a line is a pick; one on no line does nothing.
-    connect(LBoxHistory, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
-        modCommon::zRunHandler("LBoxHistory_DblClick", [this, item] { LBoxHistory_DblClick(item); });
-    });
+    modCommon::zWire(LBoxHistory, &QListWidget::itemDoubleClicked, this, "LBoxHistory_DblClick",
+                     [this](QListWidgetItem *item) { LBoxHistory_DblClick(item); });
     LUMVIK_WIRE(PButCancel, &QPushButton::clicked, this, PButCancel_Click);
     Form_Resize();
 }

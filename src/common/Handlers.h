@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <exception>
+#include <type_traits>
 #include <utility>
 
 namespace modCommon {
@@ -27,13 +28,18 @@ void zRunHandler(const char *strProcName, F &&handler)
 }
 
 // Wires a handler to a signal: every time the signal fires, handler runs under zRunHandler
-// with strProcName as the name its failures are reported under. The connection ends with context.
+// with strProcName as the name its failures are reported under; a handler that takes the
+// signal's arguments gets them. The connection ends with context.
 template<class Sender, class Signal, class F>
 void zWire(Sender *sender, Signal signal, const QObject *context, QByteArray strProcName, F handler)
 {
-    QObject::connect(sender, signal, context, [name = std::move(strProcName), handler = std::move(handler)] {
-        zRunHandler(name.constData(), handler);
-    });
+    QObject::connect(sender, signal, context,
+                     [name = std::move(strProcName), handler = std::move(handler)](const auto &...args) {
+                         if constexpr (std::is_invocable_v<const F &, decltype(args)...>)
+                             zRunHandler(name.constData(), [&] { handler(args...); });
+                         else
+                             zRunHandler(name.constData(), handler);
+                     });
 }
 
 // A step whose failure is ignored without a message or a log line.
