@@ -1,5 +1,6 @@
 #include "app/SingleInstance.h"
 
+#include "common/Handlers.h"
 #include "platform/Geometry.h"
 #include "platform/System.h"
 
@@ -59,7 +60,7 @@ bool SingleInstance::zClaim()
     // A socket file left by a crashed run would block listen().
     QLocalServer::removeServer(m_socketPath);
     if (m_server->listen(m_socketPath)) {
-        connect(m_server.get(), &QLocalServer::newConnection, this, &SingleInstance::zAnswer);
+        modCommon::zWire(m_server.get(), &QLocalServer::newConnection, this, "zAnswer", [this] { zAnswer(); });
     } else {
         qWarning("Lumvik: no wake-up socket at %s: %s", qPrintable(m_socketPath), qPrintable(m_server->errorString()));
     }
@@ -97,7 +98,7 @@ void SingleInstance::zAnswer()
 {
     while (QLocalSocket *socket = m_server->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+        modCommon::zWire(socket, &QLocalSocket::readyRead, this, "zAnswer", [this, socket] {
             if (!socket->canReadLine())
                 return;
             if (socket->readLine() == kWake && m_window) {
