@@ -6,6 +6,7 @@
 #include "common/Separators.h"
 #include "common/WordList.h"
 #include "note/Captions.h"
+#include "note/OpenNotes.h"
 #include "platform/Failure.h"
 #include "platform/Geometry.h"
 #include "platform/Services.h"
@@ -79,6 +80,7 @@ frmNote::frmNote() : CMDlg1(this)
     // Designed client area; the menu bar comes on top of it.
     resize(platform::zTwipsToPx(3630), platform::zTwipsToPx(2520) + menuBar()->sizeHint().height());
     services().windows.load(this);
+    zNoteTagChanged(this);
 }
 
 frmNote::~frmNote()
@@ -281,6 +283,12 @@ QString frmNote::zTagWord(TagWord word) const
     return zGetWord(static_cast<qint16>(word), m_tag, kSpace);
 }
 
+void frmNote::setTag(const QString &strTag)
+{
+    m_tag = strTag;
+    zNoteTagChanged(this);
+}
+
 void frmNote::zSetTagWord(TagWord word, const QString &strNewWord)
 {
     zSetTagWords({{word, strNewWord}});
@@ -290,7 +298,7 @@ void frmNote::zSetTagWords(std::initializer_list<std::pair<TagWord, QString>> wo
 {
     for (const auto &[word, newWord] : words)
         m_tag = zReplaceWord(static_cast<qint16>(word), newWord, m_tag, kSpace);
-    m_tag = zCleanUpTag(m_tag);
+    setTag(zCleanUpTag(m_tag));
 }
 
 void frmNote::TName_Change()
@@ -306,7 +314,7 @@ void frmNote::zUnSaveNote()
         setWindowTitle(zUnsavedNoteCaption(zNoteNumber(zTagWord(TagWord::Name)), zTagWord(TagWord::Title),
                                            zTagWord(TagWord::FilePath)));
     } else {
-        m_tag = zCleanUpTag(m_tag);
+        setTag(zCleanUpTag(m_tag));
     }
     TRecovery->start();
 }
