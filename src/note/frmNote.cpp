@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QStyle>
 #include <QMenuBar>
 #include <QTextDocument>
 #include <QTimer>
@@ -29,7 +30,21 @@ namespace {
 constexpr float kMaxFontSize = 2160.0f;
 // How long typing must stop before the recovery copy is written.
 constexpr int kRecoveryDelayMs = 1000;
+
+// The height of a note's menu bar. Every note has the same entries in the same font and style, and
+// measuring them took a twentieth of the time a new note takes: measured once for a font and style.
+int zMenuBarHeight(const QMenuBar *bar)
+{
+    static QString measured; // the style and font the height was measured in
+    static int height = -1;
+    const QString now = bar->style()->name() + QLatin1Char('|') + bar->font().key();
+    if (height < 0 || now != measured) {
+        measured = now;
+        height = bar->sizeHint().height();
+    }
+    return height;
 }
+} // namespace
 
 bool NoteText::event(QEvent *e)
 {
@@ -78,7 +93,7 @@ frmNote::frmNote() : CMDlg1(this)
     zBuildMenus();
 
     // Designed client area; the menu bar comes on top of it.
-    resize(platform::zTwipsToPx(3630), platform::zTwipsToPx(2520) + menuBar()->sizeHint().height());
+    resize(platform::zTwipsToPx(3630), platform::zTwipsToPx(2520) + zMenuBarHeight(menuBar()));
     services().windows.load(this);
     zNoteTagChanged(this);
 }
