@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QWidget>
+#include <cmath>
 
 namespace {
 // Places as the toolbar window has them, in pixels of its client area.
@@ -13,6 +15,10 @@ constexpr QPoint kNew(16, 16), kOpenAll(72, 16), kExit(128, 16);
 constexpr QSize kPicture(36, 36), kTool(178, 60), kNote(242, 187);
 
 int gCount = 0;
+// The place of the last note, in twips (15 to the pixel) from the toolbar window's.
+int gTop = 1200, gLeft = 300;
+
+int px(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
 
 void showNote(const QWidget *tool, const QString &text)
 {
@@ -21,8 +27,18 @@ void showNote(const QWidget *tool, const QString &text)
     note->setAttribute(Qt::WA_DeleteOnClose);
     note->setWindowTitle(QString::number(gCount));
     note->setPlainText(text);
-    // Where the program puts its notes: below the toolbar window, 100 twips further each time.
-    note->setGeometry(tool->x() + 27 + (gCount - 1) * 100 / 15, tool->y() + 87 + (gCount - 1) * 100 / 15, kNote.width(), kNote.height());
+    // Where the program puts its notes: below the toolbar window, 100 twips further each time,
+    // and past the bottom or right edge of the screen again below the toolbar window. Windows
+    // left to run off the screen would cost the X server far less than the program's do.
+    gTop += 100;
+    gLeft += 100;
+    const QRect area = tool->screen()->availableGeometry();
+    const auto place = [tool] { return QRect(QPoint(tool->x() + px(gLeft), tool->y() + px(gTop)), kNote); };
+    if (place().bottom() > area.bottom() || place().right() > area.right()) {
+        gTop = 1300;
+        gLeft = 400;
+    }
+    note->setGeometry(place());
     note->show();
 }
 

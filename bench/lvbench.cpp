@@ -39,6 +39,8 @@ struct Options {
     int notesFew = 100;    // notes for memory, Exit and Open All
     int notesMany = 1000;  // notes for memory and Open All
     int timedClicks = 30;  // New Note clicks timed, each after the program has gone idle
+    std::string only;      // a group of measures alone: start, new, memory, exit, openall or scan
+    bool runs(const std::string &group) const { return only.empty() || only == group; }
 };
 
 double nowMs()
@@ -466,19 +468,19 @@ void round(Results &r, const Options &o, Side side, const fs::path &base, const 
 {
     const fs::path home = base / "home";
     const std::string few_ = std::to_string(o.notesFew), many_ = std::to_string(o.notesMany);
-    {
+    if (o.runs("start") || o.runs("exit")) {
         Display x;
         Run run(x, side, empty, home, false);
         r.add("start-up: exec -> toolbar window shown (ms)", side, run.startMs);
         run.settle();
         r.add("Exit, no note open (ms)", side, run.exit());
     }
-    {
+    if (o.runs("start")) {
         Display x;
         Run run(x, side, full, home, true);
         r.add("start-up, " + std::to_string(o.files) + " note files, OpenToday (ms)", side, run.startMs);
     }
-    {
+    if (o.runs("new") || o.runs("memory") || o.runs("exit")) {
         Display x;
         Run run(x, side, empty, home, false);
         const auto before = run.memory();
@@ -486,13 +488,15 @@ void round(Results &r, const Options &o, Side side, const fs::path &base, const 
         addMemory(r, side, o.notesFew, before, run.memory());
         r.add("Exit, " + few_ + " notes open (ms)", side, run.exit());
     }
-    {
+    if (o.runs("memory")) {
         Display x;
         Run run(x, side, empty, home, false);
         const auto before = run.memory();
         fillNotes(run, nullptr, side, o.notesMany, 0, 0);
         addMemory(r, side, o.notesMany, before, run.memory());
     }
+    if (!o.runs("openall"))
+        return;
     std::vector<double> openAll;
     for (const Folder *f : {&few, &many}) {
         const std::string what = "Open All, " + (f == &few ? few_ : many_) + " files -> last window shown (ms)";
@@ -566,10 +570,12 @@ int main(int argc, char *argv[])
             o.notesFew = 10;
             o.notesMany = 30;
             o.timedClicks = 5;
-        } else if (a == "--rounds")
+        } else if (a == "--only")
+            o.only = next();
+        else if (a == "--rounds")
             o.rounds = std::atoi(next().c_str());
         else {
-            std::fprintf(stderr, "usage: lvbench --lumvik PATH --floor PATH --scan PATH [--small] [--rounds N]\n");
+            std::fprintf(stderr, "usage: lvbench --lumvik PATH --floor PATH --scan PATH [--small] [--rounds N] [--only start|new|memory|exit|openall|scan]\n");
             return 2;
         }
     }
@@ -596,7 +602,8 @@ int main(int argc, char *argv[])
             round(r, o, first, base, empty, full, few, many);
             round(r, o, second, base, empty, full, few, many);
         }
-        scan(r, o, full);
+        if (o.runs("scan"))
+            scan(r, o, full);
         print(r, o);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "lvbench: %s\n", e.what());

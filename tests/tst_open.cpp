@@ -3,12 +3,14 @@
 #include "app/frmTool.h"
 #include "collection/FolderScan.h"
 #include "common/modCommon.h"
+#include "note/OpenNotes.h"
 #include "note/frmNote.h"
 #include "platform/Failure.h"
 
 #include <QDir>
 #include <QFile>
 #include <QtTest>
+#include <optional>
 
 #include <sys/stat.h>
 
@@ -202,6 +204,43 @@ private slots:
         tool->zOpenDateNotes("03/18/96", 1);
         QCOMPARE(captions(), (QStringList{"1 Two - link.sav - Saved", "2 One - Note1.sav - Saved"}));
         QCOMPARE(env->beeper.count, 1);
+    }
+
+    // Which note holds a file, walking the notes or looking them up in a batch, while notes open,
+    // come to hold another file and close.
+    void noteHoldingFollowsTheNotes_data()
+    {
+        QTest::addColumn<bool>("batch");
+        QTest::newRow("walk") << false;
+        QTest::newRow("batch") << true;
+    }
+    void noteHoldingFollowsTheNotes()
+    {
+        QFETCH(bool, batch);
+        write("Note1.sav", noteBytes("One", ""));
+        write("Note2.sav", noteBytes("Two", ""));
+        const QString one = env->path("Note1.sav"), two = env->path("Note2.sav"), link = env->path("link.sav");
+        QVERIFY(QFile::link(two, link));
+        startTool();
+        std::optional<OpenNotesBatch> held;
+        if (batch)
+            held.emplace();
+        QCOMPARE(zNoteHolding(one), nullptr);
+        tool->zDoOpen(one);
+        QPointer<frmNote> first = notes().at(0);
+        QCOMPARE(zNoteHolding(one), first.data());
+        first->zSetTagWord(TagWord::FilePath, two);
+        QCOMPARE(zNoteHolding(one), nullptr);
+        QCOMPARE(zNoteHolding(link), first.data());
+        tool->zDoOpen(one);
+        QPointer<frmNote> second = notes().at(1);
+        QCOMPARE(zNoteHolding(one), second.data());
+        // Two notes hold the file: the first of them.
+        second->zSetTagWord(TagWord::FilePath, two);
+        QCOMPARE(zNoteHolding(two), first.data());
+        QVERIFY(first->close());
+        QCOMPARE(zNoteHolding(two), second.data());
+        QCOMPARE(zNoteHolding(one), nullptr);
     }
 
     void dateScanGoesOnPastAFileItCannotRead()

@@ -27,12 +27,6 @@ void zLogPassedOver(const QString &strPath, const QString &strWhy)
     collection::zLogPassedOver(strPath, strWhy, QStringLiteral("the date scan"));
 }
 
-bool zIsOpen(const QString &strFile)
-{
-    return !zWalkNotes(platform::Walk::Upward,
-                       [&strFile](frmNote &note) { return !zSameFile(note.zTagWord(TagWord::FilePath), strFile); });
-}
-
 } // namespace
 
 void frmTool::mnuPopOpen_Click()
@@ -45,7 +39,7 @@ void frmTool::mnuPopOpen_Click()
 void frmTool::mnuPopOpenAll_Click()
 {
     QString inHand = services().programFolder;
-    const SameFileBatch batch;
+    const OpenNotesBatch batch;
     try {
         // zDoOpen passes over what is no note file and brings an open one to the front.
         for (const collection::ScannedFile &file : collection::zScanNoteFolder(inHand, 0)) {
@@ -73,7 +67,7 @@ void frmTool::mnuPopOpenDate_Click()
 void frmTool::zOpenDateNotes(const QString &strDate, qint16 wDoBeep)
 {
     QString inHand = services().programFolder;
-    const SameFileBatch batch;
+    const OpenNotesBatch batch;
     try {
         for (const collection::ScannedFile &file : collection::zScanNoteFolder(inHand, 3)) {
             inHand = file.path;
@@ -93,7 +87,7 @@ void frmTool::zOpenDateNotes(const QString &strDate, qint16 wDoBeep)
             case collection::DateMatch::Dated:
                 break;
             }
-            if (zIsOpen(file.path))
+            if (zNoteHolding(file.path))
                 continue;
             zDoOpen(file.path);
             if (wDoBeep == 1)

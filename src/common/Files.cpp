@@ -54,6 +54,12 @@ SameFileBatch::~SameFileBatch()
     }
 }
 
+QString zFileKey(const QString &strPath)
+{
+    const QString resolved = zCanonical(strPath);
+    return resolved.isEmpty() ? QLatin1Char('\0') + strPath : resolved;
+}
+
 bool zSameFile(const QString &strA, const QString &strB)
 {
     if (strA == strB)

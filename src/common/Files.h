@@ -17,6 +17,10 @@ QString zGetFileFromPath(const QString &strPath);
 // ".." are resolved. File names that differ only in letter case are different files here.
 bool zSameFile(const QString &strA, const QString &strB);
 
+// One text for all the paths zSameFile takes for one file: the resolved path, or for a path that
+// cannot be resolved the path itself (marked, so that it never equals a resolved one).
+QString zFileKey(const QString &strPath);
+
 // While one lives, zSameFile resolves each path only once: a command that tests every file of
 // a folder against every open note would otherwise ask the file system for each pair. Live
 // only for one command's own run, as paths resolved meanwhile are taken as they were.

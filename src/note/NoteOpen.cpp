@@ -85,15 +85,13 @@ qint16 frmTool::zValidNoteOpen(const QString &strFile)
     if (!notefile::zHasMarker(line))
         return 0;
     // A note that already holds the file is brought to the front instead.
-    const bool notOpen = zWalkNotes(platform::Walk::Upward, [&strFile](frmNote &note) {
-        if (!zSameFile(note.zTagWord(TagWord::FilePath), strFile))
-            return true;
-        if (note.isMinimized())
-            platform::zSetWindowState(&note, platform::WindowState::Normal);
-        platform::zBringToFront(&note);
-        return false;
-    });
-    return notOpen ? -1 : 0;
+    frmNote *note = zNoteHolding(strFile);
+    if (note) {
+        if (note->isMinimized())
+            platform::zSetWindowState(note, platform::WindowState::Normal);
+        platform::zBringToFront(note);
+    }
+    return note ? 0 : -1;
 }
 
 void frmTool::zDoOpen(const QString &strFile)

@@ -79,7 +79,7 @@ bool frmNote::zSaveTo(const QString &strFile)
     } catch (const Failure &f) {
         // Not written: the note must go on showing as unsaved.
         setWindowTitle(oldCaption);
-        m_tag = oldTag;
+        setTag(oldTag);
         zMsgBox(QStringLiteral("Note %1 could not be saved to %2.").arg(number, QDir::toNativeSeparators(strFile)) + kCrLf +
                     kCrLf + f.description(),
                 MsgButtons::OkOnly, MsgIcon::None, QStringLiteral("Not saved"));

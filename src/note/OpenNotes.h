@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Files.h"
 #include "note/frmNote.h"
 #include "platform/Services.h"
 
@@ -33,3 +34,25 @@ inline int zCountNotes()
     zWalkNotes(platform::Walk::Upward, [&count](frmNote &) { ++count; });
     return count;
 }
+
+// The first open note, upward, whose file is strFile (zSameFile); null when no note holds it.
+frmNote *zNoteHolding(const QString &strFile);
+
+// While one lives, zNoteHolding looks the file up among the open notes instead of visiting each,
+// and every path is resolved once (SameFileBatch): a command that opens a whole folder would
+// otherwise ask every open note about every file. A note whose tag is set meanwhile is looked
+// at again (zNoteTagChanged). Live only for one command's own run.
+class OpenNotesBatch {
+public:
+    OpenNotesBatch();
+    ~OpenNotesBatch();
+    OpenNotesBatch(const OpenNotesBatch &) = delete;
+    OpenNotesBatch &operator=(const OpenNotesBatch &) = delete;
+
+private:
+    modCommon::SameFileBatch m_files;
+    bool m_outer; // the first of nested batches; it alone drops the index
+};
+
+// A note tells this whenever its tag is set, as the file it holds may have changed.
+void zNoteTagChanged(frmNote *note);

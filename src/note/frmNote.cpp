@@ -6,6 +6,7 @@
 #include "common/Separators.h"
 #include "common/WordList.h"
 #include "note/Captions.h"
+#include "note/OpenNotes.h"
 #include "platform/Failure.h"
 #include "platform/Geometry.h"
 #include "platform/Services.h"
@@ -13,6 +14,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QStyle>
 #include <QMenuBar>
 #include <QTextDocument>
 #include <QTimer>
@@ -28,7 +30,21 @@ namespace {
 constexpr float kMaxFontSize = 2160.0f;
 // How long typing must stop before the recovery copy is written.
 constexpr int kRecoveryDelayMs = 1000;
+
+// The height of a note's menu bar. Every note has the same entries in the same font and style, and
+// measuring them took a twentieth of the time a new note takes: measured once for a font and style.
+int zMenuBarHeight(const QMenuBar *bar)
+{
+    static QString measured; // the style and font the height was measured in
+    static int height = -1;
+    const QString now = bar->style()->name() + QLatin1Char('|') + bar->font().key();
+    if (height < 0 || now != measured) {
+        measured = now;
+        height = bar->sizeHint().height();
+    }
+    return height;
 }
+} // namespace
 
 bool NoteText::event(QEvent *e)
 {
@@ -77,8 +93,9 @@ frmNote::frmNote() : CMDlg1(this)
     zBuildMenus();
 
     // Designed client area; the menu bar comes on top of it.
-    resize(platform::zTwipsToPx(3630), platform::zTwipsToPx(2520) + menuBar()->sizeHint().height());
+    resize(platform::zTwipsToPx(3630), platform::zTwipsToPx(2520) + zMenuBarHeight(menuBar()));
     services().windows.load(this);
+    zNoteTagChanged(this);
 }
 
 frmNote::~frmNote()
@@ -281,6 +298,12 @@ QString frmNote::zTagWord(TagWord word) const
     return zGetWord(static_cast<qint16>(word), m_tag, kSpace);
 }
 
+void frmNote::setTag(const QString &strTag)
+{
+    m_tag = strTag;
+    zNoteTagChanged(this);
+}
+
 void frmNote::zSetTagWord(TagWord word, const QString &strNewWord)
 {
     zSetTagWords({{word, strNewWord}});
@@ -290,7 +313,7 @@ void frmNote::zSetTagWords(std::initializer_list<std::pair<TagWord, QString>> wo
 {
     for (const auto &[word, newWord] : words)
         m_tag = zReplaceWord(static_cast<qint16>(word), newWord, m_tag, kSpace);
-    m_tag = zCleanUpTag(m_tag);
+    setTag(zCleanUpTag(m_tag));
 }
 
 void frmNote::TName_Change()
@@ -306,7 +329,7 @@ void frmNote::zUnSaveNote()
         setWindowTitle(zUnsavedNoteCaption(zNoteNumber(zTagWord(TagWord::Name)), zTagWord(TagWord::Title),
                                            zTagWord(TagWord::FilePath)));
     } else {
-        m_tag = zCleanUpTag(m_tag);
+        setTag(zCleanUpTag(m_tag));
     }
     TRecovery->start();
 }

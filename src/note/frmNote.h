@@ -39,7 +39,7 @@ public:
     platform::CommonDialog CMDlg1;
 
     QString Tag() const { return m_tag; }
-    void setTag(const QString &strTag) { m_tag = strTag; }
+    void setTag(const QString &strTag);
 
     // One word of the note tag, read with zGetWord and the space as separator.
     QString zTagWord(TagWord word) const;
