@@ -412,7 +412,7 @@ double median(std::vector<double> v)
 std::string figure(const std::vector<double> &v)
 {
     if (v.empty())
-        return "not built yet";
+        return "not measured";
     char buf[96];
     const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
     std::snprintf(buf, sizeof buf, "%.1f (%.1f-%.1f)", median(v), *lo, *hi);
