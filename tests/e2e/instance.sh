@@ -4,18 +4,8 @@
 # taken over; a copy in another folder runs side by side.
 set -euo pipefail
 
-PROGRAM=$(realpath "$1")
-E2E_ARGS=("$PROGRAM")
 . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
-e2e_display 1280x1024 "$0"
-
-WORK=$(mktemp -d)
-PIDS=()
-trap 'for p in "${PIDS[@]}"; do kill -9 "$p" 2>/dev/null || true; done; rm -rf "$WORK"' EXIT
-mkdir -p "$WORK/a" "$WORK/b"
-cp "$PROGRAM" "$WORK/a/lumvik"
-cp "$PROGRAM" "$WORK/b/lumvik"
-e2e_environment
+e2e_begin 1280x1024 "$1" a b
 
 # The toolbar window of one process, waiting up to 10 s for it.
 toolbar_of() {

@@ -10,6 +10,27 @@ e2e_display() {
   fi
 }
 
+# The usual start of a script: PROGRAM from the script's argument, the script again under an Xvfb
+# of the given size, a temporary WORK folder removed at the end together with any program left
+# running (PID, or PIDS when there are several), a copy of the program in each folder named (under
+# WORK), and the per-user folders.
+e2e_begin() {
+  local size=$1 dir
+  PROGRAM=$(realpath "$2")
+  shift 2
+  E2E_ARGS=("$PROGRAM")
+  e2e_display "$size" "$0"
+  WORK=$(mktemp -d)
+  PID=
+  PIDS=()
+  trap 'kill -9 $PID "${PIDS[@]}" 2>/dev/null || true; rm -rf "$WORK"' EXIT
+  for dir in "$@"; do
+    mkdir -p "$WORK/$dir"
+    cp "$PROGRAM" "$WORK/$dir/lumvik"
+  done
+  e2e_environment
+}
+
 # The program's per-user folders inside $WORK, and a plain platform with no desktop theme.
 e2e_environment() {
   mkdir -p "$WORK/config" "$WORK/runtime" "$WORK/data"

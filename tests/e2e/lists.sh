@@ -3,16 +3,8 @@
 # them, open the saved notes history and double-click a line, a file whose name holds spaces.
 set -euo pipefail
 
-PROGRAM=$(realpath "$1")
-E2E_ARGS=("$PROGRAM")
 . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
-e2e_display 1280x1024 "$0"
-
-WORK=$(mktemp -d)
-trap 'kill "$PID" 2>/dev/null || true; rm -rf "$WORK"' EXIT
-mkdir -p "$WORK/prog"
-cp "$PROGRAM" "$WORK/prog/lumvik"
-e2e_environment
+e2e_begin 1280x1024 "$1" prog
 
 note_file() {
   printf '[LUMVIK NOTE]\r\n[HEADER] %s\r\n[DATESPECIFIC] \r\n[FONTDATA] "MS Sans Serif" "8" "False" "False"\r\n%s text\r\n' "$2" "$2" >"$WORK/prog/$1"

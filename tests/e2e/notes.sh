@@ -5,16 +5,8 @@
 # then a second start that opens today's notes by itself.
 set -euo pipefail
 
-PROGRAM=$(realpath "$1")
-E2E_ARGS=("$PROGRAM")
 . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
-e2e_display 1280x1024 "$0"
-
-WORK=$(mktemp -d)
-trap 'kill "$PID" 2>/dev/null || true; rm -rf "$WORK"' EXIT
-mkdir -p "$WORK/prog"
-cp "$PROGRAM" "$WORK/prog/lumvik"
-e2e_environment
+e2e_begin 1280x1024 "$1" prog
 # The print dialog offers a file in the home folder: a temporary one.
 mkdir -p "$WORK/home"
 export HOME="$WORK/home"

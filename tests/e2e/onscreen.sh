@@ -3,17 +3,9 @@
 # this one, and notes that would run off the bottom start again below the toolbar window.
 set -euo pipefail
 
-PROGRAM=$(realpath "$1")
-E2E_ARGS=("$PROGRAM")
 . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
-e2e_display 640x480 "$0"
-
-WORK=$(mktemp -d)
-PID=
-trap 'kill "$PID" 2>/dev/null || true; rm -rf "$WORK"' EXIT
-mkdir -p "$WORK/prog" "$WORK/config/Dabbit"
-cp "$PROGRAM" "$WORK/prog/lumvik"
-e2e_environment
+e2e_begin 640x480 "$1" prog
+mkdir -p "$WORK/config/Dabbit"
 
 # x y width height of a window's frame.
 geometry() {
