@@ -133,6 +133,58 @@ private slots:
                                      "other.sav:3", "plain.sav:3", "SHOP.SAV:3", "short.sav:3"}));
     }
 
+    // A folder large enough to be read by several threads keeps every file in name order, each
+    // with its own lines.
+    void largeFolderScanKeepsOrderAndLines()
+    {
+        const int count = 5000;
+        for (int i = 1; i <= count; ++i)
+            write(QStringLiteral("n%1.sav").arg(i), noteBytes("T" + QByteArray::number(i), "01/01/01"));
+        write("n77.sav", ""); // an empty one among them stays in its place
+        const std::vector<collection::ScannedFile> files = collection::zScanNoteFolder(env->programFolder(), 3);
+        QCOMPARE(files.size(), size_t(count));
+        for (int i = 1; i <= count; ++i) {
+            const collection::ScannedFile &f = files[size_t(i - 1)];
+            QCOMPARE(f.path, env->path(QStringLiteral("n%1.sav").arg(i)));
+            const QStringList lines = i == 77 ? QStringList{}
+                                              : QStringList{"[LUMVIK NOTE]", QStringLiteral("[HEADER] T%1").arg(i),
+                                                            "[DATESPECIFIC] 01/01/01"};
+            QCOMPARE(f.lines, lines);
+        }
+    }
+
+    // A scan begun ahead answers the first scan of its folder and lines as a scan then would,
+    // its failure included; any other scan reads the folder as it is now.
+    void scanAheadAnswersOnceForItsFolderAndLines()
+    {
+        const auto summary = [](const std::vector<collection::ScannedFile> &files) {
+            QStringList found;
+            for (const collection::ScannedFile &f : files)
+                found << QFileInfo(f.path).fileName() + ':' + f.lines.join('|');
+            return found;
+        };
+        write("a.sav", noteBytes("A", "03/18/96"));
+        write("b.sav", noteBytes("B", "03/18/96"));
+        const QStringList now = summary(collection::zScanNoteFolder(env->programFolder(), 3));
+        collection::zScanAhead(env->programFolder(), 3);
+        QCOMPARE(summary(collection::zScanNoteFolder(env->programFolder(), 2)).size(), 2); // other lines: scanned anew
+        QCOMPARE(summary(collection::zScanNoteFolder(env->programFolder(), 3)), now);
+        write("c.sav", noteBytes("C", "03/18/96"));
+        QCOMPARE(summary(collection::zScanNoteFolder(env->programFolder(), 3)).size(), 3);
+
+        const QString gone = env->path("gone");
+        const int failure = zFailureNumber([&] { collection::zScanNoteFolder(gone, 3); });
+        QVERIFY(failure != 0);
+        collection::zScanAhead(gone, 3);
+        QCOMPARE(zFailureNumber([&] { collection::zScanNoteFolder(gone, 3); }), failure);
+
+        // One nobody takes is let go of; the next scan reads the folder.
+        collection::zScanAhead(env->programFolder(), 3);
+        collection::zDropScanAhead();
+        write("d.sav", noteBytes("D", "03/18/96"));
+        QCOMPARE(summary(collection::zScanNoteFolder(env->programFolder(), 3)).size(), 4);
+    }
+
     void openAllOpensEveryNoteFile()
     {
         makeFixtureFolder();

@@ -43,6 +43,15 @@ QString zReadSetting(const char *section, const char *key)
     return platform::services().settings->read(kSettingsApp, QString::fromLatin1(section), QString::fromLatin1(key));
 }
 
+bool zStoredOpenToday(platform::SettingsStore &store)
+{
+    try {
+        return zCInt(store.read(kSettingsApp, QStringLiteral("Settings"), QStringLiteral("OpenToday"))) == 1;
+    } catch (const platform::Failure &) {
+        return false;
+    }
+}
+
 void zWriteSetting(const char *section, const char *key, const QString &value)
 {
     zWriteSettings(section, {{QString::fromLatin1(key), value}});

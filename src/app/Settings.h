@@ -4,6 +4,10 @@
 #include <QString>
 #include <utility>
 
+namespace platform {
+class SettingsStore;
+}
+
 // The application name every setting is stored under (~/.config/Dabbit/Dabbit.conf).
 inline const QString kSettingsApp = QStringLiteral("Dabbit");
 
@@ -15,5 +19,9 @@ QString zReadSetting(const char *section, const char *key);
 void zWriteSetting(const char *section, const char *key, const QString &value);
 // Several keys of one section in one write of the store, logged the same way.
 void zWriteSettings(const char *section, const QList<std::pair<QString, QString>> &keysAndValues);
+
+// Whether the store asks for today's notes at start-up, read from it before the services are in
+// place; what counts is what zGetSets makes of the same key.
+bool zStoredOpenToday(platform::SettingsStore &store);
 
 } // namespace modCommon

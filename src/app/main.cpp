@@ -1,24 +1,34 @@
 #include "Icons.h"
 #include "app/CommandLine.h"
+#include "app/Settings.h"
 #include "app/SingleInstance.h"
 #include "app/frmTool.h"
+#include "collection/FolderScan.h"
 #include "platform/Services.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 
 int main(int argc, char *argv[])
 {
     startup::zSetIdentity();
     if (const int code = startup::zReadCommandLine(argc, argv); code >= 0)
         return code;
+    const platform::ProgramFolder folder = platform::zFindProgramFolder();
+    // Today's notes are looked for while the toolkit starts, so a large folder adds no wait.
+    if (platform::QtSettingsStore store; modCommon::zStoredOpenToday(store))
+        collection::zScanAhead(folder.folder, collection::kDateScanLines);
+    const auto dropScan = qScopeGuard(collection::zDropScanAhead);
     startup::zChooseQtPlatform();
     QApplication app(argc, argv);
     icons::shareStyleIcons();
-    platform::zInstallQtServices();
+    platform::zInstallQtServices(folder);
     startup::SingleInstance instance(platform::services().programFolder);
     if (!instance.zClaim())
         return instance.zWakeRunning() ? 0 : 1;
     auto *tool = new frmTool;
+    // Start-up has taken its scan, or had no use for it.
+    collection::zDropScanAhead();
     instance.zRaiseOnWake(tool);
     QObject::connect(tool, &frmTool::unloaded, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     tool->show();

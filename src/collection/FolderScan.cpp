@@ -5,13 +5,18 @@
 #include "note/NoteFile.h"
 #include "platform/Failure.h"
 #include "platform/SaveFile.h"
+#include "platform/Services.h"
 
 #include <QFile>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <exception>
+#include <future>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -86,10 +91,11 @@ platform::Failure zSystemFailure(int error)
 // blocking, so that a FIFO that took the place of a file between listing and opening cannot
 // stop the scan; the file type is asked of the file that was opened. An entry the listing gave
 // as a regular file that is none by now fails, so the scan says what became of it.
-bool zReadHead(int dirFd, const char *name, const QString &strPath, bool listedRegular, QByteArray &head)
+bool zReadHead(int dirFd, const char *name, const QString &strPath, bool listedRegular, QByteArray &head,
+               const platform::ReadFault &fault)
 {
-    if (const int fault = platform::zReadFault(strPath))
-        throw zSystemFailure(fault);
+    if (const int error = fault ? fault(strPath) : 0)
+        throw zSystemFailure(error);
     const int fd = ::openat(dirFd, name, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
         throw zSystemFailure(errno);
@@ -172,7 +178,25 @@ QStringList zFirstLines(QByteArrayView head, int wcLines)
     return notefile::zSplitLines(notefile::zDecodeNoteBytes(head.first(end).toByteArray()));
 }
 
-std::vector<ScannedFile> zScanNoteFolder(const QString &strFolder, int wcLines)
+namespace {
+
+// Reading the heads is most of a scan's cost and each file stands alone: a large folder is read
+// by a few threads at once, each into its own slots of the result, so the order stays the listing's.
+constexpr size_t kFilesPerThread = 1024;
+constexpr unsigned kMostThreads = 6;
+
+unsigned zScanThreads(size_t files)
+{
+    const unsigned cores = qMax(1u, std::thread::hardware_concurrency());
+    return unsigned(std::min<size_t>({files / kFilesPerThread + 1, cores, kMostThreads}));
+}
+
+struct Slot {
+    ScannedFile file;
+    bool kept = false;
+};
+
+std::vector<ScannedFile> zScan(const QString &strFolder, int wcLines, const platform::ReadFault &fault)
 {
     const QByteArray folder = QFile::encodeName(strFolder);
     const int dirFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -199,32 +223,121 @@ std::vector<ScannedFile> zScanNoteFolder(const QString &strFolder, int wcLines)
     }
     std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return zFileNameLess(a.name, b.name); });
 
-    std::vector<ScannedFile> files;
-    files.reserve(entries.size());
     const QString prefix = strFolder.endsWith(QLatin1Char('/')) ? strFolder : strFolder + QLatin1Char('/');
-    QByteArray head;
-    for (const Entry &e : entries) {
-        ScannedFile file;
-        file.path = prefix + QFile::decodeName(e.name);
-        try {
-            if (wcLines > 0) {
-                if (!zReadHead(dirFd, e.name.constData(), file.path, e.regular, head))
-                    continue;
-                file.lines = zFirstLines(head, wcLines);
-            } else if (!e.regular) {
-                struct stat st {};
-                if (::fstatat(dirFd, e.name.constData(), &st, 0) != 0)
-                    throw zSystemFailure(errno);
-                if (!S_ISREG(st.st_mode))
-                    continue;
+    std::vector<Slot> places(entries.size());
+    const auto readRange = [&](size_t from, size_t to) {
+        QByteArray head;
+        for (size_t k = from; k < to; ++k) {
+            const Entry &e = entries[k];
+            ScannedFile &file = places[k].file;
+            file.path = prefix + QFile::decodeName(e.name);
+            try {
+                if (wcLines > 0) {
+                    if (!zReadHead(dirFd, e.name.constData(), file.path, e.regular, head, fault))
+                        continue;
+                    file.lines = zFirstLines(head, wcLines);
+                } else if (!e.regular) {
+                    struct stat st {};
+                    if (::fstatat(dirFd, e.name.constData(), &st, 0) != 0)
+                        throw zSystemFailure(errno);
+                    if (!S_ISREG(st.st_mode))
+                        continue;
+                }
+            } catch (const platform::Failure &f) {
+                file.failure = f.number();
+                file.reason = f.description();
             }
-        } catch (const platform::Failure &f) {
-            file.failure = f.number();
-            file.reason = f.description();
+            places[k].kept = true;
         }
-        files.push_back(std::move(file));
+    };
+    // Listing alone (0 lines) opens no file: nothing to share out.
+    const unsigned threads = wcLines > 0 ? zScanThreads(entries.size()) : 1;
+    if (threads <= 1) {
+        readRange(0, entries.size());
+    } else {
+        const size_t share = (entries.size() + threads - 1) / threads;
+        std::vector<std::exception_ptr> thrown(threads);
+        {
+            std::vector<std::jthread> helpers;
+            for (unsigned t = 1; t < threads; ++t)
+                helpers.emplace_back([&, t] {
+                    try {
+                        readRange(qMin(entries.size(), t * share), qMin(entries.size(), (t + 1) * share));
+                    } catch (...) {
+                        thrown[t] = std::current_exception();
+                    }
+                });
+            try {
+                readRange(0, qMin(entries.size(), share));
+            } catch (...) {
+                thrown[0] = std::current_exception();
+            }
+        } // the helpers are joined here
+        for (const std::exception_ptr &e : thrown)
+            if (e)
+                std::rethrow_exception(e);
     }
+
+    std::vector<ScannedFile> files;
+    files.reserve(places.size());
+    for (Slot &slot : places)
+        if (slot.kept)
+            files.push_back(std::move(slot.file));
     return files;
+}
+
+// A scan begun before it is asked for (start-up's, while the toolkit starts), with what it was
+// begun for.
+struct Ahead {
+    std::mutex lock;
+    QString folder;
+    int lines = -1;
+    std::future<std::vector<ScannedFile>> result;
+};
+
+Ahead &zAhead()
+{
+    static Ahead ahead;
+    return ahead;
+}
+
+} // namespace
+
+std::vector<ScannedFile> zScanNoteFolder(const QString &strFolder, int wcLines)
+{
+    std::future<std::vector<ScannedFile>> early;
+    {
+        Ahead &ahead = zAhead();
+        const std::lock_guard hold(ahead.lock);
+        if (ahead.result.valid() && ahead.lines == wcLines && ahead.folder == strFolder)
+            early = std::move(ahead.result);
+    }
+    if (early.valid())
+        return early.get();
+    return zScan(strFolder, wcLines, platform::services().readFault);
+}
+
+void zScanAhead(const QString &strFolder, int wcLines)
+{
+    zDropScanAhead();
+    Ahead &ahead = zAhead();
+    const std::lock_guard hold(ahead.lock);
+    ahead.folder = strFolder;
+    ahead.lines = wcLines;
+    // No fault is injected into a scan begun before the services are in place.
+    ahead.result = std::async(std::launch::async, [strFolder, wcLines] { return zScan(strFolder, wcLines, {}); });
+}
+
+void zDropScanAhead()
+{
+    std::future<std::vector<ScannedFile>> unused;
+    {
+        Ahead &ahead = zAhead();
+        const std::lock_guard hold(ahead.lock);
+        unused = std::move(ahead.result);
+    }
+    if (unused.valid())
+        unused.wait();
 }
 
 DateMatch zMatchDate(const ScannedFile &file, const QString &strDate)

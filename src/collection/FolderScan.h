@@ -39,6 +39,16 @@ struct ScannedFile {
 // Fails with 75 (and the system's reason) when the folder cannot be listed.
 std::vector<ScannedFile> zScanNoteFolder(const QString &strFolder, int wcLines);
 
+// The lines the date scan reads of every file: the marker line, the header and the date.
+inline constexpr int kDateScanLines = 3;
+
+// Begins the scan of strFolder with wcLines lines on a thread of its own. The next
+// zScanNoteFolder of that folder with as many lines takes its result, failure included, instead
+// of scanning again; a later one scans anew.
+void zScanAhead(const QString &strFolder, int wcLines);
+// Lets go of a scan begun ahead that nobody took, once it has ended.
+void zDropScanAhead();
+
 // What the date scan makes of a file scanned with (at least) 3 lines, for the day strDate.
 enum class DateMatch {
     PassOver,  // no note file, another day or no date marker

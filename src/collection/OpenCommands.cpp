@@ -69,7 +69,7 @@ void frmTool::zOpenDateNotes(const QString &strDate, qint16 wDoBeep)
     QString inHand = services().programFolder;
     const OpenNotesBatch batch;
     try {
-        for (const collection::ScannedFile &file : collection::zScanNoteFolder(inHand, 3)) {
+        for (const collection::ScannedFile &file : collection::zScanNoteFolder(inHand, collection::kDateScanLines)) {
             inHand = file.path;
             // One file that cannot be read, or that ends too early, costs the day no other note.
             switch (collection::zMatchDate(file, strDate)) {

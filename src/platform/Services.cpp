@@ -24,7 +24,7 @@ void zInstallServices(MessageBoxes &boxes, DialogBackend &dialogs, SettingsStore
     s.folderProblem.clear();
 }
 
-void zInstallQtServices()
+void zInstallQtServices(const ProgramFolder &found)
 {
     static QtMessageBoxes boxes;
     static QtDialogBackend dialogs;
@@ -32,7 +32,6 @@ void zInstallQtServices()
     static QtPrinter printer;
     static SystemClock clock;
     static SystemBeeper beeper;
-    const ProgramFolder found = zFindProgramFolder();
     zInstallServices(boxes, dialogs, settings, printer, clock, beeper, found.folder);
     services().folderProblem = found.problem;
 }

@@ -39,6 +39,6 @@ void zInstallServices(MessageBoxes &boxes, DialogBackend &dialogs, SettingsStore
                       Clock &clock, Beeper &beeper, const QString &programFolder);
 
 // The Qt services of the program, owned for the lifetime of the process.
-void zInstallQtServices();
+void zInstallQtServices(const ProgramFolder &found);
 
 } // namespace platform

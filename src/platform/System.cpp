@@ -39,7 +39,9 @@ ProgramFolder zChooseProgramFolder(const QString &strOwn, const QString &strData
 
 ProgramFolder zFindProgramFolder()
 {
-    return zChooseProgramFolder(QCoreApplication::applicationDirPath(),
+    // Asked of the system rather than of the application object: start-up needs the folder
+    // before that object exists.
+    return zChooseProgramFolder(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath(),
                                 QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
                                     QStringLiteral("/Lumvik"));
 }
