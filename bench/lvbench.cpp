@@ -274,19 +274,32 @@ const char *sideName(Side s) { return s == Side::Lumvik ? "lumvik" : "floor"; }
 // Places in the toolbar window's client area (the floor puts its buttons at the same places).
 constexpr int kNewX = 34, kOpenAllX = 90, kExitX = 146, kPictureY = 34;
 
+// A desktop session's runtime folder (/run/user/UID) is a tmpfs, and the program keeps its
+// instance lock there; /dev/shm stands in for it where there is one.
+fs::path runtimeFolder(const fs::path &home)
+{
+    const fs::path shm = "/dev/shm";
+    if (!fs::is_directory(shm))
+        return home / "runtime";
+    return shm / ("lvbench-" + std::to_string(getpid()) + "-runtime");
+}
+
 struct Run {
     Display &x;
+    fs::path runtime;
     pid_t pid = -1;
     int pidfd = -1;
     int toolX = 0, toolY = 0;
     double startMs = 0;
 
-    Run(Display &display, Side side, const Folder &folder, const fs::path &home, bool openToday) : x(display)
+    Run(Display &display, Side side, const Folder &folder, const fs::path &home, bool openToday)
+        : x(display), runtime(runtimeFolder(home))
     {
         fs::remove_all(home);
+        fs::remove_all(runtime);
         fs::create_directories(home / "config/Dabbit");
-        fs::create_directories(home / "runtime");
-        fs::permissions(home / "runtime", fs::perms::owner_all);
+        fs::create_directories(runtime);
+        fs::permissions(runtime, fs::perms::owner_all);
         if (openToday)
             std::ofstream(home / "config/Dabbit/Dabbit.conf") << "[Settings]\nOpenToday=1\n";
         const fs::path program = folder.dir / (side == Side::Lumvik ? "lumvik" : "lvfloor");
@@ -295,7 +308,7 @@ struct Run {
         if (pid == 0) {
             setenv("DISPLAY", x.name.c_str(), 1);
             setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
-            setenv("XDG_RUNTIME_DIR", (home / "runtime").c_str(), 1);
+            setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
             setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
             setenv("QT_QPA_PLATFORM", "xcb", 1);
             setenv("QT_QPA_PLATFORMTHEME", "", 1);
@@ -326,6 +339,8 @@ struct Run {
         }
         if (pidfd >= 0)
             close(pidfd);
+        std::error_code ignored;
+        fs::remove_all(runtime, ignored);
     }
 
     void settle(int pollMs = 50, int quiet = 4) { ::settle(pid, x.xvfb, pollMs, quiet); }
