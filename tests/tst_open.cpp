@@ -166,8 +166,9 @@ private slots:
         write("a.sav", noteBytes("A", "03/18/96"));
         write("b.sav", noteBytes("B", "03/18/96"));
         const QStringList now = summary(collection::zScanNoteFolder(env->programFolder(), 3));
+        const QStringList twoLines = summary(collection::zScanNoteFolder(env->programFolder(), 2));
         collection::zScanAhead(env->programFolder(), 3);
-        QCOMPARE(summary(collection::zScanNoteFolder(env->programFolder(), 2)).size(), 2); // other lines: scanned anew
+        QCOMPARE(summary(collection::zScanNoteFolder(env->programFolder(), 2)), twoLines); // other lines: scanned anew
         QCOMPARE(summary(collection::zScanNoteFolder(env->programFolder(), 3)), now);
         write("c.sav", noteBytes("C", "03/18/96"));
         QCOMPARE(summary(collection::zScanNoteFolder(env->programFolder(), 3)).size(), 3);

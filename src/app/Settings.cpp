@@ -45,11 +45,10 @@ QString zReadSetting(const char *section, const char *key)
 
 bool zStoredOpenToday(platform::SettingsStore &store)
 {
-    try {
-        return zCInt(store.read(kSettingsApp, QStringLiteral("Settings"), QStringLiteral("OpenToday"))) == 1;
-    } catch (const platform::Failure &) {
-        return false;
-    }
+    qint16 openToday = 0;
+    zLoadKey<qint16>(store.read(kSettingsApp, QStringLiteral("Settings"), QStringLiteral("OpenToday")), openToday, 0,
+                     [](const QString &s) { return zCInt(s); });
+    return openToday == 1;
 }
 
 void zWriteSetting(const char *section, const char *key, const QString &value)

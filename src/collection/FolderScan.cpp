@@ -12,10 +12,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <exception>
 #include <future>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include <dirent.h>
@@ -94,7 +94,7 @@ platform::Failure zSystemFailure(int error)
 bool zReadHead(int dirFd, const char *name, const QString &strPath, bool listedRegular, QByteArray &head,
                const platform::ReadFault &fault)
 {
-    if (const int error = fault ? fault(strPath) : 0)
+    if (const int error = platform::zReadFault(fault, strPath))
         throw zSystemFailure(error);
     const int fd = ::openat(dirFd, name, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
@@ -191,11 +191,6 @@ unsigned zScanThreads(size_t files)
     return unsigned(std::min<size_t>({files / kFilesPerThread + 1, cores, kMostThreads}));
 }
 
-struct Slot {
-    ScannedFile file;
-    bool kept = false;
-};
-
 std::vector<ScannedFile> zScan(const QString &strFolder, int wcLines, const platform::ReadFault &fault)
 {
     const QByteArray folder = QFile::encodeName(strFolder);
@@ -224,12 +219,13 @@ std::vector<ScannedFile> zScan(const QString &strFolder, int wcLines, const plat
     std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return zFileNameLess(a.name, b.name); });
 
     const QString prefix = strFolder.endsWith(QLatin1Char('/')) ? strFolder : strFolder + QLatin1Char('/');
-    std::vector<Slot> places(entries.size());
+    // Empty where the entry turned out to be no regular file.
+    std::vector<std::optional<ScannedFile>> places(entries.size());
     const auto readRange = [&](size_t from, size_t to) {
         QByteArray head;
         for (size_t k = from; k < to; ++k) {
             const Entry &e = entries[k];
-            ScannedFile &file = places[k].file;
+            ScannedFile file;
             file.path = prefix + QFile::decodeName(e.name);
             try {
                 if (wcLines > 0) {
@@ -247,42 +243,26 @@ std::vector<ScannedFile> zScan(const QString &strFolder, int wcLines, const plat
                 file.failure = f.number();
                 file.reason = f.description();
             }
-            places[k].kept = true;
+            places[k] = std::move(file);
         }
     };
     // Listing alone (0 lines) opens no file: nothing to share out.
     const unsigned threads = wcLines > 0 ? zScanThreads(entries.size()) : 1;
-    if (threads <= 1) {
-        readRange(0, entries.size());
-    } else {
-        const size_t share = (entries.size() + threads - 1) / threads;
-        std::vector<std::exception_ptr> thrown(threads);
-        {
-            std::vector<std::jthread> helpers;
-            for (unsigned t = 1; t < threads; ++t)
-                helpers.emplace_back([&, t] {
-                    try {
-                        readRange(qMin(entries.size(), t * share), qMin(entries.size(), (t + 1) * share));
-                    } catch (...) {
-                        thrown[t] = std::current_exception();
-                    }
-                });
-            try {
-                readRange(0, qMin(entries.size(), share));
-            } catch (...) {
-                thrown[0] = std::current_exception();
-            }
-        } // the helpers are joined here
-        for (const std::exception_ptr &e : thrown)
-            if (e)
-                std::rethrow_exception(e);
-    }
+    const size_t share = (entries.size() + threads - 1) / threads;
+    // A helper's future waits for it even when this thread's own share throws.
+    std::vector<std::future<void>> helpers;
+    for (unsigned t = 1; t < threads; ++t)
+        helpers.push_back(std::async(std::launch::async, readRange, qMin(entries.size(), t * share),
+                                     qMin(entries.size(), (t + 1) * share)));
+    readRange(0, qMin(entries.size(), share));
+    for (std::future<void> &helper : helpers)
+        helper.get();
 
     std::vector<ScannedFile> files;
     files.reserve(places.size());
-    for (Slot &slot : places)
-        if (slot.kept)
-            files.push_back(std::move(slot.file));
+    for (std::optional<ScannedFile> &place : places)
+        if (place)
+            files.push_back(std::move(*place));
     return files;
 }
 

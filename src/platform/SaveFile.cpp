@@ -28,7 +28,11 @@ void zWriteWholeFile(const QString &strFile, const QByteArray &bytes)
 
 int zReadFault(const QString &strFile)
 {
-    const ReadFault &fault = services().readFault;
+    return zReadFault(services().readFault, strFile);
+}
+
+int zReadFault(const ReadFault &fault, const QString &strFile)
+{
     return fault ? fault(strFile) : 0;
 }
 

@@ -24,5 +24,7 @@ using ReadFault = std::function<int(const QString &strFile)>;
 
 // The system error the read of the file is to fail with, 0 for none.
 int zReadFault(const QString &strFile);
+// The same, through the given fault rather than the services' own.
+int zReadFault(const ReadFault &fault, const QString &strFile);
 
 } // namespace platform
