@@ -4,6 +4,7 @@
 #include "common/modCommon.h"
 #include "common/WordList.h"
 #include "note/DateEntry.h"
+#include "note/NoteToolBar.h"
 #include "note/frmNote.h"
 #include "platform/Failure.h"
 #include "platform/Geometry.h"
@@ -12,6 +13,8 @@
 #include <QClipboard>
 #include <QMenuBar>
 #include <QToolBar>
+#include <QToolButton>
+#include <QToolTip>
 #include <QtTest>
 
 using namespace modCommon;
@@ -233,6 +236,155 @@ private slots:
                                        "tbrNoteCopy=Copy Text", "tbrNotePaste=Paste Text", "-", "-",
                                        "tbrNoteFont=Change Font"}));
         note->TBarNote_ButtonClick("nothing here"); // an unknown key does nothing
+    }
+
+    // The note's row of buttons is one widget; it must look and act as the QToolBar it stands for:
+    // the same pixels at every width, overflow included, under the mouse and pressed.
+    void toolbarLooksAndActsAsAToolbar()
+    {
+        const NoteToolBar *noteBar = newNote()->TBarNote;
+        const QPalette grey = noteBar->parentWidget()->palette();
+        QWidget refHost, ourHost;
+        QToolBar *ref = new QToolBar(&refHost);
+        NoteToolBar *ours = new NoteToolBar(&ourHost);
+        ref->setMovable(false);
+        ref->setFloatable(false);
+        ref->setIconSize(noteBar->iconSize());
+        ref->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        ours->setIconSize(noteBar->iconSize());
+        QList<QAction *> refActions;
+        for (QAction *a : noteBar->actions()) {
+            refActions << (a->isSeparator() ? ref->addSeparator() : ref->addAction(a->icon(), QString()));
+            auto *copy = new QAction(a->icon(), QString(), ours);
+            copy->setSeparator(a->isSeparator());
+            ours->addAction(copy);
+        }
+        for (QWidget *host : {&refHost, &ourHost}) {
+            host->setPalette(grey);
+            host->setAutoFillBackground(true);
+            host->setGeometry(20, host == &refHost ? 20 : 200, 420, 60);
+            host->show();
+            QVERIFY(QTest::qWaitForWindowExposed(host));
+        }
+        auto *extension = ref->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+        QVERIFY(extension);
+        // Under neither row (a window shown under the pointer lights what it shows there).
+        QTest::mouseMove(ref->widgetForAction(refActions[0]), QPoint(2, 2));
+        QTest::mouseMove(&refHost, QPoint(5, 50));
+        QTRY_VERIFY(!ref->widgetForAction(refActions[0])->underMouse());
+        QTest::mouseMove(ours, QPoint(2, 2));
+        QTest::mouseMove(&ourHost, QPoint(5, 50));
+
+        const auto snap = [](QWidget *w) {
+            QApplication::processEvents();
+            return w->grab().toImage();
+        };
+        // Empty when alike; else what was drawn and the first pixel that differs.
+        const auto differs = [](const QImage &want, const QImage &got, const QString &what) {
+            if (want == got)
+                return QString();
+            want.scaled(want.size() * 12).save(QDir::temp().filePath(QStringLiteral("toolbar-want.png")));
+            got.scaled(got.size() * 12).save(QDir::temp().filePath(QStringLiteral("toolbar-got.png")));
+            if (want.size() != got.size())
+                return what + QStringLiteral(": sizes differ");
+            for (int y = 0; y < want.height(); ++y)
+                for (int x = 0; x < want.width(); ++x)
+                    if (want.pixel(x, y) != got.pixel(x, y))
+                        return what + QStringLiteral(": at %1,%2 %3 for %4").arg(x).arg(y)
+                                          .arg(got.pixel(x, y), 0, 16).arg(want.pixel(x, y), 0, 16);
+            return what;
+        };
+        int overflowing = 0;
+        for (int width : {40, 66, 90, 117, 140, 162, 185, 200, 214, 242, 420}) {
+            ref->setGeometry(0, 0, width, 26);
+            ours->setGeometry(0, 0, width, 26);
+            QApplication::processEvents();
+            for (int i = 0; i < refActions.size(); ++i) {
+                QWidget *item = ref->widgetForAction(refActions[i]);
+                QCOMPARE(ours->actionGeometry(ours->actions()[i]), item->isHidden() ? QRect() : item->geometry());
+            }
+            QCOMPARE(ours->extensionGeometry(), extension->isHidden() ? QRect() : extension->geometry());
+            QCOMPARE(differs(snap(ref), snap(ours), QStringLiteral("width %1").arg(width)), QString());
+
+            // The same buttons in the overflow menu.
+            QList<int> hidden, refHidden;
+            for (QAction *a : ours->overflowActions())
+                hidden << int(ours->actions().indexOf(a));
+            if (!extension->isHidden() && extension->menu())
+                for (QAction *a : extension->menu()->actions())
+                    refHidden << int(refActions.indexOf(a));
+            QCOMPARE(hidden, refHidden);
+            overflowing += hidden.isEmpty() ? 0 : 1;
+
+            // Under the mouse and pressed, button by button.
+            for (int i = 0; i < refActions.size(); ++i) {
+                QWidget *button = ref->widgetForAction(refActions[i]);
+                if (refActions[i]->isSeparator() || button->isHidden())
+                    continue;
+                const QPoint at = button->geometry().center();
+                QTest::mouseMove(ours, at);
+                const QImage over = snap(ours);
+                QTest::mousePress(ours, Qt::LeftButton, {}, at);
+                const QImage down = snap(ours);
+                QTest::mouseRelease(ours, Qt::LeftButton, {}, at);
+                QTest::mouseMove(button, button->rect().center());
+                QTRY_VERIFY(button->underMouse());
+                QCOMPARE(differs(snap(ref), over, QStringLiteral("width %1, over %2").arg(width).arg(i)), QString());
+                QTest::mousePress(button, Qt::LeftButton, {}, button->rect().center());
+                QCOMPARE(differs(snap(ref), down, QStringLiteral("width %1, %2 pressed").arg(width).arg(i)), QString());
+                QTest::mouseRelease(button, Qt::LeftButton, {}, button->rect().center());
+            }
+            QTest::mouseMove(&ourHost, QPoint(5, 50));
+            QTest::mouseMove(&refHost, QPoint(5, 50));
+        }
+        QVERIFY(overflowing > 2);
+        QVERIFY(overflowing < 11);
+    }
+
+    void toolbarButtonsClickTipAndOverflow()
+    {
+        frmNote *note = newNote();
+        NoteToolBar *bar = note->TBarNote;
+        auto *cut = note->findChild<QAction *>(QStringLiteral("tbrNoteCut"));
+        auto *font = note->findChild<QAction *>(QStringLiteral("tbrNoteFont"));
+        QSignalSpy cuts(cut, &QAction::triggered);
+        const QPoint at = bar->actionGeometry(cut).center();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, at);
+        QCOMPARE(cuts.count(), 1);
+        // Pressed, then let go elsewhere: no click.
+        QTest::mousePress(bar, Qt::LeftButton, {}, at);
+        QTest::mouseMove(bar, QPoint(bar->width() - 1, at.y()));
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(bar->width() - 1, at.y()));
+        QCOMPARE(cuts.count(), 1);
+        QCOMPARE(bar->actionAt(at), cut);
+        QCOMPARE(bar->actionAt(QPoint(bar->width() - 1, at.y())), nullptr);
+
+        QHelpEvent tip(QEvent::ToolTip, at, bar->mapToGlobal(at));
+        QApplication::sendEvent(bar, &tip);
+        QTRY_COMPARE(QToolTip::text(), QStringLiteral("Cut Text"));
+        QToolTip::hideText();
+
+        // Too narrow for the last buttons: they are reached through the overflow menu.
+        note->resize(130, note->height());
+        QTRY_COMPARE(bar->width(), note->centralWidget()->width());
+        QVERIFY(bar->actionGeometry(font).isEmpty());
+        QVERIFY(bar->overflowActions().contains(font));
+        QVERIFY(!bar->extensionGeometry().isEmpty());
+        QStringList offered;
+        QTimer closer;
+        closer.setInterval(10);
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+                for (QAction *a : menu->actions())
+                    offered << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
+                menu->close();
+            }
+        });
+        closer.start();
+        QTest::mousePress(bar, Qt::LeftButton, {}, bar->extensionGeometry().center());
+        QTRY_VERIFY(!offered.isEmpty());
+        QVERIFY(offered.contains(QStringLiteral("tbrNoteFont")));
+        QVERIFY(!offered.contains(QStringLiteral("tbrNotePrint")));
     }
 
     void shortcutsReachTheirEntries_data()

@@ -7,6 +7,8 @@
 #include "note/OpenNotes.h"
 #include "platform/Services.h"
 
+#include <QCoreApplication>
+
 using namespace modCommon;
 using platform::Failure;
 using platform::services;
@@ -20,6 +22,14 @@ void zOpenFailureMessage(const QString &strPath, const Failure &f)
                 .arg(strPath)
                 .arg(f.number())
                 .arg(f.description()));
+}
+
+// A note's set-up posts layout, polish and update events for its window. Left queued until the
+// command ends, each new one is checked against all those of the notes opened before it, a cost
+// that grows with the square of the notes opened; delivered after each note, it stays flat.
+void zDeliverNoteEvents()
+{
+    QCoreApplication::sendPostedEvents();
 }
 
 void zLogPassedOver(const QString &strPath, const QString &strWhy)
@@ -45,6 +55,7 @@ void frmTool::mnuPopOpenAll_Click()
         for (const collection::ScannedFile &file : collection::zScanNoteFolder(inHand, 0)) {
             inHand = file.path;
             zDoOpen(file.path);
+            zDeliverNoteEvents();
         }
     } catch (const Failure &f) {
         zOpenFailureMessage(inHand, f);
@@ -90,6 +101,7 @@ void frmTool::zOpenDateNotes(const QString &strDate, qint16 wDoBeep)
             if (zNoteHolding(file.path))
                 continue;
             zDoOpen(file.path);
+            zDeliverNoteEvents();
             if (wDoBeep == 1)
                 services().beeper->beep();
         }

@@ -6,6 +6,7 @@
 #include "common/Separators.h"
 #include "common/WordList.h"
 #include "note/Captions.h"
+#include "note/NoteToolBar.h"
 #include "note/OpenNotes.h"
 #include "platform/Failure.h"
 #include "platform/Geometry.h"
@@ -18,7 +19,6 @@
 #include <QMenuBar>
 #include <QTextDocument>
 #include <QTimer>
-#include <QToolBar>
 
 using modCommon::kSpace;
 using modCommon::zGetWord;
@@ -170,12 +170,9 @@ void frmNote::zBuildMenus()
 
 void frmNote::zBuildToolBar()
 {
-    TBarNote = new QToolBar(m_client);
+    TBarNote = new NoteToolBar(m_client);
     TBarNote->setObjectName(QStringLiteral("TBarNote"));
-    TBarNote->setMovable(false);
-    TBarNote->setFloatable(false);
     TBarNote->setIconSize(QSize(16, 16));
-    TBarNote->setToolButtonStyle(Qt::ToolButtonIconOnly);
     struct Button {
         const char *key; // nullptr: a separator
         const char *tip;
@@ -197,11 +194,14 @@ void frmNote::zBuildToolBar()
         {"tbrNoteFont", "Change Font", icons::Icon::Font},
     };
     for (const Button &b : buttons) {
+        auto *a = new QAction(TBarNote);
         if (!b.key) {
-            TBarNote->addSeparator();
+            a->setSeparator(true);
+            TBarNote->addAction(a);
             continue;
         }
-        QAction *a = TBarNote->addAction(icons::themedIcon(b.picture), QString());
+        a->setIcon(icons::themedIcon(b.picture));
+        TBarNote->addAction(a);
         const QString key = QString::fromLatin1(b.key);
         a->setObjectName(key);
         a->setToolTip(QString::fromLatin1(b.tip));

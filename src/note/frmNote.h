@@ -11,7 +11,7 @@
 #include <utility>
 
 class QTimer;
-class QToolBar;
+class NoteToolBar;
 class QAction;
 
 // The text area of a note. The window's own shortcuts (Ctrl+A is Save As) win over the
@@ -34,7 +34,7 @@ public:
     frmNote();
     ~frmNote() override;
 
-    QToolBar *TBarNote;
+    NoteToolBar *TBarNote;
     NoteText *TName;
     platform::CommonDialog CMDlg1;
 
