@@ -69,6 +69,10 @@ private slots:
         QCOMPARE(note->FontSize(), 14.0f);
         QVERIFY(note->FontBold());
         QVERIFY(!note->FontItalic());
+        // The text area shows it, not only the note's own account of it.
+        const QFont shown = note->TName->font();
+        QCOMPARE(QStringList({shown.family(), QString::number(shown.pointSizeF()), QString::number(shown.bold())}),
+                 QStringList({"DejaVu Serif", "14", "1"}));
         QCOMPARE(zFailureNumber([&] { note->setFontSize(0); }), platform::err::InvalidPropertyValue);
     }
 

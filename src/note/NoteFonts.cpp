@@ -18,6 +18,7 @@ constexpr int kScreenFonts = 1;
 void frmNote::zTakeDefaultFont()
 {
     // The size goes both before and after the name.
+    const FontBatch batch(*this);
     setFontSize(wFontSize);
     setFontName(strFontName);
     setFontSize(wFontSize);

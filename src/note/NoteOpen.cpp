@@ -114,14 +114,18 @@ void frmTool::zDoOpen(const QString &strFile)
 
         zShowNextNote([&read, &strFile, &stamp](frmNote &note, const QString &number) {
             frmNote *n = &note;
-            // The tag is still empty here, so the change this makes marks nothing.
-            n->setText(read.text);
             const float size = read.fontSize != 0 ? read.fontSize : wFontSize;
-            zTryFont([n, size] { n->setFontSize(size); });
-            zTryFont([n, &read] { n->setFontName(read.fontName.isEmpty() ? strFontName : read.fontName); });
-            zTryFont([n, size] { n->setFontSize(size); });
-            zTryFont([n, &read] { n->setFontBold(read.boldText.isEmpty() ? wFontBold != 0 : zCBool(read.boldText)); });
-            zTryFont([n, &read] { n->setFontItalic(read.italicText.isEmpty() ? wFontItalic != 0 : zCBool(read.italicText)); });
+            {
+                const frmNote::FontBatch fonts(*n);
+                zTryFont([n, size] { n->setFontSize(size); });
+                zTryFont([n, &read] { n->setFontName(read.fontName.isEmpty() ? strFontName : read.fontName); });
+                zTryFont([n, size] { n->setFontSize(size); });
+                zTryFont([n, &read] { n->setFontBold(read.boldText.isEmpty() ? wFontBold != 0 : zCBool(read.boldText)); });
+                zTryFont([n, &read] { n->setFontItalic(read.italicText.isEmpty() ? wFontItalic != 0 : zCBool(read.italicText)); });
+            }
+            // The tag is still empty here, so the change this makes marks nothing. The text comes
+            // after the font, to be laid out once.
+            n->setText(read.text);
 
             const QString title = zTagWordSafe(read.title.trimmed());
             n->setTag(zMakeNoteTag(

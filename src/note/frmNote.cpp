@@ -5,6 +5,7 @@
 #include "common/Handlers.h"
 #include "common/Separators.h"
 #include "common/WordList.h"
+#include "common/modCommon.h"
 #include "note/Captions.h"
 #include "note/NoteToolBar.h"
 #include "note/OpenNotes.h"
@@ -13,6 +14,7 @@
 #include "platform/Services.h"
 
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QStyle>
@@ -138,6 +140,28 @@ const NoteMenu kNoteMenus[] = {
       {"mnuCusTitle", "&Title", Qt::CTRL | Qt::Key_T, [](frmNote &n) { n.mnuCusTitle_Click(); }}}},
 };
 
+// The note's picture buttons, in order.
+struct NoteButton {
+    const char *key; // nullptr: a separator
+    const char *tip;
+    icons::Icon picture;
+};
+const NoteButton kNoteButtons[] = {
+    {"tbrNotePrint", "Print Note", icons::Icon::Print},
+    {nullptr, nullptr, {}},
+    {nullptr, nullptr, {}},
+    {"tbrNoteSave", "Save Note", icons::Icon::Save},
+    {"tbrNoteSaveAs", "Save Note As...", icons::Icon::SaveAs},
+    {nullptr, nullptr, {}},
+    {nullptr, nullptr, {}},
+    {"tbrNoteCut", "Cut Text", icons::Icon::Cut},
+    {"tbrNoteCopy", "Copy Text", icons::Icon::Copy},
+    {"tbrNotePaste", "Paste Text", icons::Icon::Paste},
+    {nullptr, nullptr, {}},
+    {nullptr, nullptr, {}},
+    {"tbrNoteFont", "Change Font", icons::Icon::Font},
+};
+
 QAction *zMakeMenuEntry(frmNote *note, QMenu *menu, const MenuEntry &e)
 {
     const bool separator = QLatin1String(e.caption) == QLatin1String("-");
@@ -173,27 +197,7 @@ void frmNote::zBuildToolBar()
     TBarNote = new NoteToolBar(m_client);
     TBarNote->setObjectName(QStringLiteral("TBarNote"));
     TBarNote->setIconSize(QSize(16, 16));
-    struct Button {
-        const char *key; // nullptr: a separator
-        const char *tip;
-        icons::Icon picture;
-    };
-    const Button buttons[] = {
-        {"tbrNotePrint", "Print Note", icons::Icon::Print},
-        {nullptr, nullptr, {}},
-        {nullptr, nullptr, {}},
-        {"tbrNoteSave", "Save Note", icons::Icon::Save},
-        {"tbrNoteSaveAs", "Save Note As...", icons::Icon::SaveAs},
-        {nullptr, nullptr, {}},
-        {nullptr, nullptr, {}},
-        {"tbrNoteCut", "Cut Text", icons::Icon::Cut},
-        {"tbrNoteCopy", "Copy Text", icons::Icon::Copy},
-        {"tbrNotePaste", "Paste Text", icons::Icon::Paste},
-        {nullptr, nullptr, {}},
-        {nullptr, nullptr, {}},
-        {"tbrNoteFont", "Change Font", icons::Icon::Font},
-    };
-    for (const Button &b : buttons) {
+    for (const NoteButton &b : kNoteButtons) {
         auto *a = new QAction(TBarNote);
         if (!b.key) {
             a->setSeparator(true);
@@ -207,6 +211,24 @@ void frmNote::zBuildToolBar()
         a->setToolTip(QString::fromLatin1(b.tip));
         LUMVIK_WIRE(a, &QAction::triggered, this, TBarNote_ButtonClick, key);
     }
+}
+
+void frmNote::zPrepareFirstNote()
+{
+    // The icon theme is searched for each picture, and the font database is read when a first
+    // font is asked for: a few tens of milliseconds the first note would otherwise wait for.
+    for (const NoteButton &b : kNoteButtons)
+        if (b.key)
+            icons::themedIcon(b.picture).pixmap(16, 16);
+    QFont font;
+    font.setFamily(modCommon::strFontName);
+    if (zUsableFontSize(modCommon::wFontSize))
+        font.setPointSizeF(modCommon::wFontSize);
+    font.setBold(modCommon::wFontBold != 0);
+    font.setItalic(modCommon::wFontItalic != 0);
+    const QFontMetricsF metrics(font);
+    metrics.height();
+    metrics.horizontalAdvance(QStringLiteral("Aa")); // the engine for Latin text too
 }
 
 void frmNote::TBarNote_ButtonClick(const QString &strKey)
@@ -227,16 +249,37 @@ void frmNote::TBarNote_ButtonClick(const QString &strKey)
         mnuCusFont_Click();
 }
 
-QString frmNote::FontName() const { return TName->font().family(); }
-float frmNote::FontSize() const { return static_cast<float>(TName->font().pointSizeF()); }
-bool frmNote::FontBold() const { return TName->font().bold(); }
-bool frmNote::FontItalic() const { return TName->font().italic(); }
+QFont frmNote::zFont() const { return m_pendingFont ? *m_pendingFont : TName->font(); }
+QString frmNote::FontName() const { return zFont().family(); }
+float frmNote::FontSize() const { return static_cast<float>(zFont().pointSizeF()); }
+bool frmNote::FontBold() const { return zFont().bold(); }
+bool frmNote::FontItalic() const { return zFont().italic(); }
 
 void frmNote::zChangeFont(const std::function<void(QFont &)> &change)
 {
+    if (m_pendingFont) {
+        change(*m_pendingFont);
+        return;
+    }
     QFont f = TName->font();
     change(f);
     TName->setFont(f);
+}
+
+frmNote::FontBatch::FontBatch(frmNote &note) : m_note(note)
+{
+    if (!m_note.m_pendingFont)
+        m_note.m_pendingFont = m_note.TName->font();
+}
+
+frmNote::FontBatch::~FontBatch()
+{
+    if (!m_note.m_pendingFont)
+        return;
+    const QFont f = *m_note.m_pendingFont;
+    m_note.m_pendingFont.reset();
+    if (f != m_note.TName->font())
+        m_note.TName->setFont(f);
 }
 
 void frmNote::setFontName(const QString &strName)

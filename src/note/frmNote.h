@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
 class QTimer;
@@ -59,12 +60,28 @@ public:
     void setFontBold(bool bold);
     void setFontItalic(bool italic);
 
+    // While one lives, the font changes of a note's set-up gather and reach the text area as one:
+    // each change laid the text out anew.
+    class FontBatch {
+    public:
+        explicit FontBatch(frmNote &note);
+        ~FontBatch();
+        FontBatch(const FontBatch &) = delete;
+        FontBatch &operator=(const FontBatch &) = delete;
+
+    private:
+        frmNote &m_note;
+    };
+
     // The text with its line breaks as "\n".
     QString Text() const;
     void setText(const QString &strText);
 
     // Public operations.
     void zUnSaveNote();
+    // Looks up what the first note of a run needs from the desktop, its pictures and its font,
+    // so that it need not wait for them; for when the program is waiting for the person.
+    static void zPrepareFirstNote();
     // The default note font of modCommon, as a new note takes it.
     void zTakeDefaultFont();
     static QString zCleanUpTag(const QString &strTag);
@@ -137,7 +154,10 @@ private:
     QString zAskSavePath(const QString &strSuggestion);
     void zChangeFont(const std::function<void(QFont &)> &change);
 
+    QFont zFont() const;
+
     QWidget *m_client;
+    std::optional<QFont> m_pendingFont; // while a FontBatch lives
     QString m_tag;
     notefile::Encoding m_encoding = notefile::Encoding::TodaysRule;
     notefile::FileStamp m_stamp;
