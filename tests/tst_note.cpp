@@ -209,6 +209,27 @@ private slots:
             {"mnuNoteEditPaste", "&Paste", "", "mnuNoteEdit"},   {"mnuCusDate", "&Date Marker", "", "mnuCus"},
             {"mnuCusFont", "Change &Font", "", "mnuCus"},        {"mnuCusTitle", "&Title", "Ctrl+T", "mnuCus"},
         };
+        // A menu opens from the keyboard as well, in a note whose menu bar has not been used yet,
+        // whether the text area has the focus or nothing has.
+        for (bool textFocus : {true, false}) {
+            frmNote *fresh = newNote();
+            fresh->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(fresh));
+            if (textFocus)
+                fresh->TName->setFocus();
+            else
+                fresh->TName->clearFocus();
+            QTest::keyClick(fresh, Qt::Key_C, Qt::AltModifier);
+            QAction *custom = fresh->menuBar()->actions().value(2);
+            QVERIFY(custom && custom->menu());
+            QTRY_VERIFY(custom->menu()->isVisible());
+            custom->menu()->hide();
+            // and again, once the menus are there
+            QTest::keyClick(fresh, Qt::Key_E, Qt::AltModifier);
+            QTRY_VERIFY(fresh->menuBar()->actions().value(1)->menu()->isVisible());
+            fresh->menuBar()->actions().value(1)->menu()->hide();
+        }
+
         // Each menu as it shows when clicked open on the menu bar.
         note->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(note));

@@ -18,7 +18,9 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QStyle>
+#include <QMenu>
 #include <QMenuBar>
+#include <QShortcutEvent>
 #include <QTextDocument>
 #include <QTimer>
 
@@ -52,6 +54,8 @@ bool NoteText::event(QEvent *e)
 {
     if (e->type() == QEvent::ShortcutOverride) {
         auto *key = static_cast<QKeyEvent *>(e);
+        if (beforeMnemonic && (key->modifiers() & Qt::AltModifier))
+            std::exchange(beforeMnemonic, {})();
         if (reservedKeys.contains(QKeySequence(key->keyCombination()))) {
             e->ignore();
             return true;
@@ -162,10 +166,10 @@ const NoteButton kNoteButtons[] = {
     {"tbrNoteFont", "Change Font", icons::Icon::Font},
 };
 
-QAction *zMakeMenuEntry(frmNote *note, QMenu *menu, const MenuEntry &e)
+QAction *zMakeMenuEntry(frmNote *note, const MenuEntry &e)
 {
     const bool separator = QLatin1String(e.caption) == QLatin1String("-");
-    auto *a = new QAction(separator ? QString() : QString::fromLatin1(e.caption), menu);
+    auto *a = new QAction(separator ? QString() : QString::fromLatin1(e.caption), note);
     a->setSeparator(separator);
     a->setObjectName(QString::fromLatin1(e.name));
     if (e.run)
@@ -173,23 +177,100 @@ QAction *zMakeMenuEntry(frmNote *note, QMenu *menu, const MenuEntry &e)
     return a;
 }
 
+// Makes a note's menus before its menu bar first takes a press, a key, a shortcut or the focus:
+// every way one of them can be opened.
+class MenusBeforeFirstUse final : public QObject {
+public:
+    MenusBeforeFirstUse(QMenuBar *bar, std::function<void()> make) : QObject(bar), m_make(std::move(make))
+    {
+        bar->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::FocusIn:
+        case QEvent::ContextMenu:
+            done(watched);
+            return false;
+        case QEvent::Shortcut: {
+            // The menu bar takes its letters anew once its entries change, and this event still
+            // carries the old one: the menu it names is opened here.
+            const QKeySequence key = static_cast<QShortcutEvent *>(event)->key();
+            auto *bar = static_cast<QMenuBar *>(watched);
+            done(watched);
+            for (QAction *top : bar->actions())
+                if (QKeySequence::mnemonic(top->text()) == key && top->menu()) {
+                    bar->setActiveAction(top);
+                    return true;
+                }
+            return false;
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    void done(QObject *watched)
+    {
+        watched->removeEventFilter(this);
+        std::exchange(m_make, {})();
+        deleteLater();
+    }
+
+    std::function<void()> m_make;
+};
+
 } // namespace
 
+// The entries and their shortcuts are there from the start; the menus that show them are made when
+// the menu bar is first used. Most notes never have a menu opened, and the three menus were a
+// quarter of what a new note cost.
 void frmNote::zBuildMenus()
 {
+    QMenuBar *bar = menuBar();
     for (const NoteMenu &m : kNoteMenus) {
-        QMenu *menu = menuBar()->addMenu(QString::fromLatin1(m.caption));
-        menu->setObjectName(QString::fromLatin1(m.name));
-        menu->menuAction()->setObjectName(QString::fromLatin1(m.name));
+        auto *top = new QAction(QString::fromLatin1(m.caption), bar);
+        top->setObjectName(QString::fromLatin1(m.name));
+        QList<QAction *> entries;
         for (const MenuEntry &e : m.entries) {
-            QAction *a = zMakeMenuEntry(this, menu, e);
-            menu->addAction(a);
+            QAction *a = zMakeMenuEntry(this, e);
+            entries << a;
             if (e.shortcut != kNoKey) {
                 a->setShortcut(e.shortcut);
                 TName->reservedKeys << e.shortcut;
+                addAction(a); // in force before its menu is made
             }
         }
+        m_menuEntries << entries;
+        bar->addAction(top);
     }
+    new MenusBeforeFirstUse(bar, [this] { zMakeMenus(); });
+    // A letter with Alt reaches the text area before it is matched to a menu.
+    TName->beforeMnemonic = [this] { zMakeMenus(); };
+}
+
+void frmNote::zMakeMenus()
+{
+    if (m_menuEntries.isEmpty())
+        return;
+    TName->beforeMnemonic = nullptr;
+    const QList<QAction *> tops = menuBar()->actions();
+    for (qsizetype i = 0; i < m_menuEntries.size() && i < tops.size(); ++i) {
+        auto *menu = new QMenu(menuBar());
+        menu->setObjectName(tops[i]->objectName());
+        menu->addActions(m_menuEntries[i]);
+        tops[i]->setMenu(menu);
+    }
+    m_menuEntries.clear();
+    // The menu bar takes its Alt letters anew when it next lays itself out: now, before a key
+    // on its way is matched to them.
+    if (!tops.isEmpty())
+        menuBar()->actionGeometry(tops.first());
 }
 
 void frmNote::zBuildToolBar()

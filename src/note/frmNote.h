@@ -22,6 +22,8 @@ class NoteText : public QPlainTextEdit {
 public:
     using QPlainTextEdit::QPlainTextEdit;
     QList<QKeySequence> reservedKeys;
+    // Called once, when a key with Alt first comes (the note's menus are made then).
+    std::function<void()> beforeMnemonic;
 
 protected:
     bool event(QEvent *e) override;
@@ -141,6 +143,7 @@ protected:
 private:
     void TName_Change();
     void zBuildMenus();
+    void zMakeMenus();
     void zBuildToolBar();
     void Form_Resize();
     bool Form_Unload();
@@ -158,6 +161,7 @@ private:
 
     QWidget *m_client;
     std::optional<QFont> m_pendingFont; // while a FontBatch lives
+    QList<QList<QAction *>> m_menuEntries; // each menu's entries until the menus are made
     QString m_tag;
     notefile::Encoding m_encoding = notefile::Encoding::TodaysRule;
     notefile::FileStamp m_stamp;
