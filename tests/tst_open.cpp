@@ -186,6 +186,29 @@ private slots:
         QCOMPARE(summary(collection::zScanNoteFolder(env->programFolder(), 3)).size(), 4);
     }
 
+    // A file is a note file by the marker on its first line, however that line ends.
+    void openLooksForTheMarkerOnTheFirstLine_data()
+    {
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("CR LF") << QByteArray("[LUMVIK NOTE]\r\n") << true;
+        QTest::newRow("LF") << QByteArray("[LUMVIK NOTE]\n") << true;
+        QTest::newRow("CR") << QByteArray("[LUMVIK NOTE]\r") << true;
+        QTest::newRow("marker after other text") << QByteArray("x [LUMVIK NOTE]\r\n") << true;
+        QTest::newRow("marker on the second line") << QByteArray("x\r[LUMVIK NOTE]\r\n") << false;
+        QTest::newRow("marker on the second line, LF") << QByteArray("x\n[LUMVIK NOTE]\n") << false;
+    }
+
+    void openLooksForTheMarkerOnTheFirstLine()
+    {
+        QFETCH(QByteArray, head);
+        QFETCH(bool, opened);
+        startTool();
+        write("n.sav", head + "[HEADER] T\r\n[DATESPECIFIC] \r\n[FONTDATA] \"Arial\" \"8\" \"False\" \"False\"\r\nx\r\n");
+        tool->zDoOpen(env->path("n.sav"));
+        QCOMPARE(notes().size(), size_t(opened ? 1 : 0));
+    }
+
     void openAllOpensEveryNoteFile()
     {
         makeFixtureFolder();

@@ -14,7 +14,7 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <functional>
@@ -79,9 +79,9 @@ qint16 frmTool::zValidNoteOpen(const QString &strFile)
     if (first.isEmpty())
         throw platform::makeFailure(platform::err::InputPastEnd);
     QString line = notefile::zDecodeNoteBytes(first);
-    const qsizetype end = line.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
-    if (end >= 0)
-        line.truncate(end);
+    // The first line ends at the first CR or LF. (A regular expression for it was compiled
+    // anew for every file, as much as the rest of the check together.)
+    line.truncate(std::find_if(line.cbegin(), line.cend(), [](QChar c) { return c == u'\r' || c == u'\n'; }) - line.cbegin());
     if (!notefile::zHasMarker(line))
         return 0;
     // A note that already holds the file is brought to the front instead.
