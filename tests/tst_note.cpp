@@ -9,6 +9,7 @@
 #include "platform/Failure.h"
 #include "platform/Geometry.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QMenuBar>
@@ -364,6 +365,34 @@ private slots:
         }
         QVERIFY(overflowing > 2);
         QVERIFY(overflowing < 11);
+    }
+
+    // A screen reader finds the picture buttons by their tips, and presses them.
+    void toolbarButtonsForAssistiveTechnology()
+    {
+        frmNote *note = newNote();
+        QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(note->TBarNote);
+        QVERIFY(bar);
+        QCOMPARE(bar->role(), QAccessible::ToolBar);
+        QStringList names;
+        for (int i = 0; i < bar->childCount(); ++i) {
+            QAccessibleInterface *button = bar->child(i);
+            QVERIFY(button && button->isValid());
+            QCOMPARE(button->role(), QAccessible::Button);
+            QCOMPARE(bar->indexOfChild(button), i);
+            QCOMPARE(button->parent(), bar);
+            names << button->text(QAccessible::Name);
+        }
+        QCOMPARE(names, (QStringList{"Print Note", "Save Note", "Save Note As...", "Cut Text", "Copy Text", "Paste Text",
+                                     "Change Font"}));
+        auto *cut = note->findChild<QAction *>(QStringLiteral("tbrNoteCut"));
+        QAccessibleInterface *button = bar->child(3);
+        QCOMPARE(button->rect(), QRect(note->TBarNote->mapToGlobal(note->TBarNote->actionGeometry(cut).topLeft()),
+                                       note->TBarNote->actionGeometry(cut).size()));
+        QCOMPARE(bar->childAt(button->rect().center().x(), button->rect().center().y()), button);
+        QSignalSpy cuts(cut, &QAction::triggered);
+        button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(cuts.count(), 1);
     }
 
     void toolbarButtonsClickTipAndOverflow()

@@ -1,5 +1,7 @@
 #include "note/NoteToolBar.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QActionEvent>
 #include <QApplication>
 #include <QHash>
@@ -8,6 +10,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionToolBar>
@@ -15,6 +18,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QToolTip>
+#include <QWindow>
 
 // A toolbar of the notes' make that is never shown: it tells where its buttons stand for a width.
 // The row of every note is the same, so one of them answers for all notes, and each width is
@@ -71,8 +75,10 @@ private:
         m_bar->setFloatable(false);
         m_bar->setIconSize(bar.iconSize());
         m_bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-        for (const QAction *a : bar.actions())
+        for (const QAction *a : bar.actions()) {
             m_actions << (a->isSeparator() ? m_bar->addSeparator() : m_bar->addAction(a->icon(), QString()));
+            m_actions.back()->setVisible(a->isVisible());
+        }
         m_extension = m_bar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
     }
 
@@ -84,7 +90,7 @@ private:
                       QString::number(bar.iconSize().height()) + QLatin1Char('|') +
                       QString::number(int(bar.layoutDirection())) + QLatin1Char('|');
         for (const QAction *a : bar.actions())
-            key += a->isSeparator() ? QLatin1Char('-') : QLatin1Char('b');
+            key += !a->isVisible() ? QLatin1Char('h') : a->isSeparator() ? QLatin1Char('-') : QLatin1Char('b');
         return key;
     }
 
@@ -98,6 +104,7 @@ private:
 
 NoteToolBar::NoteToolBar(QWidget *parent) : QWidget(parent)
 {
+    zInstallAccessibility();
     setMouseTracking(true);
 }
 
@@ -138,7 +145,8 @@ int NoteToolBar::hitAt(const QPoint &pos) const
         return kExtension;
     const QList<QAction *> all = actions();
     for (int i = 0; i < layout().places.size() && i < all.size(); ++i)
-        if (!all.at(i)->isSeparator() && all.at(i)->isVisible() && layout().places.at(i).contains(pos))
+        if (!all.at(i)->isSeparator() && all.at(i)->isVisible() && all.at(i)->isEnabled() &&
+            layout().places.at(i).contains(pos))
             return i;
     return kNone;
 }
@@ -365,10 +373,10 @@ void NoteToolBar::resizeEvent(QResizeEvent *event)
 
 void NoteToolBar::actionEvent(QActionEvent *event)
 {
+    // Perhaps another row (an action shown or hidden): other places, and a toolbar of another make to ask.
+    m_oracle.reset();
+    m_layout.reset();
     if (event->type() != QEvent::ActionChanged) {
-        // Another row: other places, and a toolbar of another make to ask.
-        m_oracle.reset();
-        m_layout.reset();
         m_hover = m_pressed = kNone;
         m_down = false;
     }
@@ -383,4 +391,137 @@ void NoteToolBar::changeEvent(QEvent *event)
         m_layout.reset();
     }
     QWidget::changeEvent(event);
+}
+
+// ---- what assistive technology sees: a toolbar with a button per picture ----
+
+namespace {
+
+QList<QAction *> zButtonActions(const NoteToolBar *bar)
+{
+    QList<QAction *> buttons;
+    for (QAction *a : bar->actions())
+        if (!a->isSeparator() && a->isVisible())
+            buttons << a;
+    return buttons;
+}
+
+NoteToolBar *zBarOf(const QAction *action)
+{
+    for (QObject *o : action->associatedObjects())
+        if (auto *bar = qobject_cast<NoteToolBar *>(o))
+            return bar;
+    return nullptr;
+}
+
+// One picture button; it is pressed as the button would be clicked.
+class NoteButtonAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    explicit NoteButtonAccessible(QAction *action) : m_action(action) {}
+
+    bool isValid() const override { return m_action && zBarOf(m_action); }
+    QObject *object() const override { return m_action; }
+    QWindow *window() const override
+    {
+        const NoteToolBar *bar = m_action ? zBarOf(m_action) : nullptr;
+        return bar && bar->window() ? bar->window()->windowHandle() : nullptr;
+    }
+    QAccessibleInterface *parent() const override
+    {
+        NoteToolBar *bar = m_action ? zBarOf(m_action) : nullptr;
+        return bar ? QAccessible::queryAccessibleInterface(bar) : nullptr;
+    }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QString text(QAccessible::Text t) const override
+    {
+        if (!m_action)
+            return {};
+        switch (t) {
+        case QAccessible::Name:
+            return m_action->text().isEmpty() ? m_action->toolTip() : m_action->text();
+        case QAccessible::Description:
+            return m_action->toolTip();
+        default:
+            return {};
+        }
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override
+    {
+        const NoteToolBar *bar = m_action ? zBarOf(m_action) : nullptr;
+        if (!bar)
+            return {};
+        const QRect place = bar->actionGeometry(m_action);
+        return place.isEmpty() ? QRect() : QRect(bar->mapToGlobal(place.topLeft()), place.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::Button; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.disabled = !m_action || !m_action->isEnabled();
+        s.invisible = rect().isEmpty(); // in the overflow menu
+        return s;
+    }
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this) : nullptr;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString &name) override
+    {
+        if (name == pressAction() && m_action)
+            m_action->trigger();
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+private:
+    QPointer<QAction> m_action;
+};
+
+class NoteToolBarAccessible final : public QAccessibleWidget {
+public:
+    explicit NoteToolBarAccessible(QWidget *bar) : QAccessibleWidget(bar, QAccessible::ToolBar) {}
+
+    int childCount() const override { return int(zButtonActions(bar()).size()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QAction *> buttons = zButtonActions(bar());
+        return index >= 0 && index < buttons.size() ? QAccessible::queryAccessibleInterface(buttons.at(index)) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child ? int(zButtonActions(bar()).indexOf(qobject_cast<QAction *>(child->object()))) : -1;
+    }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        QAction *a = bar()->actionAt(bar()->mapFromGlobal(QPoint(x, y)));
+        return a ? QAccessible::queryAccessibleInterface(a) : nullptr;
+    }
+
+private:
+    NoteToolBar *bar() const { return static_cast<NoteToolBar *>(widget()); }
+};
+
+QAccessibleInterface *zNoteToolBarAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("NoteToolBar") && object && object->isWidgetType())
+        return new NoteToolBarAccessible(static_cast<QWidget *>(object));
+    if (className == QLatin1String("QAction"))
+        if (auto *action = qobject_cast<QAction *>(object); action && zBarOf(action))
+            return new NoteButtonAccessible(action);
+    return nullptr;
+}
+
+} // namespace
+
+void NoteToolBar::zInstallAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(zNoteToolBarAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
 }

@@ -53,6 +53,9 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // Buttons a screen reader can find and press, as it could the buttons of a QToolBar.
+    static void zInstallAccessibility();
+
     static constexpr int kNone = -1;
     static constexpr int kExtension = -2;
 
