@@ -393,6 +393,7 @@ private slots:
         QSignalSpy cuts(cut, &QAction::triggered);
         button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(cuts.count(), 1);
+
     }
 
     void toolbarButtonsClickTipAndOverflow()

@@ -13,6 +13,7 @@
 #include "platform/Geometry.h"
 #include "platform/Services.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -248,6 +249,12 @@ void frmNote::zBuildMenus()
         }
         m_menuEntries << entries;
         bar->addAction(top);
+    }
+    // A screen reader walks and opens menus through the accessibility tree, not through the
+    // menu bar's events: with one running, the menus are made at once.
+    if (QAccessible::isActive()) {
+        zMakeMenus();
+        return;
     }
     new MenusBeforeFirstUse(bar, [this] { zMakeMenus(); });
     // A letter with Alt reaches the text area before it is matched to a menu.
