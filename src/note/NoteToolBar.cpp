@@ -82,7 +82,8 @@ private:
         m_extension = m_bar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
     }
 
-    // What the row depends on: the style, the font, the picture size and which actions are separators.
+    // What the row depends on: the style, the font, the picture size, the direction and which
+    // actions are separators or hidden.
     static QString signature(const NoteToolBar &bar)
     {
         QString key = bar.style()->name() + QLatin1Char('|') + bar.font().key() + QLatin1Char('|') +

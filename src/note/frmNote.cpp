@@ -292,12 +292,12 @@ void frmNote::zBuildToolBar()
             TBarNote->addAction(a);
             continue;
         }
-        a->setIcon(icons::themedIcon(b.picture));
-        TBarNote->addAction(a);
         const QString key = QString::fromLatin1(b.key);
+        a->setIcon(icons::themedIcon(b.picture));
         a->setObjectName(key);
         a->setToolTip(QString::fromLatin1(b.tip));
         LUMVIK_WIRE(a, &QAction::triggered, this, TBarNote_ButtonClick, key);
+        TBarNote->addAction(a);
     }
 }
 
