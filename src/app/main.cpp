@@ -4,6 +4,7 @@
 #include "app/SingleInstance.h"
 #include "app/frmTool.h"
 #include "collection/FolderScan.h"
+#include "common/FirstEvent.h"
 #include "note/frmNote.h"
 #include "platform/Services.h"
 
@@ -11,31 +12,6 @@
 #include <QScopeGuard>
 #include <QTimer>
 #include <QWindow>
-#include <functional>
-
-namespace {
-// Runs a task once, when a window has been drawn for the first time and nothing else is waiting.
-class AfterFirstExpose final : public QObject {
-public:
-    AfterFirstExpose(QWindow *window, std::function<void()> task) : QObject(window), m_task(std::move(task))
-    {
-        window->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
-            watched->removeEventFilter(this);
-            QTimer::singleShot(0, watched, m_task);
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> m_task;
-};
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -60,7 +36,13 @@ int main(int argc, char *argv[])
     instance.zRaiseOnWake(tool);
     QObject::connect(tool, &frmTool::unloaded, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     tool->show();
+    // Once the toolbar window has been drawn and nothing else waits.
     if (QWindow *window = tool->windowHandle())
-        new AfterFirstExpose(window, &frmNote::zPrepareFirstNote);
+        modCommon::zOnFirstEvent(window, [](QObject *watched, QEvent *event) -> std::optional<bool> {
+            if (event->type() != QEvent::Expose || !static_cast<QWindow *>(watched)->isExposed())
+                return std::nullopt;
+            QTimer::singleShot(0, watched, &frmNote::zPrepareFirstNote);
+            return false;
+        });
     return app.exec();
 }

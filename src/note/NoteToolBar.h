@@ -6,7 +6,6 @@
 #include <QWidget>
 #include <memory>
 
-class QMenu;
 class QStyleOptionToolButton;
 class NoteRowOracle;
 

@@ -3,6 +3,7 @@
 #include "Icons.h"
 #include "common/Files.h"
 #include "common/Handlers.h"
+#include "common/FirstEvent.h"
 #include "common/Separators.h"
 #include "common/WordList.h"
 #include "common/modCommon.h"
@@ -178,54 +179,6 @@ QAction *zMakeMenuEntry(frmNote *note, const MenuEntry &e)
     return a;
 }
 
-// Makes a note's menus before its menu bar first takes a press, a key, a shortcut or the focus:
-// every way one of them can be opened.
-class MenusBeforeFirstUse final : public QObject {
-public:
-    MenusBeforeFirstUse(QMenuBar *bar, std::function<void()> make) : QObject(bar), m_make(std::move(make))
-    {
-        bar->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::KeyPress:
-        case QEvent::FocusIn:
-        case QEvent::ContextMenu:
-            done(watched);
-            return false;
-        case QEvent::Shortcut: {
-            // The menu bar takes its letters anew once its entries change, and this event still
-            // carries the old one: the menu it names is opened here.
-            const QKeySequence key = static_cast<QShortcutEvent *>(event)->key();
-            auto *bar = static_cast<QMenuBar *>(watched);
-            done(watched);
-            for (QAction *top : bar->actions())
-                if (QKeySequence::mnemonic(top->text()) == key && top->menu()) {
-                    bar->setActiveAction(top);
-                    return true;
-                }
-            return false;
-        }
-        default:
-            return false;
-        }
-    }
-
-private:
-    void done(QObject *watched)
-    {
-        watched->removeEventFilter(this);
-        std::exchange(m_make, {})();
-        deleteLater();
-    }
-
-    std::function<void()> m_make;
-};
-
 } // namespace
 
 // The entries and their shortcuts are there from the start; the menus that show them are made when
@@ -256,7 +209,34 @@ void frmNote::zBuildMenus()
         zMakeMenus();
         return;
     }
-    new MenusBeforeFirstUse(bar, [this] { zMakeMenus(); });
+    // Made before the menu bar first takes a press, a key, a shortcut or the focus: every way one
+    // of them can be opened.
+    modCommon::zOnFirstEvent(bar, [this](QObject *watched, QEvent *event) -> std::optional<bool> {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::FocusIn:
+        case QEvent::ContextMenu:
+            zMakeMenus();
+            return false;
+        case QEvent::Shortcut: {
+            // The menu bar takes its letters anew once its entries change, and this event still
+            // carries the old one: the menu it names is opened here.
+            zMakeMenus();
+            const QKeySequence key = static_cast<QShortcutEvent *>(event)->key();
+            auto *bar = static_cast<QMenuBar *>(watched);
+            for (QAction *top : bar->actions())
+                if (QKeySequence::mnemonic(top->text()) == key && top->menu()) {
+                    bar->setActiveAction(top);
+                    return true;
+                }
+            return false;
+        }
+        default:
+            return std::nullopt;
+        }
+    });
     // A letter with Alt reaches the text area before it is matched to a menu.
     TName->beforeMnemonic = [this] { zMakeMenus(); };
 }
@@ -314,9 +294,7 @@ void frmNote::zPrepareFirstNote()
         font.setPointSizeF(modCommon::wFontSize);
     font.setBold(modCommon::wFontBold != 0);
     font.setItalic(modCommon::wFontItalic != 0);
-    const QFontMetricsF metrics(font);
-    metrics.height();
-    metrics.horizontalAdvance(QStringLiteral("Aa")); // the engine for Latin text too
+    QFontMetricsF(font).height();
 }
 
 void frmNote::TBarNote_ButtonClick(const QString &strKey)
