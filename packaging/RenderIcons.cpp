@@ -1,6 +1,6 @@
 // Build-time tool: writes the program icon, drawn in code, as the icon theme files
 //   DIR/scalable/apps/ID.svg and DIR/NxN/apps/ID.png for every size N given.
-#include "Icons.h"
+#include "common/Icons.h"
 
 #include <QDir>
 #include <QGuiApplication>

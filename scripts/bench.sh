@@ -3,10 +3,10 @@
 # those of the bare toolkit, measured in the same run. --small: few files, notes and rounds.
 set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-bash "$ROOT/scripts/setup.sh" --packages-only
+bash "$ROOT/scripts/setup.sh" bench --packages-only
 BUILD="$ROOT/build-bench"
 if [ ! -f "$BUILD/CMakeCache.txt" ]; then
   cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DLUMVIK_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
 fi
-cmake --build "$BUILD" -j"$(( $(nproc) < 6 ? $(nproc) : 6 ))" >/dev/null
+cmake --build "$BUILD" -j"${JOBS:-$(( $(nproc) < 6 ? $(nproc) : 6 ))}" >/dev/null
 exec "$BUILD/bench/lvbench" --lumvik "$BUILD/lumvik" --floor "$BUILD/bench/lvfloor" --scan "$BUILD/bench/lvscan" "$@"

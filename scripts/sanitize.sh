@@ -4,7 +4,7 @@
 # its fixed number of runs on a copy of its seed corpus (fuzzing adds to the folder it is given).
 set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-bash "$ROOT/scripts/setup.sh" --packages-only
+bash "$ROOT/scripts/setup.sh" sanitize --packages-only
 
 # The first report ends the run; leaks inside system libraries are listed, with their reasons,
 # in lsan.supp.

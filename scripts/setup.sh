@@ -1,13 +1,54 @@
 #!/usr/bin/env bash
-# Installs what the build needs (only what is missing), then configures and builds into build/;
-# with --packages-only it stops after installing.
+# Installs what one purpose needs (only what is missing), then configures build/ and builds what
+# that purpose runs; with --packages-only it stops after installing.
+#
+#   setup.sh [PURPOSE] [--packages-only]
+#     run       the program's build needs; builds the program (scripts/run.sh; the default)
+#     test      those and the test tools; builds everything (scripts/test.sh)
+#     sanitize  the test purpose's and clang with its sanitizer and fuzzer run-time
+#               (scripts/test.sh --sanitize, which builds its own folders)
+#     package   the build needs and the Debian packaging tools; builds everything (scripts/package.sh)
+#     bench     the build needs, Xvfb and XTest (scripts/bench.sh, which builds its own folder)
+#
+# JOBS in the environment sets how many compile jobs run at once (default: one per core).
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+PURPOSE=run
+PACKAGES_ONLY=
+for arg in "$@"; do
+  case $arg in
+    run|test|sanitize|package|bench) PURPOSE=$arg ;;
+    --packages-only) PACKAGES_ONLY=1 ;;
+    *) echo "setup.sh: unknown argument '$arg' (purposes: run test sanitize package bench; --packages-only)" >&2; exit 2 ;;
+  esac
+done
+JOBS=${JOBS:-$(nproc)}
+if ! [[ $JOBS =~ ^[1-9][0-9]*$ ]]; then
+  echo "setup.sh: JOBS must be a whole number of jobs, not '$JOBS'" >&2
+  exit 2
+fi
+
+# The program: compiler, CMake, Qt (Svg for the tool that renders the program icon) and XCB.
+BUILD=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libxcb1-dev)
+# cpack's DEB generator finds the binaries with file and their library packages with dpkg-shlibdeps.
+PACKAGE=(dpkg-dev file)
+# The end-to-end tests (an X server, its cookie tool, xdotool), the print tests (pdftotext) and
+# the install and package tests (the validators and the packaging tools).
+TEST=(xvfb xauth xdotool poppler-utils desktop-file-utils appstream "${PACKAGE[@]}")
 # clang, its sanitizer and fuzzer run-time (libclang-rt, only recommended by clang) and llvm's
-# symbolizer are for the sanitizer pass and the fuzz targets (scripts/test.sh --sanitize).
-PACKAGES=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libxcb1-dev libxcb-xtest0-dev xvfb xauth xdotool
-          desktop-file-utils appstream dpkg-dev file poppler-utils clang libclang-rt-14-dev llvm)
+# symbolizer.
+SANITIZE=(clang libclang-rt-14-dev llvm)
+# The benchmark harness starts Xvfb itself and clicks through XTest.
+BENCH=(xvfb libxcb-xtest0-dev)
+
+case $PURPOSE in
+  run) PACKAGES=("${BUILD[@]}") ;;
+  test) PACKAGES=("${BUILD[@]}" "${TEST[@]}") ;;
+  sanitize) PACKAGES=("${BUILD[@]}" "${TEST[@]}" "${SANITIZE[@]}") ;;
+  package) PACKAGES=("${BUILD[@]}" "${PACKAGE[@]}") ;;
+  bench) PACKAGES=("${BUILD[@]}" "${BENCH[@]}") ;;
+esac
 
 missing=()
 for pkg in "${PACKAGES[@]}"; do
@@ -20,7 +61,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   "${SUDO[@]}" apt-get update
   DEBIAN_FRONTEND=noninteractive "${SUDO[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 fi
-[ "${1:-}" = "--packages-only" ] && exit 0
+[ -n "$PACKAGES_ONLY" ] && exit 0
 
 # LUMVIK_WERROR=ON in the environment (as CI sets it) turns warnings into errors; it is passed on
 # every run, so that it holds for a build folder configured earlier too.
@@ -34,4 +75,7 @@ fi
 if [ ${#CONFIGURE[@]} -gt 0 ]; then
   cmake -S "$ROOT" -B "$ROOT/build" "${CONFIGURE[@]}"
 fi
-cmake --build "$ROOT/build" -j"$(nproc)"
+# Starting the program needs only the program; the tests and the package need everything.
+TARGETS=()
+[ "$PURPOSE" = run ] && TARGETS=(--target lumvik)
+cmake --build "$ROOT/build" -j"$JOBS" "${TARGETS[@]}"

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Installs, builds and runs every test; with --sanitize, the sanitizer pass instead
-# (scripts/sanitize.sh: the tests under AddressSanitizer and UndefinedBehaviorSanitizer, then the fuzz runs).
+# Installs, builds and runs every test, JOBS at once (default: one per core); with --sanitize, the
+# sanitizer pass instead (scripts/sanitize.sh: the tests under AddressSanitizer and
+# UndefinedBehaviorSanitizer, then the fuzz runs).
 set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 if [ "${1:-}" = --sanitize ]; then
   exec bash "$ROOT/scripts/sanitize.sh"
 fi
-bash "$ROOT/scripts/setup.sh"
+bash "$ROOT/scripts/setup.sh" test
 cd "$ROOT/build"
-ctest --output-on-failure -j"$(nproc)"
+ctest --output-on-failure -j"${JOBS:-$(nproc)}"

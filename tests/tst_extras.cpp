@@ -5,6 +5,7 @@
 #include "app/frmTool.h"
 #include "common/modCommon.h"
 #include "platform/Geometry.h"
+#include "platform/Identity.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -190,15 +191,15 @@ private slots:
             "",
             "If you like this program and want to send comments, or would like to be notified of changes, send email to:",
             "",
-            LUMVIK_CONTACT_EMAIL,
+            identity::kContactEmail,
             "",
             "Lumvik is free: there is nothing to pay and no donation to make.",
             "Letters are welcome too, at:",
             "",
-            LUMVIK_POSTAL_NAME,
-            LUMVIK_POSTAL_STREET,
-            LUMVIK_POSTAL_TOWN,
-            LUMVIK_POSTAL_CODE,
+            identity::kPostalName,
+            identity::kPostalStreet,
+            identity::kPostalTown,
+            identity::kPostalCode,
             "",
             "Please distribute me",
         };

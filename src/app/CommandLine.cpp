@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "platform/Identity.h"
 #include "platform/System.h"
 
 #include <QCommandLineParser>
@@ -15,7 +16,7 @@ void zSetIdentity()
     QCoreApplication::setApplicationName(v.productName);
     QCoreApplication::setApplicationVersion(QStringLiteral("%1.%2.%3").arg(v.major).arg(v.minor).arg(v.revision));
     // Docks match windows to the menu entry by this name.
-    QGuiApplication::setDesktopFileName(QStringLiteral(LUMVIK_DESKTOP_ID));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(identity::kDesktopId));
 }
 
 int zReadCommandLine(int argc, char *argv[])

@@ -4,6 +4,7 @@
 #include "common/Handlers.h"
 #include "common/Separators.h"
 #include "platform/Geometry.h"
+#include "platform/Identity.h"
 #include "platform/Services.h"
 
 #include <QLabel>
@@ -12,9 +13,9 @@
 // How to reach the makers comes from the build (CMake cache settings), so a packager sets
 // them without touching the code.
 namespace {
-const QString kContactEmail = QStringLiteral(LUMVIK_CONTACT_EMAIL);
-const QString kPostalAddress[] = {QStringLiteral(LUMVIK_POSTAL_NAME), QStringLiteral(LUMVIK_POSTAL_STREET),
-                                  QStringLiteral(LUMVIK_POSTAL_TOWN), QStringLiteral(LUMVIK_POSTAL_CODE)};
+const QString kContactEmail = QString::fromUtf8(identity::kContactEmail);
+const QString kPostalAddress[] = {QString::fromUtf8(identity::kPostalName), QString::fromUtf8(identity::kPostalStreet),
+                                  QString::fromUtf8(identity::kPostalTown), QString::fromUtf8(identity::kPostalCode)};
 } // namespace
 
 frmAbout::frmAbout(QWidget *owner)

@@ -1,8 +1,8 @@
 #include "app/frmIcon.h"
 
-#include "Icons.h"
 #include "app/Settings.h"
 #include "common/Handlers.h"
+#include "common/Icons.h"
 #include "common/modCommon.h"
 #include "platform/Geometry.h"
 

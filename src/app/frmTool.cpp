@@ -1,8 +1,8 @@
 #include "app/frmTool.h"
 
-#include "Icons.h"
 #include "app/RightPress.h"
 #include "common/Handlers.h"
+#include "common/Icons.h"
 #include "common/Log.h"
 #include "common/modCommon.h"
 #include "note/DateEntry.h"

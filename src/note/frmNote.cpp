@@ -1,9 +1,9 @@
 #include "note/frmNote.h"
 
-#include "Icons.h"
 #include "common/Files.h"
 #include "common/Handlers.h"
 #include "common/FirstEvent.h"
+#include "common/Icons.h"
 #include "common/Separators.h"
 #include "common/WordList.h"
 #include "common/modCommon.h"

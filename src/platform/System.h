@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Identity.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -31,9 +33,9 @@ public:
 // the package cannot disagree.
 struct VersionInfo {
     QString productName = QStringLiteral("Lumvik");
-    int major = LUMVIK_VERSION_MAJOR;
-    int minor = LUMVIK_VERSION_MINOR;
-    int revision = LUMVIK_VERSION_PATCH;
+    int major = identity::kVersionMajor;
+    int minor = identity::kVersionMinor;
+    int revision = identity::kVersionPatch;
     QString legalCopyright = QStringLiteral("Copyright (C) 2026 The Lumvik developers. Free to copy and share.");
     QString companyName = QStringLiteral("The Lumvik developers");
 };

@@ -3,15 +3,13 @@
 # (with none, a start that opened a window would abort instead).
 set -uo pipefail
 PROGRAM=$1
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+. "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+install_begin
 
 # run NAME ARGS...: output in $WORK/NAME.out and .err, exit code in $rc
 run() {
   local name=$1; shift
-  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$WORK" \
-    "$PROGRAM" "$@" >"$WORK/$name.out" 2>"$WORK/$name.err" </dev/null
+  no_display env XDG_RUNTIME_DIR="$WORK" "$PROGRAM" "$@" >"$WORK/$name.out" 2>"$WORK/$name.err" </dev/null
   rc=$?
 }
 

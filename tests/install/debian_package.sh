@@ -4,10 +4,8 @@
 set -euo pipefail
 BUILD=$1
 VERSION=$2
-ID=org.lumvik.Lumvik
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+. "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+install_begin
 
 # Into a folder of our own, so the test leaves no package in the build folder.
 (cd "$BUILD" && cpack -G DEB -B "$WORK/out") >"$WORK/cpack.log" 2>&1 || fail "cpack: $(cat "$WORK/cpack.log")"
@@ -33,5 +31,5 @@ for f in usr/bin/lumvik usr/share/applications/$ID.desktop usr/share/metainfo/$I
 done
 
 dpkg-deb -x "$DEB" "$WORK/root"
-[ "$(env -u DISPLAY "$WORK/root/usr/bin/lumvik" --version)" = "Lumvik $VERSION" ] || fail "unpacked program does not run"
+[ "$(no_display "$WORK/root/usr/bin/lumvik" --version)" = "Lumvik $VERSION" ] || fail "unpacked program does not run"
 echo "Debian package: all checks passed"

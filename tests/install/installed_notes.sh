@@ -6,11 +6,13 @@ BUILD=$1
 
 E2E_ARGS=("$BUILD")
 . "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 # -ac: when run by root the program runs as another user, who cannot read root's X cookie.
 e2e_display 1280x1024 "$0" -ac
 
-WORK=$(mktemp -d)
-trap 'kill "$PID" 2>/dev/null || true; chmod -R u+w "$WORK"; rm -rf "$WORK"' EXIT
+PID=
+ON_EXIT='kill "$PID" 2>/dev/null || true'
+install_begin
 cmake --install "$BUILD" --prefix "$WORK/root" >/dev/null
 mkdir -p "$WORK/home" "$WORK/config" "$WORK/runtime" "$WORK/data"
 chmod 700 "$WORK/runtime"

@@ -4,10 +4,8 @@
 set -euo pipefail
 BUILD=$1
 VERSION=$2
-ID=org.lumvik.Lumvik
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+. "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+install_begin
 
 cmake --install "$BUILD" --prefix "$WORK/root" >"$WORK/install.log" || fail "install: $(cat "$WORK/install.log")"
 cd "$WORK/root"
@@ -42,5 +40,5 @@ if command -v man >/dev/null; then
   MANWIDTH=80 man -l "$WORK/lumvik.1" 2>"$WORK/man.err" >/dev/null || fail "man: $(cat "$WORK/man.err")"
 fi
 
-[ "$(env -u DISPLAY bin/lumvik --version)" = "Lumvik $VERSION" ] || fail "installed program: $(env -u DISPLAY bin/lumvik --version 2>&1)"
+[ "$(no_display bin/lumvik --version)" = "Lumvik $VERSION" ] || fail "installed program: $(no_display bin/lumvik --version 2>&1)"
 echo "installed tree: all checks passed"
