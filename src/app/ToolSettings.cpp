@@ -31,6 +31,11 @@ void frmTool::zSaveBootPlace()
 {
     const auto top = float(platform::zWinTop(this));
     const auto left = float(platform::zWinLeft(this));
+    // Writing the store syncs its file to disk: an Exit where the window has not moved skips it.
+    const StoredSettings stored =
+        StoredSettings::zRead(*platform::services().settings, {SettingKey::BootTop, SettingKey::BootLeft});
+    if (stored.place(SettingKey::BootTop) == top && stored.place(SettingKey::BootLeft) == left)
+        return;
     zWriteSettings({{SettingKey::BootTop, top}, {SettingKey::BootLeft, left}});
 }
 
