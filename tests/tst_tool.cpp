@@ -88,6 +88,44 @@ private slots:
         QCOMPARE(again->lNoteLeft, 1800);
     }
 
+    // Exit writes the place only when the store holds another; whatever it did, the store then
+    // holds the place the window stands at.
+    void exitStoresOnlyAChangedPlace_data()
+    {
+        QTest::addColumn<QStringList>("stored");  // Boot keys before the start
+        QTest::addColumn<QStringList>("meanwhile"); // Boot keys another copy stores while this one runs
+        QTest::addColumn<bool>("writes");
+        const QStringList place{"Top=3000", "Left=1500"};
+        QTest::newRow("not moved since the start") << place << QStringList{} << false;
+        QTest::newRow("first run: nothing stored yet") << QStringList{} << QStringList{} << true;
+        QTest::newRow("only Top stored") << QStringList{"Top=2205"} << QStringList{} << true;
+        QTest::newRow("damaged Left is mended") << QStringList{"Top=2205", "Left=abc"} << QStringList{} << true;
+        QTest::newRow("rescued from beyond every screen") << QStringList{"Top=60000", "Left=1500"} << QStringList{} << true;
+        QTest::newRow("another copy stored its place meanwhile") << place << QStringList{"Top=4500"} << true;
+    }
+    void exitStoresOnlyAChangedPlace()
+    {
+        QFETCH(QStringList, stored);
+        QFETCH(QStringList, meanwhile);
+        QFETCH(bool, writes);
+        const auto store = [this](const QStringList &entries) {
+            for (const QString &entry : entries)
+                env->settings.write("Dabbit", "Boot", entry.section('=', 0, 0), entry.section('=', 1));
+        };
+        store(stored);
+        QPointer<frmTool> tool = new frmTool;
+        tool->show();
+        store(meanwhile);
+        env->settings.writes.clear();
+        const QString top = QString::number(platform::zWinTop(tool));
+        const QString left = QString::number(platform::zWinLeft(tool));
+        QVERIFY(tool->close());
+        const QStringList place{"Dabbit/Boot/Top=" + top, "Dabbit/Boot/Left=" + left};
+        QCOMPARE(env->settings.writes, writes ? place : QStringList());
+        QCOMPARE(env->settings.read("Dabbit", "Boot", "Top"), top);
+        QCOMPARE(env->settings.read("Dabbit", "Boot", "Left"), left);
+    }
+
     // A stored place on a screen stands exactly; one beyond every screen comes back onto the primary one.
     void storedPlaceIsKeptOnScreen_data()
     {

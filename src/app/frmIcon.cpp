@@ -1,8 +1,8 @@
 #include "app/frmIcon.h"
 
-#include "app/Settings.h"
 #include "common/Handlers.h"
 #include "common/Icons.h"
+#include "common/Settings.h"
 #include "common/modCommon.h"
 #include "platform/Geometry.h"
 
@@ -130,6 +130,5 @@ void frmIcon::PButDone_Click()
 
 void frmIcon::zSaveIconSets()
 {
-    zWriteSettings("Icons", {{QStringLiteral("Open"), QString::number(wOpenIcon)},
-                             {QStringLiteral("Custom"), QString::number(wCustomIcon)}});
+    zWriteSettings({{SettingKey::IconOpen, wOpenIcon}, {SettingKey::IconCustom, wCustomIcon}});
 }

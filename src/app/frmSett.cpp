@@ -1,8 +1,8 @@
 #include "app/frmSett.h"
 
-#include "app/Settings.h"
 #include "common/Handlers.h"
 #include "common/Icons.h"
+#include "common/Settings.h"
 #include "common/modCommon.h"
 #include "platform/Geometry.h"
 
@@ -39,8 +39,9 @@ void frmSett::zSaveSets()
 {
     modCommon::wOpenToday = CBoxToday->isChecked() ? 1 : 0;
     modCommon::wBeepToday = CBoxBeep->isChecked() ? 1 : 0;
-    modCommon::zWriteSetting("Settings", "OpenToday", QString::number(modCommon::wOpenToday));
-    modCommon::zWriteSetting("Settings", "BeepToday", QString::number(modCommon::wBeepToday));
+    // A write for each key, so a store that cannot be written is logged for each.
+    modCommon::zWriteSettings({{modCommon::SettingKey::OpenToday, modCommon::wOpenToday}});
+    modCommon::zWriteSettings({{modCommon::SettingKey::BeepToday, modCommon::wBeepToday}});
 }
 
 void frmSett::PButDone_Click()

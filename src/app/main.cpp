@@ -1,10 +1,10 @@
 #include "app/CommandLine.h"
-#include "app/Settings.h"
 #include "app/SingleInstance.h"
 #include "app/frmTool.h"
 #include "collection/FolderScan.h"
 #include "common/FirstEvent.h"
 #include "common/Icons.h"
+#include "common/Settings.h"
 #include "note/frmNote.h"
 #include "platform/Services.h"
 

@@ -1,8 +1,8 @@
-#include "app/Settings.h"
 #include "app/frmTool.h"
 #include "common/Convert.h"
 #include "common/Handlers.h"
 #include "common/Log.h"
+#include "common/Settings.h"
 #include "common/modCommon.h"
 #include "note/OpenNotes.h"
 #include "note/frmNote.h"
@@ -60,10 +60,10 @@ void frmTool::mnuPopCusFont_Click()
         wFontSize = zCInt(double(CMDlg1.FontSize()));
         wFontBold = zFlag(CMDlg1.FontBold());
         wFontItalic = zFlag(CMDlg1.FontItalic());
-        zWriteSettings("Fonts", {{QStringLiteral("Name"), strFontName},
-                                 {QStringLiteral("Size"), QString::number(wFontSize)},
-                                 {QStringLiteral("Bold"), zBoolText(wFontBold != 0)},
-                                 {QStringLiteral("Italic"), zBoolText(wFontItalic != 0)}});
+        zWriteSettings({{SettingKey::FontName, strFontName},
+                        {SettingKey::FontSize, wFontSize},
+                        {SettingKey::FontBold, wFontBold},
+                        {SettingKey::FontItalic, wFontItalic}});
         if (!anyNote)
             return;
         if (zMsgBox(QStringLiteral("Would you like to change all the current notes to reflect the font changes?"),

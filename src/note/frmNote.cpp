@@ -5,6 +5,7 @@
 #include "common/FirstEvent.h"
 #include "common/Icons.h"
 #include "common/Separators.h"
+#include "common/Settings.h"
 #include "common/WordList.h"
 #include "common/modCommon.h"
 #include "note/Captions.h"
@@ -32,8 +33,6 @@ using modCommon::zRunHandler;
 using platform::services;
 
 namespace {
-// The largest font size the text area takes, in points.
-constexpr float kMaxFontSize = 2160.0f;
 // How long typing must stop before the recovery copy is written.
 constexpr int kRecoveryDelayMs = 1000;
 
@@ -290,7 +289,7 @@ void frmNote::zPrepareFirstNote()
             icons::themedIcon(b.picture).pixmap(16, 16);
     QFont font;
     font.setFamily(modCommon::strFontName);
-    if (zUsableFontSize(modCommon::wFontSize))
+    if (modCommon::zUsableFontSize(modCommon::wFontSize))
         font.setPointSizeF(modCommon::wFontSize);
     font.setBold(modCommon::wFontBold != 0);
     font.setItalic(modCommon::wFontItalic != 0);
@@ -353,14 +352,9 @@ void frmNote::setFontName(const QString &strName)
     zChangeFont([&](QFont &f) { f.setFamily(strName); });
 }
 
-bool frmNote::zUsableFontSize(float size)
-{
-    return size > 0.0f && size <= kMaxFontSize;
-}
-
 void frmNote::setFontSize(float size)
 {
-    if (!zUsableFontSize(size))
+    if (!modCommon::zUsableFontSize(size))
         throw platform::makeFailure(platform::err::InvalidPropertyValue);
     zChangeFont([size](QFont &f) { f.setPointSizeF(size); });
 }

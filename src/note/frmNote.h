@@ -52,7 +52,6 @@ public:
     void zSetTagWords(std::initializer_list<std::pair<TagWord, QString>> words);
 
     // Font of the text area. An unusable size fails with 380.
-    static bool zUsableFontSize(float size);
     QString FontName() const;
     float FontSize() const;
     bool FontBold() const;

@@ -15,8 +15,17 @@ QString settingsKey(const QString &section, const QString &key)
 
 QString QtSettingsStore::read(const QString &application, const QString &section, const QString &key)
 {
+    return readKeys(application, {{section, key}}).value(0);
+}
+
+QStringList QtSettingsStore::readKeys(const QString &application,
+                                      const QList<std::pair<QString, QString>> &sectionsAndKeys)
+{
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, application, application);
-    return settings.value(settingsKey(section, key)).toString();
+    QStringList texts;
+    for (const auto &[section, key] : sectionsAndKeys)
+        texts << settings.value(settingsKey(section, key)).toString();
+    return texts;
 }
 
 void QtSettingsStore::write(const QString &application, const QString &section, const QString &key,

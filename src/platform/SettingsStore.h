@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <utility>
 
@@ -13,6 +14,15 @@ public:
     virtual ~SettingsStore() = default;
     // The stored text, or empty when the key does not exist.
     virtual QString read(const QString &application, const QString &section, const QString &key) = 0;
+    // Several keys given as section and key, as one read of the store: their texts in the order
+    // given, each empty when its key does not exist.
+    virtual QStringList readKeys(const QString &application, const QList<std::pair<QString, QString>> &sectionsAndKeys)
+    {
+        QStringList texts;
+        for (const auto &[section, key] : sectionsAndKeys)
+            texts << read(application, section, key);
+        return texts;
+    }
     // Creates the section and key as needed and replaces any earlier value; fails with 75 when
     // the store cannot be written.
     virtual void write(const QString &application, const QString &section, const QString &key,
@@ -30,6 +40,9 @@ public:
 class QtSettingsStore : public SettingsStore {
 public:
     QString read(const QString &application, const QString &section, const QString &key) override;
+    // One settings object, so the file is opened and parsed once.
+    QStringList readKeys(const QString &application,
+                         const QList<std::pair<QString, QString>> &sectionsAndKeys) override;
     void write(const QString &application, const QString &section, const QString &key, const QString &value) override;
     // One settings object for all of them: one lock, one file written and synced to disk.
     void writeKeys(const QString &application, const QString &section,

@@ -1,0 +1,152 @@
+#include "common/Settings.h"
+
+#include "common/Convert.h"
+#include "common/Log.h"
+#include "platform/Failure.h"
+#include "platform/Services.h"
+
+#include <cmath>
+#include <iterator>
+#include <limits>
+
+namespace modCommon {
+
+namespace {
+
+// The largest point size a note's text area takes.
+constexpr float kMaxFontSize = 2160.0f;
+
+// A place beyond any screen's reach is no place: the window keeps its designed one.
+SettingValue zPlaceFromText(const QString &strText)
+{
+    const float v = zCSng(strText);
+    if (std::fabs(v) > float(std::numeric_limits<qint32>::max() / 2))
+        throw platform::makeFailure(platform::err::Overflow);
+    return v;
+}
+QString zPlaceText(const SettingValue &value) { return QString::number(double(std::get<float>(value)), 'f', 0); }
+
+SettingValue zFontSizeFromText(const QString &strText)
+{
+    const qint16 v = zCInt(strText);
+    if (!zUsableFontSize(v))
+        throw platform::makeFailure(platform::err::InvalidPropertyValue);
+    return v;
+}
+
+SettingValue zNumberFromText(const QString &strText) { return zCInt(strText); }
+QString zNumberText(const SettingValue &value) { return QString::number(std::get<qint16>(value)); }
+
+// "True" and "False" as written; a number counts as true when it is not zero.
+SettingValue zFlagFromText(const QString &strText) { return zFlag(zCBool(strText)); }
+QString zFlagText(const SettingValue &value) { return zBoolText(std::get<qint16>(value) != 0); }
+
+SettingValue zNameFromText(const QString &strText) { return strText; }
+QString zNameText(const SettingValue &value) { return std::get<QString>(value); }
+
+struct SettingRow {
+    SettingKey key;
+    const char *section;
+    const char *name;
+    // What an empty text, or one that cannot be converted, gives.
+    SettingValue byDefault;
+    // Fails on a text that cannot be converted.
+    SettingValue (*fromText)(const QString &strText);
+    QString (*toText)(const SettingValue &value);
+};
+
+// Every key of the store, in the order of SettingKey.
+const SettingRow kRows[] = {
+    {SettingKey::BootTop, "Boot", "Top", std::monostate(), zPlaceFromText, zPlaceText},
+    {SettingKey::BootLeft, "Boot", "Left", std::monostate(), zPlaceFromText, zPlaceText},
+    {SettingKey::FontSize, "Fonts", "Size", qint16(8), zFontSizeFromText, zNumberText},
+    {SettingKey::FontName, "Fonts", "Name", QStringLiteral("MS Sans Serif"), zNameFromText, zNameText},
+    {SettingKey::FontBold, "Fonts", "Bold", qint16(0), zFlagFromText, zFlagText},
+    {SettingKey::FontItalic, "Fonts", "Italic", qint16(0), zFlagFromText, zFlagText},
+    {SettingKey::OpenToday, "Settings", "OpenToday", qint16(0), zNumberFromText, zNumberText},
+    {SettingKey::BeepToday, "Settings", "BeepToday", qint16(0), zNumberFromText, zNumberText},
+    {SettingKey::IconCustom, "Icons", "Custom", qint16(0), zNumberFromText, zNumberText},
+    {SettingKey::IconOpen, "Icons", "Open", qint16(0), zNumberFromText, zNumberText},
+};
+static_assert(std::size(kRows) == kSettingKeyCount, "one row for every key");
+
+const SettingRow &zRow(SettingKey key)
+{
+    const SettingRow &row = kRows[std::size_t(key)];
+    Q_ASSERT(row.key == key);
+    return row;
+}
+
+} // namespace
+
+bool zUsableFontSize(float size)
+{
+    return size > 0.0f && size <= kMaxFontSize;
+}
+
+StoredSettings::StoredSettings()
+{
+    for (const SettingRow &row : kRows)
+        m_values[std::size_t(row.key)] = row.byDefault;
+}
+
+StoredSettings StoredSettings::zRead(platform::SettingsStore &store)
+{
+    QList<SettingKey> keys;
+    for (const SettingRow &row : kRows)
+        keys << row.key;
+    return zRead(store, keys);
+}
+
+StoredSettings StoredSettings::zRead(platform::SettingsStore &store, const QList<SettingKey> &keys)
+{
+    QList<std::pair<QString, QString>> sectionsAndKeys;
+    for (const SettingKey key : keys)
+        sectionsAndKeys.append({QString::fromLatin1(zRow(key).section), QString::fromLatin1(zRow(key).name)});
+    const QStringList texts = store.readKeys(kSettingsApp, sectionsAndKeys);
+    StoredSettings stored;
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        const QString text = texts.value(i);
+        if (text.isEmpty())
+            continue;
+        try {
+            stored.m_values[std::size_t(keys[i])] = zRow(keys[i]).fromText(text);
+        } catch (const platform::Failure &) {
+        }
+    }
+    return stored;
+}
+
+std::optional<float> StoredSettings::place(SettingKey key) const
+{
+    if (const float *twips = std::get_if<float>(&m_values[std::size_t(key)]))
+        return *twips;
+    return std::nullopt;
+}
+
+qint16 StoredSettings::number(SettingKey key) const { return std::get<qint16>(m_values[std::size_t(key)]); }
+QString StoredSettings::text(SettingKey key) const { return std::get<QString>(m_values[std::size_t(key)]); }
+
+void zWriteSettings(const QList<std::pair<SettingKey, SettingValue>> &values)
+{
+    for (qsizetype i = 0; i < values.size();) {
+        const char *section = zRow(values[i].first).section;
+        QList<std::pair<QString, QString>> keysAndValues;
+        for (; i < values.size() && qstrcmp(zRow(values[i].first).section, section) == 0; ++i) {
+            const SettingRow &row = zRow(values[i].first);
+            keysAndValues.append({QString::fromLatin1(row.name), row.toText(values[i].second)});
+        }
+        try {
+            platform::services().settings->writeKeys(kSettingsApp, QString::fromLatin1(section), keysAndValues);
+        } catch (const platform::Failure &f) {
+            zReportError(f, QStringLiteral("zWriteSetting"), 0, -1);
+        }
+    }
+}
+
+bool zStoredOpenToday(platform::SettingsStore &store)
+{
+    return StoredSettings::zRead(store, {SettingKey::OpenToday}).number(SettingKey::OpenToday) == 1;
+}
+
+} // namespace modCommon
