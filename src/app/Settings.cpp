@@ -61,7 +61,7 @@ void zWriteSettings(const char *section, const QList<std::pair<QString, QString>
     try {
         platform::services().settings->writeKeys(kSettingsApp, QString::fromLatin1(section), keysAndValues);
     } catch (const platform::Failure &f) {
-        zReportError(f, QStringLiteral("zWriteSetting"), 0, -1);
+        zReportError(f, QStringLiteral("zWriteSetting"), ReportBox::None, ReportLog::Written);
     }
 }
 

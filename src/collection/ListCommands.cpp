@@ -111,7 +111,7 @@ void frmTool::zShowHistory()
         }
     } catch (const Failure &f) {
         saved->LBoxHistory->clear();
-        zReportError(f, QStringLiteral("zShowHistory"), -1, -1);
+        zReportError(f, QStringLiteral("zShowHistory"), ReportBox::Shown, ReportLog::Written);
         return;
     }
     if (noteFiles == 0) {

@@ -71,7 +71,7 @@ void frmTool::mnuPopOpenDate_Click()
         if (!date.isNull())
             zOpenDateNotes(date, 0);
     } catch (const Failure &f) {
-        zReportError(f, QStringLiteral("mnuPopOpenDate"), -1, -1);
+        zReportError(f, QStringLiteral("mnuPopOpenDate"), ReportBox::Shown, ReportLog::Written);
     }
 }
 

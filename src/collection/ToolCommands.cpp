@@ -66,7 +66,7 @@ void frmTool::mnuPopCascade_Click()
             left += 100;
         });
     } catch (const platform::Failure &f) {
-        zReportError(f, QStringLiteral("mnuPopCascade"), -1, -1);
+        zReportError(f, QStringLiteral("mnuPopCascade"), ReportBox::Shown, ReportLog::Written);
     }
 }
 

@@ -17,7 +17,8 @@ namespace modCommon {
 QString zGetFileFromPath(const QString &strPath)
 {
     if (strPath.size() > std::numeric_limits<qint16>::max()) {
-        zReportError(platform::makeFailure(platform::err::Overflow), QStringLiteral("zGetFileFromPath"), -1, -1);
+        zReportError(platform::makeFailure(platform::err::Overflow), QStringLiteral("zGetFileFromPath"),
+                     ReportBox::Shown, ReportLog::Written);
         return QString();
     }
     const qsizetype at = strPath.lastIndexOf(QDir::separator());

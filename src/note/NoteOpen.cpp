@@ -134,6 +134,6 @@ void frmTool::zDoOpen(const QString &strFile)
             zSkipInvalid([&] { n->setWindowTitle(zOpenedNoteCaption(number, title, strFile)); });
         });
     } catch (const Failure &f) {
-        zReportError(f, QStringLiteral("zDoOpen"), -1, -1);
+        zReportError(f, QStringLiteral("zDoOpen"), ReportBox::Shown, ReportLog::Written);
     }
 }

@@ -83,7 +83,8 @@ bool frmNote::zSaveTo(const QString &strFile)
         zMsgBox(QStringLiteral("Note %1 could not be saved to %2.").arg(number, QDir::toNativeSeparators(strFile)) + kCrLf +
                     kCrLf + f.description(),
                 MsgButtons::OkOnly, MsgIcon::None, QStringLiteral("Not saved"));
-        modCommon::zReportError(f, QStringLiteral("zDoSave"), 0, -1);
+        modCommon::zReportError(f, QStringLiteral("zDoSave"),
+                                modCommon::ReportBox::None, modCommon::ReportLog::Written);
         return false;
     }
     m_stamp = zFileStampOf(strFile);

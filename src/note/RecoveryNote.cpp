@@ -65,7 +65,8 @@ void frmNote::zKeepRecoveryCopy()
         platform::zWriteWholeFile(m_recoveryFile, recovery::zWriteRecovery(record));
     } catch (const platform::Failure &f) {
         // The note itself is untouched; a box after every pause in typing would only be in the way.
-        modCommon::zReportError(f, QStringLiteral("zKeepRecoveryCopy"), 0, -1);
+        modCommon::zReportError(f, QStringLiteral("zKeepRecoveryCopy"),
+                                modCommon::ReportBox::None, modCommon::ReportLog::Written);
     }
 }
 
