@@ -72,8 +72,7 @@ void frmTool::zShowList()
     zWalkNotes(platform::Walk::Upward, [](frmNote &note) {
         if (note.zTagWord(TagWord::Name) != strListPick)
             return;
-        platform::zSetWindowState(&note, platform::WindowState::Normal);
-        platform::zBringToFront(&note);
+        platform::zRestoreAndRaise(&note, platform::Restore::ToNormal);
     });
     strListPick.clear();
     if (shown)

@@ -86,12 +86,10 @@ qint16 frmTool::zValidNoteOpen(const QString &strFile)
         return 0;
     // A note that already holds the file is brought to the front instead.
     frmNote *note = zNoteHolding(strFile);
-    if (note) {
-        if (note->isMinimized())
-            platform::zSetWindowState(note, platform::WindowState::Normal);
-        platform::zBringToFront(note);
-    }
-    return note ? 0 : -1;
+    if (!note)
+        return -1;
+    platform::zRestoreAndRaise(note);
+    return 0;
 }
 
 void frmTool::zDoOpen(const QString &strFile)

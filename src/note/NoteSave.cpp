@@ -145,9 +145,7 @@ bool frmNote::Form_Unload()
     const QString mark = zTagWord(TagWord::SavedMark);
     const QString path = zTagWord(TagWord::FilePath);
     if (mark != kSavedMark && !path.trimmed().isEmpty()) {
-        if (isMinimized())
-            platform::zSetWindowState(this, platform::WindowState::Normal);
-        platform::zBringToFront(this);
+        platform::zRestoreAndRaise(this);
         const MsgAnswer answer = zMsgBox(QStringLiteral("Note %1 is not saved, save before exit?").arg(zCaptionNumber()),
                                          MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("Save?"));
         if (answer == MsgAnswer::No)
