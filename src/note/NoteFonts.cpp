@@ -1,5 +1,5 @@
-#include "app/Settings.h"
-#include "app/frmTool.h"
+#include "note/NoteFonts.h"
+
 #include "common/Convert.h"
 #include "common/Handlers.h"
 #include "common/Log.h"
@@ -45,25 +45,24 @@ void frmNote::mnuCusFont_Click()
     });
 }
 
-void frmTool::mnuPopCusFont_Click()
+namespace note {
+
+void zChangeDefaultFont(platform::CommonDialog &dialog, const std::function<void()> &storeFont)
 {
-    zIgnoreFailure([this] {
-        CMDlg1.setFlags(kScreenFonts);
-        CMDlg1.setCancelError(true);
-        CMDlg1.setFontName(strFontName);
-        CMDlg1.setFontSize(wFontSize);
-        CMDlg1.setFontBold(wFontBold != 0);
-        CMDlg1.setFontItalic(wFontItalic != 0);
-        CMDlg1.ShowFont();
+    zIgnoreFailure([&dialog, &storeFont] {
+        dialog.setFlags(kScreenFonts);
+        dialog.setCancelError(true);
+        dialog.setFontName(strFontName);
+        dialog.setFontSize(wFontSize);
+        dialog.setFontBold(wFontBold != 0);
+        dialog.setFontItalic(wFontItalic != 0);
+        dialog.ShowFont();
         const bool anyNote = zCountNotes() > 0;
-        strFontName = CMDlg1.FontName();
-        wFontSize = zCInt(double(CMDlg1.FontSize()));
-        wFontBold = zFlag(CMDlg1.FontBold());
-        wFontItalic = zFlag(CMDlg1.FontItalic());
-        zWriteSettings("Fonts", {{QStringLiteral("Name"), strFontName},
-                                 {QStringLiteral("Size"), QString::number(wFontSize)},
-                                 {QStringLiteral("Bold"), zBoolText(wFontBold != 0)},
-                                 {QStringLiteral("Italic"), zBoolText(wFontItalic != 0)}});
+        strFontName = dialog.FontName();
+        wFontSize = zCInt(double(dialog.FontSize()));
+        wFontBold = zFlag(dialog.FontBold());
+        wFontItalic = zFlag(dialog.FontItalic());
+        storeFont();
         if (!anyNote)
             return;
         if (zMsgBox(QStringLiteral("Would you like to change all the current notes to reflect the font changes?"),
@@ -76,3 +75,5 @@ void frmTool::mnuPopCusFont_Click()
         });
     });
 }
+
+} // namespace note

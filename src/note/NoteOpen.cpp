@@ -1,4 +1,4 @@
-#include "app/frmTool.h"
+#include "note/NoteOpen.h"
 
 #include "common/Convert.h"
 #include "common/Files.h"
@@ -6,6 +6,7 @@
 #include "common/Separators.h"
 #include "common/modCommon.h"
 #include "note/Captions.h"
+#include "note/NewNote.h"
 #include "note/NoteFile.h"
 #include "note/NoteTag.h"
 #include "note/OpenNotes.h"
@@ -73,7 +74,9 @@ void zSkipInvalid(const std::function<void()> &set)
 
 } // namespace
 
-qint16 frmTool::zValidNoteOpen(const QString &strFile)
+namespace note {
+
+qint16 zValidNoteOpen(const QString &strFile)
 {
     const QByteArray first = zReadNoteFile(strFile, 64 * 1024);
     if (first.isEmpty())
@@ -92,7 +95,7 @@ qint16 frmTool::zValidNoteOpen(const QString &strFile)
     return 0;
 }
 
-void frmTool::zDoOpen(const QString &strFile)
+void zDoOpen(const QString &strFile, const NextNote &next)
 {
     try {
         if (zValidNoteOpen(strFile) != -1)
@@ -110,7 +113,7 @@ void frmTool::zDoOpen(const QString &strFile)
         }
         const notefile::ReadNote read = notefile::zParseNote(zReadNoteFile(strFile));
 
-        zShowNextNote([&read, &strFile, &stamp](frmNote &note, const QString &number) {
+        zShowNextNote(next, [&read, &strFile, &stamp](frmNote &note, const QString &number) {
             frmNote *n = &note;
             const float size = read.fontSize != 0 ? read.fontSize : wFontSize;
             {
@@ -135,3 +138,5 @@ void frmTool::zDoOpen(const QString &strFile)
         zReportError(f, QStringLiteral("zDoOpen"), ReportBox::Shown, ReportLog::Written);
     }
 }
+
+} // namespace note

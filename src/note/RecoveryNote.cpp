@@ -1,7 +1,9 @@
-#include "app/frmTool.h"
+#include "note/RecoveryNote.h"
+
 #include "common/Handlers.h"
 #include "common/Log.h"
 #include "note/Captions.h"
+#include "note/NewNote.h"
 #include "note/NoteTag.h"
 #include "note/RecoveryCopy.h"
 #include "note/frmNote.h"
@@ -84,7 +86,9 @@ void frmNote::zDropRecoveryCopy()
     }
 }
 
-void frmTool::zRecoverNotes()
+namespace note {
+
+void zRecoverNotes(const NextNote &next)
 {
     const QDir folder(recovery::zRecoveryFolder());
     if (!folder.exists())
@@ -104,7 +108,7 @@ void frmTool::zRecoverNotes()
             continue;
         }
         const recovery::RecoveryRecord &r = *read;
-        zShowNextNote([&r, &copy](frmNote &note, const QString &number) {
+        zShowNextNote(next, [&r, &copy](frmNote &note, const QString &number) {
             // The tag is still empty here, so the change this makes marks nothing.
             note.setText(r.text);
             modCommon::zIgnoreFailure([&] { note.setFontSize(r.fontSize); });
@@ -131,3 +135,5 @@ void frmTool::zRecoverNotes()
     modCommon::zWriteLog(logged);
     modCommon::zMsgBox(message);
 }
+
+} // namespace note

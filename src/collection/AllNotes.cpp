@@ -1,4 +1,4 @@
-#include "app/frmTool.h"
+#include "collection/AllNotes.h"
 
 #include "common/Convert.h"
 #include "common/Log.h"
@@ -10,10 +10,12 @@
 using namespace modCommon;
 using platform::Walk;
 
+namespace collection {
+
 // The save and close commands go downward, so the notes opened last come first and a note
 // that closes moves only notes already visited.
 
-void frmTool::mnuPopSaveConfirm_Click()
+void zSaveAllConfirm()
 {
     zWalkNotes(Walk::Downward, [](frmNote &note) {
         // A save that does not happen (cancelled, or not written) leaves the note unsaved; the
@@ -23,7 +25,7 @@ void frmTool::mnuPopSaveConfirm_Click()
     });
 }
 
-void frmTool::mnuPopSaveNoConfirm_Click()
+void zSaveAllNoConfirm()
 {
     zWalkNotes(Walk::Downward, [](frmNote &note) {
         if (note.zTagWord(TagWord::SavedMark).isEmpty())
@@ -31,7 +33,7 @@ void frmTool::mnuPopSaveNoConfirm_Click()
     });
 }
 
-void frmTool::mnuPopClose_Click()
+void zCloseAllNotes()
 {
     // Each note runs its own closing, save question included; one whose save did not happen
     // stays open.
@@ -41,10 +43,10 @@ void frmTool::mnuPopClose_Click()
         wNoteCount = 0;
 }
 
-void frmTool::mnuPopCascade_Click()
+void zCascadeNotes(const QWidget *tool)
 {
-    const qint32 firstTop = platform::zWinTop(this) + 1400;
-    const qint32 firstLeft = platform::zWinLeft(this) + 500;
+    const qint32 firstTop = platform::zWinTop(tool) + 1400;
+    const qint32 firstLeft = platform::zWinLeft(tool) + 500;
     qint32 top = firstTop;
     qint32 left = firstLeft;
     try {
@@ -55,7 +57,7 @@ void frmTool::mnuPopCascade_Click()
             zCInt(double(top));
             zCInt(double(left));
             // Past the bottom or right edge of the screen the cascade starts again at its first place.
-            if (!platform::zFitsOnScreen(&note, this, top, left)) {
+            if (!platform::zFitsOnScreen(&note, tool, top, left)) {
                 top = firstTop;
                 left = firstLeft;
             }
@@ -70,12 +72,14 @@ void frmTool::mnuPopCascade_Click()
     }
 }
 
-void frmTool::mnuPopMini_Click()
+void zMinimizeNotes()
 {
     zWalkNotes(Walk::Upward, [](frmNote &note) { platform::zSetWindowState(&note, platform::WindowState::Minimized); });
 }
 
-void frmTool::mnuPopNormal_Click()
+void zNormalizeNotes()
 {
     zWalkNotes(Walk::Upward, [](frmNote &note) { platform::zSetWindowState(&note, platform::WindowState::Normal); });
 }
+
+} // namespace collection
