@@ -15,15 +15,41 @@ constexpr int kScreenFonts = 1;
 
 } // namespace
 
-void frmNote::zTakeDefaultFont()
+frmNote::NoteFont frmNote::zDefaultFont()
 {
-    // The size goes both before and after the name.
-    const FontBatch batch(*this);
-    setFontSize(wFontSize);
-    setFontName(strFontName);
-    setFontSize(wFontSize);
-    setFontBold(wFontBold != 0);
-    setFontItalic(wFontItalic != 0);
+    return {float(wFontSize), strFontName, wFontBold != 0, wFontItalic != 0};
+}
+
+void frmNote::zApplyFont(const NoteFont &font, const std::function<void()> &failed,
+                         const std::optional<QString> &strThenText)
+{
+    {
+        const FontBatch batch(*this);
+        const auto step = [&failed](const std::function<void()> &set) {
+            if (!failed) {
+                set();
+                return;
+            }
+            try {
+                set();
+            } catch (const std::exception &) {
+                failed();
+            }
+        };
+        const auto flag = [](const std::optional<bool> &value) {
+            if (!value)
+                throw platform::makeFailure(platform::err::TypeMismatch);
+            return *value;
+        };
+        // The size goes both before and after the name.
+        step([&] { setFontSize(font.size); });
+        step([&] { setFontName(font.name); });
+        step([&] { setFontSize(font.size); });
+        step([&] { setFontBold(flag(font.bold)); });
+        step([&] { setFontItalic(flag(font.italic)); });
+    }
+    if (strThenText)
+        setText(*strThenText);
 }
 
 // The font commands end silently on any failure, a cancelled dialog included.

@@ -52,12 +52,16 @@ void zFontFailureMessage()
     zMsgBox(message);
 }
 
-void zTryFont(const std::function<void()> &set)
+// A bold or italic text of the file, or the default when it gives none; empty when it is
+// neither "True" nor "False".
+std::optional<bool> zFontFlag(const QString &strText, qint16 wDefault)
 {
+    if (strText.isEmpty())
+        return wDefault != 0;
     try {
-        set();
-    } catch (const std::exception &) {
-        zFontFailureMessage();
+        return zCBool(strText);
+    } catch (const Failure &) {
+        return std::nullopt;
     }
 }
 
@@ -115,18 +119,11 @@ void zDoOpen(const QString &strFile, const NextNote &next)
 
         zShowNextNote(next, [&read, &strFile, &stamp](frmNote &note, const QString &number) {
             frmNote *n = &note;
-            const float size = read.fontSize != 0 ? read.fontSize : wFontSize;
-            {
-                const frmNote::FontBatch fonts(*n);
-                zTryFont([n, size] { n->setFontSize(size); });
-                zTryFont([n, &read] { n->setFontName(read.fontName.isEmpty() ? strFontName : read.fontName); });
-                zTryFont([n, size] { n->setFontSize(size); });
-                zTryFont([n, &read] { n->setFontBold(read.boldText.isEmpty() ? wFontBold != 0 : zCBool(read.boldText)); });
-                zTryFont([n, &read] { n->setFontItalic(read.italicText.isEmpty() ? wFontItalic != 0 : zCBool(read.italicText)); });
-            }
-            // The tag is still empty here, so the change this makes marks nothing. The text comes
-            // after the font, to be laid out once.
-            n->setText(read.text);
+            const frmNote::NoteFont font{float(read.fontSize != 0 ? read.fontSize : wFontSize),
+                                         read.fontName.isEmpty() ? strFontName : read.fontName,
+                                         zFontFlag(read.boldText, wFontBold), zFontFlag(read.italicText, wFontItalic)};
+            // The tag is still empty here, so the text's change marks nothing.
+            n->zApplyFont(font, zFontFailureMessage, read.text);
 
             const QString title = zTagWordSafe(read.title.trimmed());
             n->setTag(zMakeNoteTag(

@@ -1,6 +1,5 @@
 #include "note/RecoveryNote.h"
 
-#include "common/Handlers.h"
 #include "common/Log.h"
 #include "note/Captions.h"
 #include "note/NewNote.h"
@@ -109,13 +108,9 @@ void zRecoverNotes(const NextNote &next)
         }
         const recovery::RecoveryRecord &r = *read;
         zShowNextNote(next, [&r, &copy](frmNote &note, const QString &number) {
-            // The tag is still empty here, so the change this makes marks nothing.
-            note.setText(r.text);
-            modCommon::zIgnoreFailure([&] { note.setFontSize(r.fontSize); });
-            note.setFontName(r.fontName);
-            modCommon::zIgnoreFailure([&] { note.setFontSize(r.fontSize); });
-            note.setFontBold(r.fontBold);
-            note.setFontItalic(r.fontItalic);
+            // A size the text area refuses leaves the one it has. The tag is still empty here, so
+            // the text's change marks nothing.
+            note.zApplyFont({r.fontSize, r.fontName, r.fontBold, r.fontItalic}, [] {}, r.text);
             const QString title = zTagWordSafe(r.title);
             const QString path = zTagWordSafe(r.filePath);
             note.setTag(zMakeNoteTag({zNoteName(number), title, path, QString(), zTagWordSafe(r.date)}));
