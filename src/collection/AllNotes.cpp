@@ -17,7 +17,7 @@ namespace collection {
 
 void zSaveAllConfirm()
 {
-    zWalkNotes(Walk::Downward, [](frmNote &note) {
+    note::zWalkNotes(Walk::Downward, [](frmNote &note) {
         // A save that does not happen (cancelled, or not written) leaves the note unsaved; the
         // walk goes on with the next note.
         if (note.zTagWord(TagWord::SavedMark).isEmpty())
@@ -27,7 +27,7 @@ void zSaveAllConfirm()
 
 void zSaveAllNoConfirm()
 {
-    zWalkNotes(Walk::Downward, [](frmNote &note) {
+    note::zWalkNotes(Walk::Downward, [](frmNote &note) {
         if (note.zTagWord(TagWord::SavedMark).isEmpty())
             static_cast<void>(note.mnuFileSave_Click());
     });
@@ -37,9 +37,9 @@ void zCloseAllNotes()
 {
     // Each note runs its own closing, save question included; one whose save did not happen
     // stays open.
-    zWalkNotes(Walk::Downward, [](frmNote &note) { note.close(); });
+    note::zWalkNotes(Walk::Downward, [](frmNote &note) { note.close(); });
     // Numbering starts again only when no note is left, so no two open notes share a number.
-    if (zCountNotes() == 0)
+    if (note::zCountNotes() == 0)
         wNoteCount = 0;
 }
 
@@ -50,7 +50,7 @@ void zCascadeNotes(const QWidget *tool)
     qint32 top = firstTop;
     qint32 left = firstLeft;
     try {
-        zWalkNotes(Walk::Upward, [&](frmNote &note) {
+        note::zWalkNotes(Walk::Upward, [&](frmNote &note) {
             // A place is a 16-bit number of twips; one beyond that fails before anything else.
             // The first place passed this test with the first note, so a place that starts again
             // there always passes.
@@ -74,12 +74,12 @@ void zCascadeNotes(const QWidget *tool)
 
 void zMinimizeNotes()
 {
-    zWalkNotes(Walk::Upward, [](frmNote &note) { platform::zSetWindowState(&note, platform::WindowState::Minimized); });
+    note::zWalkNotes(Walk::Upward, [](frmNote &note) { platform::zSetWindowState(&note, platform::WindowState::Minimized); });
 }
 
 void zNormalizeNotes()
 {
-    zWalkNotes(Walk::Upward, [](frmNote &note) { platform::zSetWindowState(&note, platform::WindowState::Normal); });
+    note::zWalkNotes(Walk::Upward, [](frmNote &note) { platform::zSetWindowState(&note, platform::WindowState::Normal); });
 }
 
 } // namespace collection

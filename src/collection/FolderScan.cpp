@@ -267,7 +267,9 @@ std::vector<ScannedFile> zScan(const QString &strFolder, int wcLines, const plat
 }
 
 // A scan begun before it is asked for (start-up's, while the toolkit starts), with what it was
-// begun for.
+// begun for. A process-wide cache of one result: the first zScanNoteFolder of that folder with
+// as many lines takes it, and zDropScanAhead lets it go (main does once start-up is done); every
+// other scan reads the folder anew.
 struct Ahead {
     std::mutex lock;
     QString folder;

@@ -59,7 +59,7 @@ void zShowList(QWidget *owner)
     frmList *list = ModalWindow::zLoad<frmList>(owner);
     list->LBoxList->clear();
     int lines = 0;
-    zWalkNotes(platform::Walk::Upward, [list, &lines](frmNote &note) {
+    note::zWalkNotes(platform::Walk::Upward, [list, &lines](frmNote &note) {
         zAddSortedLine(list->LBoxList, zActiveNoteLine(note), note.zTagWord(TagWord::Name));
         ++lines;
     });
@@ -72,7 +72,7 @@ void zShowList(QWidget *owner)
     // The close box unloads the window while it is shown.
     const QPointer<frmList> shown = list;
     list->zShowModal();
-    zWalkNotes(platform::Walk::Upward, [](frmNote &note) {
+    note::zWalkNotes(platform::Walk::Upward, [](frmNote &note) {
         if (note.zTagWord(TagWord::Name) != strListPick)
             return;
         platform::zRestoreAndRaise(&note, platform::Restore::ToNormal);

@@ -52,12 +52,12 @@ void zOpenNote(platform::CommonDialog &dialog, const note::NextNote &next)
 void zOpenAllNotes(const note::NextNote &next)
 {
     QString inHand = services().programFolder;
-    const OpenNotesBatch batch;
+    note::OpenNotesLookup openNotes;
     try {
         // zDoOpen passes over what is no note file and brings an open one to the front.
         for (const ScannedFile &file : zScanNoteFolder(inHand, 0)) {
             inHand = file.path;
-            note::zDoOpen(file.path, next);
+            note::zDoOpen(file.path, next, &openNotes);
             zDeliverNoteEvents();
         }
     } catch (const Failure &f) {
@@ -81,7 +81,7 @@ void zOpenDateSpecificNotes(const note::NextNote &next)
 void zOpenDateNotes(const QString &strDate, qint16 wDoBeep, const note::NextNote &next)
 {
     QString inHand = services().programFolder;
-    const OpenNotesBatch batch;
+    note::OpenNotesLookup openNotes;
     try {
         for (const ScannedFile &file : zScanNoteFolder(inHand, kDateScanLines)) {
             inHand = file.path;
@@ -101,9 +101,9 @@ void zOpenDateNotes(const QString &strDate, qint16 wDoBeep, const note::NextNote
             case DateMatch::Dated:
                 break;
             }
-            if (zNoteHolding(file.path))
+            if (openNotes.zNoteHolding(file.path))
                 continue;
-            note::zDoOpen(file.path, next);
+            note::zDoOpen(file.path, next, &openNotes);
             zDeliverNoteEvents();
             if (wDoBeep == 1)
                 services().beeper->beep();

@@ -83,7 +83,7 @@ void zChangeDefaultFont(platform::CommonDialog &dialog, const std::function<void
         dialog.setFontBold(wFontBold != 0);
         dialog.setFontItalic(wFontItalic != 0);
         dialog.ShowFont();
-        const bool anyNote = zCountNotes() > 0;
+        const bool anyNote = note::zCountNotes() > 0;
         strFontName = dialog.FontName();
         wFontSize = zCInt(double(dialog.FontSize()));
         wFontBold = zFlag(dialog.FontBold());

@@ -80,7 +80,7 @@ void zSkipInvalid(const std::function<void()> &set)
 
 namespace note {
 
-qint16 zValidNoteOpen(const QString &strFile)
+qint16 zValidNoteOpen(const QString &strFile, OpenNotesLookup *lookup)
 {
     const QByteArray first = zReadNoteFile(strFile, 64 * 1024);
     if (first.isEmpty())
@@ -92,17 +92,17 @@ qint16 zValidNoteOpen(const QString &strFile)
     if (!notefile::zHasMarker(line))
         return 0;
     // A note that already holds the file is brought to the front instead.
-    frmNote *note = zNoteHolding(strFile);
+    frmNote *note = zNoteHolding(strFile, lookup);
     if (!note)
         return -1;
     platform::zRestoreAndRaise(note);
     return 0;
 }
 
-void zDoOpen(const QString &strFile, const NextNote &next)
+void zDoOpen(const QString &strFile, const NextNote &next, OpenNotesLookup *lookup)
 {
     try {
-        if (zValidNoteOpen(strFile) != -1)
+        if (zValidNoteOpen(strFile, lookup) != -1)
             return;
         if (strFile.contains(QLatin1Char('"'))) // the note tag could not hold this path
             throw platform::makeFailure(platform::err::BadFileName);
@@ -117,7 +117,7 @@ void zDoOpen(const QString &strFile, const NextNote &next)
         }
         const notefile::ReadNote read = notefile::zParseNote(zReadNoteFile(strFile));
 
-        zShowNextNote(next, [&read, &strFile, &stamp](frmNote &note, const QString &number) {
+        zShowNextNote(next, [&read, &strFile, &stamp, lookup](frmNote &note, const QString &number) {
             frmNote *n = &note;
             const frmNote::NoteFont font{float(read.fontSize != 0 ? read.fontSize : wFontSize),
                                          read.fontName.isEmpty() ? strFontName : read.fontName,
@@ -129,6 +129,8 @@ void zDoOpen(const QString &strFile, const NextNote &next)
             n->setTag(zMakeNoteTag(
                 {zNoteName(number), title, strFile, kSavedMark, zTagWordSafe(read.date.trimmed())}));
             n->zSetFileState(read.encoding, stamp);
+            if (lookup)
+                lookup->zAdd(n);
             zSkipInvalid([&] { n->setWindowTitle(zOpenedNoteCaption(number, title, strFile)); });
         });
     } catch (const Failure &f) {

@@ -154,7 +154,7 @@ bool frmNote::Form_Unload()
         if (!mnuFileSave_Click())
             return false;
     }
-    if (zCountNotes() == 1)
+    if (note::zCountNotes() == 1)
         modCommon::wNoteCount = 0;
     return true;
 }

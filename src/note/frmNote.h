@@ -153,6 +153,10 @@ public:
     // A note brought back from a copy goes on keeping that copy.
     void zAdoptRecoveryCopy(const QString &strFile) { m_recoveryFile = strFile; }
 
+signals:
+    // The tag was set: the note may hold another file now.
+    void tagChanged();
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
