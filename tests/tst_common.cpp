@@ -155,7 +155,7 @@ private slots:
         env->boxes.onShow = [&](const auto &) { lineWasWrittenBeforeBox = QFile::exists(strLogFile); };
         if (shown)
             env->boxes.answer(platform::MsgAnswer::Ok);
-        zReportError(platform::makeFailure(13), QStringLiteral("zShowHistory"), qint16(msgBox), qint16(log));
+        zReportError(platform::makeFailure(13), QStringLiteral("zShowHistory"), ReportBox(msgBox), ReportLog(log));
         QCOMPARE(env->boxes.shown().size(), size_t(shown ? 1 : 0));
         if (shown) {
             QCOMPARE(env->boxes.shown()[0].text, message);
@@ -201,7 +201,7 @@ private slots:
         QString text = QStringLiteral("lost");
         zWriteLog(text);
         QCOMPARE(text, QString::fromLatin1(kStamp + "   lost"));
-        zReportError(platform::makeFailure(53), QStringLiteral("zDoOpen"), 0, -1);
+        zReportError(platform::makeFailure(53), QStringLiteral("zDoOpen"), ReportBox::None, ReportLog::Written);
         QVERIFY(!QFile::exists(strLogFile));
         QCOMPARE(TestEnv::readFile(blocker), QByteArray("x"));
     }

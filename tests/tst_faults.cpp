@@ -1,5 +1,6 @@
 #include "TestFixture.h"
 
+#include "FailingFolders.h"
 #include "FullDisk.h"
 #include "app/frmTool.h"
 #include "collection/frmSaved.h"
@@ -49,6 +50,30 @@ private:
         if (!note->mnuFileSave_Click())
             return "not saved";
         return TestEnv::readFile(note->zTagWord(TagWord::FilePath));
+    }
+
+    // Runs a scan of the program folder: "all" (Open All) or "date" (the notes of 03/18/96) gives
+    // the captions of the notes it opened; "history" the file names the history listed, whose
+    // window is then cancelled.
+    QStringList runScan(const QString &scan)
+    {
+        QStringList seen;
+        if (scan == "history") {
+            zWhenShown<frmSaved>(this, [&seen](frmSaved &saved) {
+                for (int k = 0; k < saved.LBoxHistory->count(); ++k)
+                    seen << saved.LBoxHistory->item(k)->text().section(' ', 0, 0);
+                saved.PButCancel->click();
+            });
+            tool->mnuPopDisplay_Click();
+            return seen;
+        }
+        if (scan == "all")
+            tool->mnuPopOpenAll_Click();
+        else
+            tool->zOpenDateNotes("03/18/96", 0);
+        for (frmNote *n : notes())
+            seen << n->windowTitle();
+        return seen;
     }
 
 private slots:
@@ -253,35 +278,70 @@ private slots:
         };
         const QString message = QString(said).replace('@', broken);
 
-        QStringList listed;
         if (scan == "history") {
-            QTimer::singleShot(0, this, [&listed] {
-                if (auto *saved = qobject_cast<frmSaved *>(QApplication::activeModalWidget())) {
-                    for (int k = 0; k < saved->LBoxHistory->count(); ++k)
-                        listed << saved->LBoxHistory->item(k)->text().section(' ', 0, 0);
-                    saved->PButCancel->click();
-                }
-            });
-            tool->mnuPopDisplay_Click();
-            QCOMPARE(listed, (QStringList{"a.sav", "c.sav"}));
+            QCOMPARE(runScan(scan), (QStringList{"a.sav", "c.sav"}));
             QCOMPARE(TestEnv::logged(), QStringList{message});
         } else {
             env->boxes.answer(MsgAnswer::Ok);
-            if (scan == "all")
-                tool->mnuPopOpenAll_Click();
-            else
-                tool->zOpenDateNotes("03/18/96", 0);
+            const QStringList captions = runScan(scan);
             QCOMPARE(env->boxes.shown().size(), size_t(1));
             QCOMPARE(env->boxes.shown().at(0).text, message);
-            QStringList captions;
-            for (frmNote *n : notes())
-                captions << n->windowTitle();
             QCOMPARE(captions, (QStringList{"1 A - a.sav - Saved", "2 C - c.sav - Saved"}));
         }
         QCOMPARE(TestEnv::readFile(env->path("a.sav")), datedNote("A"));
         QCOMPARE(TestEnv::readFile(env->path("c.sav")), datedNote("C"));
         if (fault == "unreadable")
             QCOMPARE(TestEnv::readFile(broken), datedNote("B"));
+    }
+
+    // The scans list the folder and read the beginnings of its files through the platform's
+    // folders. A folder that cannot be listed ends the scan with a message that names it; a file
+    // whose read fails halfway costs the scan that file alone.
+    void folderLayerFaultsAreReported_data()
+    {
+        QTest::addColumn<QString>("scan");
+        QTest::addColumn<QString>("fault"); // "list": the folder; "read": b.sav
+        QTest::addColumn<QString>("said");  // "@": the folder or b.sav
+        QTest::addColumn<QStringList>("opened");
+        const QString box = "There was a problem opening the .SAV file '@'. Error 75 : %1";
+        const QStringList others{"1 A - a.sav - Saved", "2 C - c.sav - Saved"};
+        QTest::newRow("Open All, folder not listed") << "all" << "list" << box.arg("Permission denied") << QStringList{};
+        QTest::newRow("date scan, folder not listed") << "date" << "list" << box.arg("Permission denied") << QStringList{};
+        QTest::newRow("history, folder not listed")
+            << "history" << "list" << "Bad call in 'zShowHistory'. Error (75) : Permission denied" << QStringList{};
+        QTest::newRow("date scan, a read fails") << "date" << "read" << box.arg("Input/output error") << others;
+        QTest::newRow("history, a read fails")
+            << "history" << "read"
+            << "The note file '@' could not be read (Error 75 : Input/output error); the history passed it over."
+            << QStringList{"a.sav", "c.sav"};
+    }
+    void folderLayerFaultsAreReported()
+    {
+        QFETCH(QString, scan);
+        QFETCH(QString, fault);
+        QFETCH(QString, said);
+        QFETCH(QStringList, opened);
+        for (const char *title : {"A", "B", "C"})
+            QVERIFY(TestEnv::writeFile(env->path(QString(title).toLower() + ".sav"), datedNote(title)));
+        platform::FailingFolders folders;
+        if (fault == "list")
+            folders.listFails.insert(env->programFolder(), EACCES);
+        else
+            folders.readFails.insert("b.sav", EIO);
+        platform::services().folders = &folders;
+        const auto restore = qScopeGuard([] { platform::services().folders = nullptr; });
+        const QString message = QString(said).replace('@', fault == "list" ? env->programFolder() : env->path("b.sav"));
+
+        // The history only logs a file it passes over.
+        const bool box = scan != "history" || fault == "list";
+        if (box)
+            env->boxes.answer(MsgAnswer::Ok);
+        QCOMPARE(runScan(scan), opened);
+        QCOMPARE(env->boxes.shown().size(), size_t(box ? 1 : 0));
+        if (box)
+            QCOMPARE(env->boxes.shown().at(0).text, message);
+        if (scan == "history")
+            QCOMPARE(TestEnv::logged(), QStringList{message});
     }
 
     void saveAsAnswersNotSavedWhenNothingWasWritten()

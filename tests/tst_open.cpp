@@ -3,6 +3,8 @@
 #include "app/frmTool.h"
 #include "collection/FolderScan.h"
 #include "common/modCommon.h"
+#include "note/NewNote.h"
+#include "note/NoteOpen.h"
 #include "note/OpenNotes.h"
 #include "note/frmNote.h"
 #include "platform/Failure.h"
@@ -282,8 +284,8 @@ private slots:
         QCOMPARE(env->beeper.count, 1);
     }
 
-    // Which note holds a file, walking the notes or looking them up in a batch, while notes open,
-    // come to hold another file and close.
+    // Which note holds a file, walking the notes or looking them up as a command does, while
+    // notes open, come to hold another file and close.
     void noteHoldingFollowsTheNotes_data()
     {
         QTest::addColumn<bool>("batch");
@@ -298,17 +300,20 @@ private slots:
         const QString one = env->path("Note1.sav"), two = env->path("Note2.sav"), link = env->path("link.sav");
         QVERIFY(QFile::link(two, link));
         startTool();
-        std::optional<OpenNotesBatch> held;
+        std::optional<note::OpenNotesLookup> held;
         if (batch)
             held.emplace();
+        note::OpenNotesLookup *lookup = held ? &*held : nullptr;
+        const auto zNoteHolding = [lookup](const QString &file) { return note::zNoteHolding(file, lookup); };
+        const auto open = [this, lookup](const QString &file) { note::zDoOpen(file, tool->zNextNote(), lookup); };
         QCOMPARE(zNoteHolding(one), nullptr);
-        tool->zDoOpen(one);
+        open(one);
         QPointer<frmNote> first = notes().at(0);
         QCOMPARE(zNoteHolding(one), first.data());
         first->zSetTagWord(TagWord::FilePath, two);
         QCOMPARE(zNoteHolding(one), nullptr);
         QCOMPARE(zNoteHolding(link), first.data());
-        tool->zDoOpen(one);
+        open(one);
         QPointer<frmNote> second = notes().at(1);
         QCOMPARE(zNoteHolding(one), second.data());
         // Two notes hold the file: the first of them.

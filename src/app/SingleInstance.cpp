@@ -101,11 +101,8 @@ void SingleInstance::zAnswer()
         modCommon::zWire(socket, &QLocalSocket::readyRead, this, "zAnswer", [this, socket] {
             if (!socket->canReadLine())
                 return;
-            if (socket->readLine() == kWake && m_window) {
-                if (m_window->isMinimized())
-                    platform::zSetWindowState(m_window, platform::WindowState::Normal);
-                platform::zBringToFront(m_window);
-            }
+            if (socket->readLine() == kWake && m_window)
+                platform::zRestoreAndRaise(m_window);
             socket->write(kDone);
             socket->disconnectFromServer();
         });

@@ -1,11 +1,21 @@
 #include "app/frmTool.h"
 
 #include "app/RightPress.h"
+#include "collection/AllNotes.h"
+#include "collection/DeleteNote.h"
+#include "collection/ListCommands.h"
+#include "collection/OpenCommands.h"
+#include "common/Convert.h"
 #include "common/Handlers.h"
 #include "common/Icons.h"
 #include "common/Log.h"
+#include "common/Settings.h"
 #include "common/modCommon.h"
 #include "note/DateEntry.h"
+#include "note/NewNote.h"
+#include "note/NoteFonts.h"
+#include "note/NoteOpen.h"
+#include "note/RecoveryNote.h"
 #include "platform/Geometry.h"
 #include "platform/OnScreen.h"
 #include "platform/Services.h"
@@ -257,12 +267,50 @@ void frmTool::zPopUp(QMenu *menu)
     menu->popup(QCursor::pos());
 }
 
+note::NextNote frmTool::zNextNote()
+{
+    return {lNoteTop, lNoteLeft, modCommon::wNoteCount, this};
+}
+
+void frmTool::zDoOpen(const QString &strFile) { note::zDoOpen(strFile, zNextNote()); }
+qint16 frmTool::zValidNoteOpen(const QString &strFile) { return note::zValidNoteOpen(strFile); }
+void frmTool::zOpenDateNotes(const QString &strDate, qint16 wDoBeep)
+{
+    collection::zOpenDateNotes(strDate, wDoBeep, zNextNote());
+}
+void frmTool::zRecoverNotes() { note::zRecoverNotes(zNextNote()); }
+void frmTool::zShowList() { collection::zShowList(this); }
+void frmTool::zShowHistory() { collection::zShowHistory(this, zNextNote()); }
+
+void frmTool::PicNew_Click() { note::zNewNote(zNextNote()); }
 void frmTool::PicExtras_Click() { zPopUp(mnuPop); }
 void frmTool::PicCustom_Click() { zPopUp(mnuCusPop); }
 void frmTool::PicOpen_Click() { zPopUp(mnuOpenPop); }
 void frmTool::PicExit_Click() { close(); }
+void frmTool::mnuPopOpen_Click() { collection::zOpenNote(CMDlg1, zNextNote()); }
+void frmTool::mnuPopOpenAll_Click() { collection::zOpenAllNotes(zNextNote()); }
+void frmTool::mnuPopOpenDate_Click() { collection::zOpenDateSpecificNotes(zNextNote()); }
+void frmTool::mnuPopSaveConfirm_Click() { collection::zSaveAllConfirm(); }
+void frmTool::mnuPopSaveNoConfirm_Click() { collection::zSaveAllNoConfirm(); }
+void frmTool::mnuPopClose_Click() { collection::zCloseAllNotes(); }
+void frmTool::mnuPopDel_Click() { collection::zDeleteSavedNote(CMDlg1); }
 void frmTool::mnuPopDisplay_Click() { zShowHistory(); }
 void frmTool::mnuPopActive_Click() { zShowList(); }
+void frmTool::mnuPopCascade_Click() { collection::zCascadeNotes(this); }
+void frmTool::mnuPopMini_Click() { collection::zMinimizeNotes(); }
+void frmTool::mnuPopNormal_Click() { collection::zNormalizeNotes(); }
+
+void frmTool::mnuPopCusFont_Click()
+{
+    note::zChangeDefaultFont(CMDlg1, [] {
+        using namespace modCommon;
+        zWriteSettings({{SettingKey::FontName, strFontName},
+                        {SettingKey::FontSize, wFontSize},
+                        {SettingKey::FontBold, wFontBold},
+                        {SettingKey::FontItalic, wFontItalic}});
+    });
+}
+
 void frmTool::mnuPopAbout_Click() { zShowAbout(); }
 void frmTool::FrameTool_MouseDown() { zShowAbout(); }
 void frmTool::PicExit_MouseDown() { zShowList(); }

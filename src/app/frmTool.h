@@ -5,11 +5,12 @@
 #include <QFrame>
 #include <QToolButton>
 #include <QWidget>
-#include <functional>
 
 class QAction;
 class QMenu;
-class frmNote;
+namespace note {
+struct NextNote;
+}
 
 // The toolbar window: the program's main window. Its Load runs the start-up, its Unload closes
 // every other window and ends the program.
@@ -39,28 +40,30 @@ public:
     // Place of the next note window, in twips.
     qint32 lNoteTop = 0;
     qint32 lNoteLeft = 0;
+    // The next-note place with the note count, for the operations that make note windows.
+    note::NextNote zNextNote();
 
-    // Public operations.
+    // Public operations. Those of the notes and the commands over many notes are the note and
+    // collection layers' own; the members here hand them the window's part.
     // Reads the settings store into the toolbar window's place and the shared state.
     void zGetSets();
     // Takes both optional pictures off the toolbar and restores the fixed layout.
     void zResetToolBar();
     // Places the optional picture "Custom" or "Open" as picture number wcIcons (1 or 2).
     void zAddToolIcon(const QString &strIconType, qint16 wcIcons);
-    // Opens a note file into a new note window, unless a note already holds it.
+    // note::zDoOpen: opens a note file into a new note window, unless a note already holds it.
     void zDoOpen(const QString &strFile);
-    // -1 when the file carries the note marker and no open note holds it; otherwise 0, and a
-    // note that holds it is brought to the front.
+    // note::zValidNoteOpen: -1 when the file carries the note marker and no open note holds it;
+    // otherwise 0, and a note that holds it is brought to the front.
     qint16 zValidNoteOpen(const QString &strFile);
-    // Opens the note files not yet open whose date marker is exactly strDate; with wDoBeep 1,
-    // beeps once for each note opened.
+    // collection::zOpenDateNotes: opens the note files not yet open whose date marker is exactly
+    // strDate; with wDoBeep 1, beeps once for each note opened.
     void zOpenDateNotes(const QString &strDate, qint16 wDoBeep);
-    // Opens a note window for each recovery copy a run that did not end cleanly left behind,
-    // marked unsaved, then says how many came back. A copy that cannot be read is logged and kept.
+    // note::zRecoverNotes: brings back the notes a run that did not end cleanly left unsaved.
     void zRecoverNotes();
-    // Shows the active notes list and acts on its pick.
+    // collection::zShowList: shows the active notes list and acts on its pick.
     void zShowList();
-    // Shows the saved notes history and opens its pick.
+    // collection::zShowHistory: shows the saved notes history and opens its pick.
     void zShowHistory();
 
     // Click handlers of the pictures and the menu entries.
@@ -109,11 +112,6 @@ private:
     void PicExit_MouseDown();
     // The toolbar window's place in the settings store: read by zGetSets, written at shutdown.
     void zSaveBootPlace();
-    // One more note window, for New Note and for opening a file: the next-note place steps
-    // 100 twips down and right and the note count rises by one to n; the window is created at
-    // that place, set up by setUp with n in decimal, kept out of the task bar and shown.
-    // A set-up that fails leaves the window loaded and not shown.
-    void zShowNextNote(const std::function<void(frmNote &, const QString &strNumber)> &setUp);
     void zPopUp(QMenu *menu);
     // Puts the optional pictures the flags ask for on the toolbar: start-up and customization.
     void zAddOptionalIcons();

@@ -1,4 +1,4 @@
-#include "app/frmTool.h"
+#include "collection/DeleteNote.h"
 
 #include "common/Files.h"
 #include "common/Log.h"
@@ -12,11 +12,13 @@ using platform::MsgAnswer;
 using platform::MsgButtons;
 using platform::MsgIcon;
 
-void frmTool::mnuPopDel_Click()
+namespace collection {
+
+void zDeleteSavedNote(platform::CommonDialog &dialog)
 {
     // The dialog offers note files first, but whatever file is picked is deleted.
     const QString file =
-        zShowOpenDialog(CMDlg1, QStringLiteral("Delete"), kNoteFilter, 2, QString(), platform::services().programFolder);
+        zShowOpenDialog(dialog, QStringLiteral("Delete"), kNoteFilter, 2, QString(), platform::services().programFolder);
     if (file.isEmpty())
         return;
     if (zMsgBox(QStringLiteral("Are you sure you want to delete ") + file + QStringLiteral("."), MsgButtons::YesNo,
@@ -32,3 +34,5 @@ void frmTool::mnuPopDel_Click()
     }
     zMsgBox(file + QStringLiteral(" deleted."), MsgButtons::OkOnly, MsgIcon::None, QStringLiteral("File Deleted"));
 }
+
+} // namespace collection

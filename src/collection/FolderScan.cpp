@@ -4,24 +4,18 @@
 #include "common/Log.h"
 #include "note/NoteFile.h"
 #include "platform/Failure.h"
+#include "platform/Folders.h"
 #include "platform/SaveFile.h"
 #include "platform/Services.h"
 
 #include <QFile>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <future>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
-
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace collection {
 
@@ -81,60 +75,6 @@ qsizetype zNextLine(QByteArrayView bytes, qsizetype from)
     return bytes.size();
 }
 
-platform::Failure zSystemFailure(int error)
-{
-    return platform::Failure(error == ENOENT ? platform::err::FileNotFound : platform::err::PathFileAccess,
-                             QString::fromLocal8Bit(std::strerror(error)));
-}
-
-// The first bytes of a regular file: false when the entry is no regular file. Opened without
-// blocking, so that a FIFO that took the place of a file between listing and opening cannot
-// stop the scan; the file type is asked of the file that was opened. An entry the listing gave
-// as a regular file that is none by now fails, so the scan says what became of it.
-bool zReadHead(int dirFd, const char *name, const QString &strPath, bool listedRegular, QByteArray &head,
-               const platform::ReadFault &fault)
-{
-    if (const int error = platform::zReadFault(fault, strPath))
-        throw zSystemFailure(error);
-    const int fd = ::openat(dirFd, name, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        throw zSystemFailure(errno);
-    struct stat st {};
-    const bool known = ::fstat(fd, &st) == 0;
-    const int error = errno;
-    if (!known || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        if (!listedRegular)
-            return false;
-        if (!known)
-            throw zSystemFailure(error);
-        if (S_ISDIR(st.st_mode))
-            throw zSystemFailure(EISDIR);
-        throw platform::Failure(platform::err::PathFileAccess, QStringLiteral("No longer a regular file"));
-    }
-    // The size known, one read is enough for a small file; asking again for the end costs a
-    // call for every file of the folder.
-    const qsizetype wanted = qMin<qsizetype>(kHeadBytes, qMax<qsizetype>(st.st_size, 0));
-    head.resize(wanted);
-    qsizetype got = 0;
-    while (got < wanted) {
-        const ssize_t n = ::read(fd, head.data() + got, size_t(wanted - got));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            const int error = errno;
-            ::close(fd);
-            throw zSystemFailure(error);
-        }
-        if (n == 0)
-            break;
-        got += n;
-    }
-    ::close(fd);
-    head.truncate(got);
-    return true;
-}
-
 // The date value of a note file's third line: what follows its first 14 characters, outer
 // spaces removed; a null text when the line holds no date marker.
 QString zDateValue(const QString &strLine)
@@ -143,11 +83,6 @@ QString zDateValue(const QString &strLine)
         return QString();
     return modCommon::zTrimSpaces(strLine.mid(notefile::kDate.size()));
 }
-
-struct Entry {
-    QByteArray name;
-    bool regular; // known from the listing; otherwise asked of the file system
-};
 
 } // namespace
 
@@ -191,32 +126,15 @@ unsigned zScanThreads(size_t files)
     return unsigned(std::min<size_t>({files / kFilesPerThread + 1, cores, kMostThreads}));
 }
 
-std::vector<ScannedFile> zScan(const QString &strFolder, int wcLines, const platform::ReadFault &fault)
+std::vector<ScannedFile> zScan(const QString &strFolder, int wcLines, const platform::ReadFault &fault,
+                               platform::Folders &folders)
 {
-    const QByteArray folder = QFile::encodeName(strFolder);
-    const int dirFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd < 0)
-        throw zSystemFailure(errno);
-    DIR *opened = ::fdopendir(dirFd);
-    if (!opened) {
-        const int error = errno;
-        ::close(dirFd);
-        throw zSystemFailure(error);
-    }
-    const std::unique_ptr<DIR, int (*)(DIR *)> dir(opened, ::closedir); // closes dirFd too
-
-    std::vector<Entry> entries;
-    while (const dirent *e = ::readdir(dir.get())) {
-        const QByteArrayView name(e->d_name);
-        if (!zIsNoteFileName(name))
-            continue;
-        if (e->d_type == DT_REG)
-            entries.push_back({name.toByteArray(), true});
-        else if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN)
-            entries.push_back({name.toByteArray(), false});
-        // Folders, FIFOs, sockets and devices are no note files.
-    }
-    std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return zFileNameLess(a.name, b.name); });
+    const std::unique_ptr<platform::OpenFolder> dir = folders.zOpenFolder(strFolder);
+    // Folders, FIFOs, sockets and devices are no note files.
+    std::vector<platform::FolderEntry> entries = dir->zList(zIsNoteFileName);
+    std::erase_if(entries, [](const platform::FolderEntry &e) { return e.kind == platform::EntryKind::NoFile; });
+    std::sort(entries.begin(), entries.end(),
+              [](const platform::FolderEntry &a, const platform::FolderEntry &b) { return zFileNameLess(a.name, b.name); });
 
     const QString prefix = strFolder.endsWith(QLatin1Char('/')) ? strFolder : strFolder + QLatin1Char('/');
     // Empty where the entry turned out to be no regular file.
@@ -224,20 +142,19 @@ std::vector<ScannedFile> zScan(const QString &strFolder, int wcLines, const plat
     const auto readRange = [&](size_t from, size_t to) {
         QByteArray head;
         for (size_t k = from; k < to; ++k) {
-            const Entry &e = entries[k];
+            const platform::FolderEntry &e = entries[k];
+            const bool listedAsFile = e.kind == platform::EntryKind::File;
             ScannedFile file;
             file.path = prefix + QFile::decodeName(e.name);
             try {
                 if (wcLines > 0) {
-                    if (!zReadHead(dirFd, e.name.constData(), file.path, e.regular, head, fault))
+                    if (const int error = platform::zReadFault(fault, file.path))
+                        throw platform::zSystemFailure(error);
+                    if (!dir->zReadHead(e.name, listedAsFile, kHeadBytes, head))
                         continue;
                     file.lines = zFirstLines(head, wcLines);
-                } else if (!e.regular) {
-                    struct stat st {};
-                    if (::fstatat(dirFd, e.name.constData(), &st, 0) != 0)
-                        throw zSystemFailure(errno);
-                    if (!S_ISREG(st.st_mode))
-                        continue;
+                } else if (!listedAsFile && !dir->zIsFile(e.name)) {
+                    continue;
                 }
             } catch (const platform::Failure &f) {
                 file.failure = f.number();
@@ -267,7 +184,9 @@ std::vector<ScannedFile> zScan(const QString &strFolder, int wcLines, const plat
 }
 
 // A scan begun before it is asked for (start-up's, while the toolkit starts), with what it was
-// begun for.
+// begun for. A process-wide cache of one result: the first zScanNoteFolder of that folder with
+// as many lines takes it, and zDropScanAhead lets it go (main does once start-up is done); every
+// other scan reads the folder anew.
 struct Ahead {
     std::mutex lock;
     QString folder;
@@ -294,7 +213,7 @@ std::vector<ScannedFile> zScanNoteFolder(const QString &strFolder, int wcLines)
     }
     if (early.valid())
         return early.get();
-    return zScan(strFolder, wcLines, platform::services().readFault);
+    return zScan(strFolder, wcLines, platform::services().readFault, platform::zFolders());
 }
 
 void zScanAhead(const QString &strFolder, int wcLines)
@@ -305,7 +224,8 @@ void zScanAhead(const QString &strFolder, int wcLines)
     ahead.folder = strFolder;
     ahead.lines = wcLines;
     // No fault is injected into a scan begun before the services are in place.
-    ahead.result = std::async(std::launch::async, [strFolder, wcLines] { return zScan(strFolder, wcLines, {}); });
+    ahead.result = std::async(std::launch::async,
+                              [strFolder, wcLines] { return zScan(strFolder, wcLines, {}, platform::zSystemFolders()); });
 }
 
 void zDropScanAhead()

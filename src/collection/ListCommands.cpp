@@ -1,4 +1,4 @@
-#include "app/frmTool.h"
+#include "collection/ListCommands.h"
 
 #include "collection/FolderScan.h"
 #include "collection/SortedList.h"
@@ -9,6 +9,7 @@
 #include "common/WordList.h"
 #include "common/modCommon.h"
 #include "note/NoteFile.h"
+#include "note/NoteOpen.h"
 #include "note/OpenNotes.h"
 #include "platform/Geometry.h"
 
@@ -21,6 +22,8 @@ using namespace modCommon;
 using platform::ModalWindow;
 using platform::Failure;
 using platform::services;
+
+namespace collection {
 
 namespace {
 
@@ -51,13 +54,13 @@ void zLogPassedOver(const QString &strPath, const QString &strWhy)
 
 } // namespace
 
-void frmTool::zShowList()
+void zShowList(QWidget *owner)
 {
-    frmList *list = ModalWindow::zLoad<frmList>(this);
+    frmList *list = ModalWindow::zLoad<frmList>(owner);
     list->LBoxList->clear();
     int lines = 0;
-    zWalkNotes(platform::Walk::Upward, [list, &lines](frmNote &note) {
-        collection::zAddSortedLine(list->LBoxList, zActiveNoteLine(note), note.zTagWord(TagWord::Name));
+    note::zWalkNotes(platform::Walk::Upward, [list, &lines](frmNote &note) {
+        zAddSortedLine(list->LBoxList, zActiveNoteLine(note), note.zTagWord(TagWord::Name));
         ++lines;
     });
     if (lines == 0) {
@@ -69,25 +72,24 @@ void frmTool::zShowList()
     // The close box unloads the window while it is shown.
     const QPointer<frmList> shown = list;
     list->zShowModal();
-    zWalkNotes(platform::Walk::Upward, [](frmNote &note) {
+    note::zWalkNotes(platform::Walk::Upward, [](frmNote &note) {
         if (note.zTagWord(TagWord::Name) != strListPick)
             return;
-        platform::zSetWindowState(&note, platform::WindowState::Normal);
-        platform::zBringToFront(&note);
+        platform::zRestoreAndRaise(&note, platform::Restore::ToNormal);
     });
     strListPick.clear();
     if (shown)
         shown->LBoxList->clear();
 }
 
-void frmTool::zShowHistory()
+void zShowHistory(QWidget *owner, const note::NextNote &next)
 {
-    frmSaved *saved = ModalWindow::zLoad<frmSaved>(this);
+    frmSaved *saved = ModalWindow::zLoad<frmSaved>(owner);
     saved->LBoxHistory->clear();
     const QString folder = services().programFolder;
     int noteFiles = 0;
     try {
-        for (const collection::ScannedFile &file : collection::zScanNoteFolder(folder, 2)) {
+        for (const ScannedFile &file : zScanNoteFolder(folder, 2)) {
             // One file that cannot be read, or that ends too early, costs the history no other note.
             if (file.failure != 0) {
                 zLogPassedOver(file.path,
@@ -106,12 +108,12 @@ void frmTool::zShowHistory()
             }
             ++noteFiles;
             if (file.lines.at(1).contains(notefile::kHeader))
-                collection::zAddSortedLine(saved->LBoxHistory, zHistoryLine(file.path, file.lines.at(1)),
+                zAddSortedLine(saved->LBoxHistory, zHistoryLine(file.path, file.lines.at(1)),
                                            zGetFileFromPath(file.path));
         }
     } catch (const Failure &f) {
         saved->LBoxHistory->clear();
-        zReportError(f, QStringLiteral("zShowHistory"), -1, -1);
+        zReportError(f, QStringLiteral("zShowHistory"), ReportBox::Shown, ReportLog::Written);
         return;
     }
     if (noteFiles == 0) {
@@ -123,8 +125,10 @@ void frmTool::zShowHistory()
     saved->zShowModal();
     // The pick is the whole file name, so a name with spaces opens too.
     if (!strHistoryPick.isEmpty())
-        zDoOpen(QDir(folder).filePath(strHistoryPick));
+        note::zDoOpen(QDir(folder).filePath(strHistoryPick), next);
     strHistoryPick.clear();
     if (shown)
         shown->LBoxHistory->clear();
 }
+
+} // namespace collection

@@ -1,9 +1,10 @@
-#include "app/frmTool.h"
+#include "collection/OpenCommands.h"
 
 #include "collection/FolderScan.h"
 #include "common/Files.h"
 #include "common/Log.h"
 #include "note/DateEntry.h"
+#include "note/NoteOpen.h"
 #include "note/OpenNotes.h"
 #include "platform/Services.h"
 
@@ -12,6 +13,8 @@
 using namespace modCommon;
 using platform::Failure;
 using platform::services;
+
+namespace collection {
 
 namespace {
 
@@ -39,22 +42,22 @@ void zLogPassedOver(const QString &strPath, const QString &strWhy)
 
 } // namespace
 
-void frmTool::mnuPopOpen_Click()
+void zOpenNote(platform::CommonDialog &dialog, const note::NextNote &next)
 {
-    const QString file = zShowOpenDialog(CMDlg1, QStringLiteral("Open"), kNoteFilter, 2, QString(), services().programFolder);
+    const QString file = zShowOpenDialog(dialog, QStringLiteral("Open"), kNoteFilter, 2, QString(), services().programFolder);
     if (!file.isEmpty())
-        zDoOpen(file);
+        note::zDoOpen(file, next);
 }
 
-void frmTool::mnuPopOpenAll_Click()
+void zOpenAllNotes(const note::NextNote &next)
 {
     QString inHand = services().programFolder;
-    const OpenNotesBatch batch;
+    note::OpenNotesLookup openNotes;
     try {
         // zDoOpen passes over what is no note file and brings an open one to the front.
-        for (const collection::ScannedFile &file : collection::zScanNoteFolder(inHand, 0)) {
+        for (const ScannedFile &file : zScanNoteFolder(inHand, 0)) {
             inHand = file.path;
-            zDoOpen(file.path);
+            note::zDoOpen(file.path, next, &openNotes);
             zDeliverNoteEvents();
         }
     } catch (const Failure &f) {
@@ -62,45 +65,45 @@ void frmTool::mnuPopOpenAll_Click()
     }
 }
 
-void frmTool::mnuPopOpenDate_Click()
+void zOpenDateSpecificNotes(const note::NextNote &next)
 {
     try {
         const QString answer =
             zInputBox(dateentry::zDatePrompt(QStringLiteral("Please enter a date for the notes.")), QStringLiteral("Date"));
         const QString date = dateentry::zTakeDate(answer);
         if (!date.isNull())
-            zOpenDateNotes(date, 0);
+            zOpenDateNotes(date, 0, next);
     } catch (const Failure &f) {
-        zReportError(f, QStringLiteral("mnuPopOpenDate"), -1, -1);
+        zReportError(f, QStringLiteral("mnuPopOpenDate"), ReportBox::Shown, ReportLog::Written);
     }
 }
 
-void frmTool::zOpenDateNotes(const QString &strDate, qint16 wDoBeep)
+void zOpenDateNotes(const QString &strDate, qint16 wDoBeep, const note::NextNote &next)
 {
     QString inHand = services().programFolder;
-    const OpenNotesBatch batch;
+    note::OpenNotesLookup openNotes;
     try {
-        for (const collection::ScannedFile &file : collection::zScanNoteFolder(inHand, collection::kDateScanLines)) {
+        for (const ScannedFile &file : zScanNoteFolder(inHand, kDateScanLines)) {
             inHand = file.path;
             // One file that cannot be read, or that ends too early, costs the day no other note.
-            switch (collection::zMatchDate(file, strDate)) {
-            case collection::DateMatch::Failure:
+            switch (zMatchDate(file, strDate)) {
+            case DateMatch::Failure:
                 zOpenFailureMessage(file.path, Failure(file.failure, file.reason));
                 continue;
-            case collection::DateMatch::Empty:
+            case DateMatch::Empty:
                 zLogPassedOver(file.path, QStringLiteral("is empty"));
                 continue;
-            case collection::DateMatch::EndsEarly:
+            case DateMatch::EndsEarly:
                 zLogPassedOver(file.path, QStringLiteral("ends before its date line"));
                 continue;
-            case collection::DateMatch::PassOver:
+            case DateMatch::PassOver:
                 continue;
-            case collection::DateMatch::Dated:
+            case DateMatch::Dated:
                 break;
             }
-            if (zNoteHolding(file.path))
+            if (openNotes.zNoteHolding(file.path))
                 continue;
-            zDoOpen(file.path);
+            note::zDoOpen(file.path, next, &openNotes);
             zDeliverNoteEvents();
             if (wDoBeep == 1)
                 services().beeper->beep();
@@ -109,3 +112,5 @@ void frmTool::zOpenDateNotes(const QString &strDate, qint16 wDoBeep)
         zOpenFailureMessage(inHand, f);
     }
 }
+
+} // namespace collection

@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QHash>
 #include <functional>
 #include <limits>
 
@@ -17,7 +16,8 @@ namespace modCommon {
 QString zGetFileFromPath(const QString &strPath)
 {
     if (strPath.size() > std::numeric_limits<qint16>::max()) {
-        zReportError(platform::makeFailure(platform::err::Overflow), QStringLiteral("zGetFileFromPath"), -1, -1);
+        zReportError(platform::makeFailure(platform::err::Overflow), QStringLiteral("zGetFileFromPath"),
+                     ReportBox::Shown, ReportLog::Written);
         return QString();
     }
     const qsizetype at = strPath.lastIndexOf(QDir::separator());
@@ -25,47 +25,48 @@ QString zGetFileFromPath(const QString &strPath)
 }
 
 namespace {
-// The paths resolved while a SameFileBatch lives; null outside one.
-QHash<QString, QString> *gResolved = nullptr;
-
-QString zCanonical(const QString &strPath)
+QString zResolve(const QString &strPath)
 {
-    if (!gResolved)
-        return QFileInfo(strPath).canonicalFilePath();
-    const auto known = gResolved->constFind(strPath);
-    if (known != gResolved->constEnd())
-        return *known;
-    return *gResolved->insert(strPath, QFileInfo(strPath).canonicalFilePath());
-}
-} // namespace
-
-SameFileBatch::SameFileBatch()
-    : m_outer(!gResolved)
-{
-    if (m_outer)
-        gResolved = new QHash<QString, QString>;
+    return QFileInfo(strPath).canonicalFilePath();
 }
 
-SameFileBatch::~SameFileBatch()
+// zFileKey and zSameFile with the paths resolved by resolve.
+template<class Resolve>
+QString zFileKeyBy(const QString &strPath, Resolve &&resolve)
 {
-    if (m_outer) {
-        delete gResolved;
-        gResolved = nullptr;
-    }
-}
-
-QString zFileKey(const QString &strPath)
-{
-    const QString resolved = zCanonical(strPath);
+    const QString resolved = resolve(strPath);
     return resolved.isEmpty() ? QLatin1Char('\0') + strPath : resolved;
 }
 
-bool zSameFile(const QString &strA, const QString &strB)
+template<class Resolve>
+bool zSameFileBy(const QString &strA, const QString &strB, Resolve &&resolve)
 {
     if (strA == strB)
         return true;
-    const QString a = zCanonical(strA);
-    return !a.isEmpty() && a == zCanonical(strB);
+    const QString a = resolve(strA);
+    return !a.isEmpty() && a == resolve(strB);
+}
+} // namespace
+
+QString zFileKey(const QString &strPath) { return zFileKeyBy(strPath, zResolve); }
+bool zSameFile(const QString &strA, const QString &strB) { return zSameFileBy(strA, strB, zResolve); }
+
+QString ResolvedPaths::zCanonical(const QString &strPath)
+{
+    const auto known = m_resolved.constFind(strPath);
+    if (known != m_resolved.constEnd())
+        return *known;
+    return *m_resolved.insert(strPath, zResolve(strPath));
+}
+
+QString ResolvedPaths::zFileKey(const QString &strPath)
+{
+    return zFileKeyBy(strPath, [this](const QString &p) { return zCanonical(p); });
+}
+
+bool ResolvedPaths::zSameFile(const QString &strA, const QString &strB)
+{
+    return zSameFileBy(strA, strB, [this](const QString &p) { return zCanonical(p); });
 }
 
 QString zShowOpenDialog(platform::CommonDialog &ctlDialog, const QString &strTitle, const QString &strFilter,

@@ -2,6 +2,7 @@
 
 #include "platform/CommonDialog.h"
 
+#include <QHash>
 #include <QString>
 #include <QtGlobal>
 
@@ -21,18 +22,17 @@ bool zSameFile(const QString &strA, const QString &strB);
 // cannot be resolved the path itself (marked, so that it never equals a resolved one).
 QString zFileKey(const QString &strPath);
 
-// While one lives, zSameFile resolves each path only once: a command that tests every file of
-// a folder against every open note would otherwise ask the file system for each pair. Live
-// only for one command's own run, as paths resolved meanwhile are taken as they were.
-class SameFileBatch {
+// zSameFile and zFileKey with each path resolved only once: a command that tests every file of a
+// folder against every open note would otherwise ask the file system for each pair. Made by that
+// command for its own run, as a path is taken as it was when first resolved.
+class ResolvedPaths {
 public:
-    SameFileBatch();
-    ~SameFileBatch();
-    SameFileBatch(const SameFileBatch &) = delete;
-    SameFileBatch &operator=(const SameFileBatch &) = delete;
+    bool zSameFile(const QString &strA, const QString &strB);
+    QString zFileKey(const QString &strPath);
 
 private:
-    bool m_outer; // the first of nested batches; it alone ends the resolving
+    QString zCanonical(const QString &strPath);
+    QHash<QString, QString> m_resolved;
 };
 
 // The chosen path, or empty when the user cancels (whatever CancelError says). Other failures

@@ -20,10 +20,10 @@ void zRunHandler(const char *strProcName, F &&handler)
     try {
         std::forward<F>(handler)();
     } catch (const platform::Failure &f) {
-        zReportError(f, QString::fromLatin1(strProcName), -1, -1);
+        zReportError(f, QString::fromLatin1(strProcName), ReportBox::Shown, ReportLog::Written);
     } catch (const std::exception &e) {
         zReportError(platform::Failure(platform::err::InternalError, QString::fromLocal8Bit(e.what())),
-                     QString::fromLatin1(strProcName), -1, -1);
+                     QString::fromLatin1(strProcName), ReportBox::Shown, ReportLog::Written);
     }
 }
 

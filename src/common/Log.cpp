@@ -43,12 +43,12 @@ QString zErrorReport(const platform::Failure &failure, const QString &strProcNam
     return QStringLiteral("Bad call in '%1'. Error (%2) : %3").arg(strProcName).arg(failure.number()).arg(failure.description());
 }
 
-void zReportError(const platform::Failure &failure, const QString &strProcName, qint16 wDoMsgBox, qint16 wDoLog)
+void zReportError(const platform::Failure &failure, const QString &strProcName, ReportBox wDoMsgBox, ReportLog wDoLog)
 {
     QString message = zErrorReport(failure, strProcName);
-    if (wDoMsgBox == -1)
+    if (wDoMsgBox == ReportBox::Shown)
         zMsgBox(message);
-    if (wDoLog == -1)
+    if (wDoLog == ReportLog::Written)
         zWriteLog(message);
 }
 

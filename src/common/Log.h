@@ -22,8 +22,14 @@ void zWriteLog(QString &strLogText);
 // "Bad call in '<routine>'. Error (<number>) : <description>"
 QString zErrorReport(const platform::Failure &failure, const QString &strProcName);
 
-// Reports a caught failure: a message box when wDoMsgBox is -1, then a log line when wDoLog is -1.
-void zReportError(const platform::Failure &failure, const QString &strProcName, qint16 wDoMsgBox, qint16 wDoLog);
+// The two flags of zReportError, -1 for yes and 0 for no as every flag: named, so that a call
+// says where its report goes and the two cannot change places.
+enum class ReportBox : qint16 { None = 0, Shown = -1 };
+enum class ReportLog : qint16 { None = 0, Written = -1 };
+
+// Reports a caught failure: a message box when wDoMsgBox is Shown, then a log line when wDoLog
+// is Written. Any other value does nothing.
+void zReportError(const platform::Failure &failure, const QString &strProcName, ReportBox wDoMsgBox, ReportLog wDoLog);
 
 // Message and input boxes; an empty title means the application title.
 platform::MsgAnswer zMsgBox(const QString &text, platform::MsgButtons buttons = platform::MsgButtons::OkOnly,

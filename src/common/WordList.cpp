@@ -39,7 +39,7 @@ qint16 zCountWords(const QString &strWholeString)
 {
     const qsizetype spaces = zTrimSpaces(strWholeString).count(QLatin1Char(' '));
     if (spaces > std::numeric_limits<qint16>::max()) {
-        zReportError(makeFailure(Overflow), QStringLiteral("zCountWords"), 0, -1);
+        zReportError(makeFailure(Overflow), QStringLiteral("zCountWords"), ReportBox::None, ReportLog::Written);
         return 0;
     }
     return static_cast<qint16>(spaces);
@@ -61,7 +61,7 @@ QString zGetWord(qint16 wWordIndex, const QString &strWholeString, const QString
             if (close != 0)
                 return zWordText(rest, open, close - open - 1);
             // The word would be a substring of negative length.
-            zReportError(makeFailure(InvalidCall), QStringLiteral("zGetWord"), 0, -1);
+            zReportError(makeFailure(InvalidCall), QStringLiteral("zGetWord"), ReportBox::None, ReportLog::Written);
             return QString();
         }
         // The one character after a closing delimiter is dropped unread.

@@ -1,5 +1,5 @@
-#include "app/frmTool.h"
-#include "common/modCommon.h"
+#include "note/NewNote.h"
+
 #include "note/Captions.h"
 #include "note/NoteTag.h"
 #include "note/frmNote.h"
@@ -7,31 +7,33 @@
 #include "platform/OnScreen.h"
 #include "platform/Taskbar.h"
 
-using namespace modCommon;
+namespace note {
 
-void frmTool::zShowNextNote(const std::function<void(frmNote &, const QString &)> &setUp)
+void zShowNextNote(const NextNote &next, const std::function<void(frmNote &, const QString &)> &setUp)
 {
-    lNoteTop += 100;
-    lNoteLeft += 100;
-    ++wNoteCount;
+    next.lNoteTop += 100;
+    next.lNoteLeft += 100;
+    ++next.wNoteCount;
     auto *note = new frmNote;
     // Past the bottom or right edge of the screen the notes start again below the toolbar window.
-    if (!platform::zFitsOnScreen(note, this, lNoteTop, lNoteLeft)) {
-        lNoteTop = platform::zWinTop(this) + 1300;
-        lNoteLeft = platform::zWinLeft(this) + 400;
+    if (!platform::zFitsOnScreen(note, next.home, next.lNoteTop, next.lNoteLeft)) {
+        next.lNoteTop = platform::zWinTop(next.home) + 1300;
+        next.lNoteLeft = platform::zWinLeft(next.home) + 400;
     }
-    platform::zSetWinTop(note, lNoteTop);
-    platform::zSetWinLeft(note, lNoteLeft);
-    setUp(*note, QString::number(wNoteCount));
+    platform::zSetWinTop(note, next.lNoteTop);
+    platform::zSetWinLeft(note, next.lNoteLeft);
+    setUp(*note, QString::number(next.wNoteCount));
     platform::zSkipTaskbar(note);
     note->show();
 }
 
-void frmTool::PicNew_Click()
+void zNewNote(const NextNote &next)
 {
-    zShowNextNote([](frmNote &note, const QString &number) {
+    zShowNextNote(next, [](frmNote &note, const QString &number) {
         note.setTag(zMakeNoteTag({zNoteName(number), {}, {}, {}, {}}));
         note.setWindowTitle(zNewNoteCaption(number));
         note.zTakeDefaultFont();
     });
 }
+
+} // namespace note

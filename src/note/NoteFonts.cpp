@@ -1,8 +1,8 @@
-#include "app/frmTool.h"
+#include "note/NoteFonts.h"
+
 #include "common/Convert.h"
 #include "common/Handlers.h"
 #include "common/Log.h"
-#include "common/Settings.h"
 #include "common/modCommon.h"
 #include "note/OpenNotes.h"
 #include "note/frmNote.h"
@@ -15,15 +15,41 @@ constexpr int kScreenFonts = 1;
 
 } // namespace
 
-void frmNote::zTakeDefaultFont()
+frmNote::NoteFont frmNote::zDefaultFont()
 {
-    // The size goes both before and after the name.
-    const FontBatch batch(*this);
-    setFontSize(wFontSize);
-    setFontName(strFontName);
-    setFontSize(wFontSize);
-    setFontBold(wFontBold != 0);
-    setFontItalic(wFontItalic != 0);
+    return {float(wFontSize), strFontName, wFontBold != 0, wFontItalic != 0};
+}
+
+void frmNote::zApplyFont(const NoteFont &font, const std::function<void()> &failed,
+                         const std::optional<QString> &strThenText)
+{
+    {
+        const FontBatch batch(*this);
+        const auto step = [&failed](const std::function<void()> &set) {
+            if (!failed) {
+                set();
+                return;
+            }
+            try {
+                set();
+            } catch (const std::exception &) {
+                failed();
+            }
+        };
+        const auto flag = [](const std::optional<bool> &value) {
+            if (!value)
+                throw platform::makeFailure(platform::err::TypeMismatch);
+            return *value;
+        };
+        // The size goes both before and after the name.
+        step([&] { setFontSize(font.size); });
+        step([&] { setFontName(font.name); });
+        step([&] { setFontSize(font.size); });
+        step([&] { setFontBold(flag(font.bold)); });
+        step([&] { setFontItalic(flag(font.italic)); });
+    }
+    if (strThenText)
+        setText(*strThenText);
 }
 
 // The font commands end silently on any failure, a cancelled dialog included.
@@ -45,25 +71,24 @@ void frmNote::mnuCusFont_Click()
     });
 }
 
-void frmTool::mnuPopCusFont_Click()
+namespace note {
+
+void zChangeDefaultFont(platform::CommonDialog &dialog, const std::function<void()> &storeFont)
 {
-    zIgnoreFailure([this] {
-        CMDlg1.setFlags(kScreenFonts);
-        CMDlg1.setCancelError(true);
-        CMDlg1.setFontName(strFontName);
-        CMDlg1.setFontSize(wFontSize);
-        CMDlg1.setFontBold(wFontBold != 0);
-        CMDlg1.setFontItalic(wFontItalic != 0);
-        CMDlg1.ShowFont();
-        const bool anyNote = zCountNotes() > 0;
-        strFontName = CMDlg1.FontName();
-        wFontSize = zCInt(double(CMDlg1.FontSize()));
-        wFontBold = zFlag(CMDlg1.FontBold());
-        wFontItalic = zFlag(CMDlg1.FontItalic());
-        zWriteSettings({{SettingKey::FontName, strFontName},
-                        {SettingKey::FontSize, wFontSize},
-                        {SettingKey::FontBold, wFontBold},
-                        {SettingKey::FontItalic, wFontItalic}});
+    zIgnoreFailure([&dialog, &storeFont] {
+        dialog.setFlags(kScreenFonts);
+        dialog.setCancelError(true);
+        dialog.setFontName(strFontName);
+        dialog.setFontSize(wFontSize);
+        dialog.setFontBold(wFontBold != 0);
+        dialog.setFontItalic(wFontItalic != 0);
+        dialog.ShowFont();
+        const bool anyNote = note::zCountNotes() > 0;
+        strFontName = dialog.FontName();
+        wFontSize = zCInt(double(dialog.FontSize()));
+        wFontBold = zFlag(dialog.FontBold());
+        wFontItalic = zFlag(dialog.FontItalic());
+        storeFont();
         if (!anyNote)
             return;
         if (zMsgBox(QStringLiteral("Would you like to change all the current notes to reflect the font changes?"),
@@ -76,3 +101,5 @@ void frmTool::mnuPopCusFont_Click()
         });
     });
 }
+
+} // namespace note

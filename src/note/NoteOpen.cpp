@@ -1,4 +1,4 @@
-#include "app/frmTool.h"
+#include "note/NoteOpen.h"
 
 #include "common/Convert.h"
 #include "common/Files.h"
@@ -6,6 +6,7 @@
 #include "common/Separators.h"
 #include "common/modCommon.h"
 #include "note/Captions.h"
+#include "note/NewNote.h"
 #include "note/NoteFile.h"
 #include "note/NoteTag.h"
 #include "note/OpenNotes.h"
@@ -51,12 +52,16 @@ void zFontFailureMessage()
     zMsgBox(message);
 }
 
-void zTryFont(const std::function<void()> &set)
+// A bold or italic text of the file, or the default when it gives none; empty when it is
+// neither "True" nor "False".
+std::optional<bool> zFontFlag(const QString &strText, qint16 wDefault)
 {
+    if (strText.isEmpty())
+        return wDefault != 0;
     try {
-        set();
-    } catch (const std::exception &) {
-        zFontFailureMessage();
+        return zCBool(strText);
+    } catch (const Failure &) {
+        return std::nullopt;
     }
 }
 
@@ -73,7 +78,9 @@ void zSkipInvalid(const std::function<void()> &set)
 
 } // namespace
 
-qint16 frmTool::zValidNoteOpen(const QString &strFile)
+namespace note {
+
+qint16 zValidNoteOpen(const QString &strFile, OpenNotesLookup *lookup)
 {
     const QByteArray first = zReadNoteFile(strFile, 64 * 1024);
     if (first.isEmpty())
@@ -85,19 +92,17 @@ qint16 frmTool::zValidNoteOpen(const QString &strFile)
     if (!notefile::zHasMarker(line))
         return 0;
     // A note that already holds the file is brought to the front instead.
-    frmNote *note = zNoteHolding(strFile);
-    if (note) {
-        if (note->isMinimized())
-            platform::zSetWindowState(note, platform::WindowState::Normal);
-        platform::zBringToFront(note);
-    }
-    return note ? 0 : -1;
+    frmNote *note = zNoteHolding(strFile, lookup);
+    if (!note)
+        return -1;
+    platform::zRestoreAndRaise(note);
+    return 0;
 }
 
-void frmTool::zDoOpen(const QString &strFile)
+void zDoOpen(const QString &strFile, const NextNote &next, OpenNotesLookup *lookup)
 {
     try {
-        if (zValidNoteOpen(strFile) != -1)
+        if (zValidNoteOpen(strFile, lookup) != -1)
             return;
         if (strFile.contains(QLatin1Char('"'))) // the note tag could not hold this path
             throw platform::makeFailure(platform::err::BadFileName);
@@ -112,28 +117,25 @@ void frmTool::zDoOpen(const QString &strFile)
         }
         const notefile::ReadNote read = notefile::zParseNote(zReadNoteFile(strFile));
 
-        zShowNextNote([&read, &strFile, &stamp](frmNote &note, const QString &number) {
+        zShowNextNote(next, [&read, &strFile, &stamp, lookup](frmNote &note, const QString &number) {
             frmNote *n = &note;
-            const float size = read.fontSize != 0 ? read.fontSize : wFontSize;
-            {
-                const frmNote::FontBatch fonts(*n);
-                zTryFont([n, size] { n->setFontSize(size); });
-                zTryFont([n, &read] { n->setFontName(read.fontName.isEmpty() ? strFontName : read.fontName); });
-                zTryFont([n, size] { n->setFontSize(size); });
-                zTryFont([n, &read] { n->setFontBold(read.boldText.isEmpty() ? wFontBold != 0 : zCBool(read.boldText)); });
-                zTryFont([n, &read] { n->setFontItalic(read.italicText.isEmpty() ? wFontItalic != 0 : zCBool(read.italicText)); });
-            }
-            // The tag is still empty here, so the change this makes marks nothing. The text comes
-            // after the font, to be laid out once.
-            n->setText(read.text);
+            const frmNote::NoteFont font{float(read.fontSize != 0 ? read.fontSize : wFontSize),
+                                         read.fontName.isEmpty() ? strFontName : read.fontName,
+                                         zFontFlag(read.boldText, wFontBold), zFontFlag(read.italicText, wFontItalic)};
+            // The tag is still empty here, so the text's change marks nothing.
+            n->zApplyFont(font, zFontFailureMessage, read.text);
 
             const QString title = zTagWordSafe(read.title.trimmed());
             n->setTag(zMakeNoteTag(
                 {zNoteName(number), title, strFile, kSavedMark, zTagWordSafe(read.date.trimmed())}));
             n->zSetFileState(read.encoding, stamp);
+            if (lookup)
+                lookup->zAdd(n);
             zSkipInvalid([&] { n->setWindowTitle(zOpenedNoteCaption(number, title, strFile)); });
         });
     } catch (const Failure &f) {
-        zReportError(f, QStringLiteral("zDoOpen"), -1, -1);
+        zReportError(f, QStringLiteral("zDoOpen"), ReportBox::Shown, ReportLog::Written);
     }
 }
+
+} // namespace note

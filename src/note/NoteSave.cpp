@@ -83,7 +83,8 @@ bool frmNote::zSaveTo(const QString &strFile)
         zMsgBox(QStringLiteral("Note %1 could not be saved to %2.").arg(number, QDir::toNativeSeparators(strFile)) + kCrLf +
                     kCrLf + f.description(),
                 MsgButtons::OkOnly, MsgIcon::None, QStringLiteral("Not saved"));
-        modCommon::zReportError(f, QStringLiteral("zDoSave"), 0, -1);
+        modCommon::zReportError(f, QStringLiteral("zDoSave"),
+                                modCommon::ReportBox::None, modCommon::ReportLog::Written);
         return false;
     }
     m_stamp = zFileStampOf(strFile);
@@ -144,9 +145,7 @@ bool frmNote::Form_Unload()
     const QString mark = zTagWord(TagWord::SavedMark);
     const QString path = zTagWord(TagWord::FilePath);
     if (mark != kSavedMark && !path.trimmed().isEmpty()) {
-        if (isMinimized())
-            platform::zSetWindowState(this, platform::WindowState::Normal);
-        platform::zBringToFront(this);
+        platform::zRestoreAndRaise(this);
         const MsgAnswer answer = zMsgBox(QStringLiteral("Note %1 is not saved, save before exit?").arg(zCaptionNumber()),
                                          MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("Save?"));
         if (answer == MsgAnswer::No)
@@ -155,7 +154,7 @@ bool frmNote::Form_Unload()
         if (!mnuFileSave_Click())
             return false;
     }
-    if (zCountNotes() == 1)
+    if (note::zCountNotes() == 1)
         modCommon::wNoteCount = 0;
     return true;
 }

@@ -1,80 +1,62 @@
 #include "note/OpenNotes.h"
 
-#include <QMultiHash>
-#include <QPointer>
 #include <algorithm>
 #include <utility>
 
+namespace note {
+
 namespace {
-// The open notes by the key of the file each holds, while an OpenNotesBatch lives; null outside one.
-struct NoteIndex {
-    QMultiHash<QString, QPointer<frmNote>> byFile;
-    // Notes whose tag was set since they were last indexed.
-    std::vector<QPointer<frmNote>> changed;
-
-    void add(frmNote *note)
-    {
-        const QString key = modCommon::zFileKey(note->zTagWord(TagWord::FilePath));
-        if (!byFile.contains(key, note))
-            byFile.insert(key, note);
-    }
-};
-NoteIndex *gIndex = nullptr;
-
-bool zHolds(const frmNote &note, const QString &strFile)
+bool zHolds(const frmNote &note, const QString &strFile, modCommon::ResolvedPaths *paths)
 {
-    return modCommon::zSameFile(note.zTagWord(TagWord::FilePath), strFile);
+    const QString path = note.zTagWord(TagWord::FilePath);
+    return paths ? paths->zSameFile(path, strFile) : modCommon::zSameFile(path, strFile);
+}
+
+// The first note of the walk upward for which holds is true.
+template<class Holds>
+frmNote *zFirstNote(const Holds &holds)
+{
+    frmNote *first = nullptr;
+    zWalkNotes(platform::Walk::Upward, [&](frmNote &note) {
+        if (!holds(note))
+            return true;
+        first = &note;
+        return false;
+    });
+    return first;
 }
 } // namespace
 
-OpenNotesBatch::OpenNotesBatch()
-    : m_outer(!gIndex)
+OpenNotesLookup::OpenNotesLookup()
 {
-    if (!m_outer)
-        return;
-    gIndex = new NoteIndex;
-    zWalkNotes(platform::Walk::Upward, [](frmNote &note) { gIndex->add(&note); });
+    zWalkNotes(platform::Walk::Upward, [this](frmNote &note) { zAdd(&note); });
 }
 
-OpenNotesBatch::~OpenNotesBatch()
+void OpenNotesLookup::zAdd(frmNote *note)
 {
-    if (m_outer) {
-        delete gIndex;
-        gIndex = nullptr;
-    }
+    zIndex(note);
+    QObject::connect(note, &frmNote::tagChanged, &m_watch, [this, note] { m_changed.emplace_back(note); });
 }
 
-void zNoteTagChanged(frmNote *note)
+void OpenNotesLookup::zIndex(frmNote *note)
 {
-    if (gIndex)
-        gIndex->changed.emplace_back(note);
+    const QString key = m_paths.zFileKey(note->zTagWord(TagWord::FilePath));
+    if (!m_byFile.contains(key, note))
+        m_byFile.insert(key, note);
 }
 
-frmNote *zNoteHolding(const QString &strFile)
+frmNote *OpenNotesLookup::zNoteHolding(const QString &strFile)
 {
-    frmNote *first = nullptr;
-    const auto firstOf = [&first](const auto &holds) {
-        zWalkNotes(platform::Walk::Upward, [&](frmNote &note) {
-            if (!holds(note))
-                return true;
-            first = &note;
-            return false;
-        });
-        return first;
-    };
-    if (!gIndex)
-        return firstOf([&strFile](const frmNote &note) { return zHolds(note, strFile); });
-
-    for (const QPointer<frmNote> &note : std::exchange(gIndex->changed, {}))
+    for (const QPointer<frmNote> &note : std::exchange(m_changed, {}))
         if (note)
-            gIndex->add(note);
+            zIndex(note);
     // Entries of notes that are gone, or that hold another file by now, are dropped here.
-    const QString key = modCommon::zFileKey(strFile);
+    const QString key = m_paths.zFileKey(strFile);
     std::vector<frmNote *> holding;
-    for (auto it = gIndex->byFile.find(key); it != gIndex->byFile.end() && it.key() == key;) {
+    for (auto it = m_byFile.find(key); it != m_byFile.end() && it.key() == key;) {
         frmNote *note = it.value();
-        if (!note || !platform::services().windows.contains(note) || !zHolds(*note, strFile)) {
-            it = gIndex->byFile.erase(it);
+        if (!note || !platform::services().windows.contains(note) || !zHolds(*note, strFile, &m_paths)) {
+            it = m_byFile.erase(it);
             continue;
         }
         holding.push_back(note);
@@ -82,6 +64,15 @@ frmNote *zNoteHolding(const QString &strFile)
     }
     if (holding.size() <= 1)
         return holding.empty() ? nullptr : holding.front();
-    // Several notes hold the file: the first of them in the walk, as without the index.
-    return firstOf([&holding](frmNote &note) { return std::find(holding.begin(), holding.end(), &note) != holding.end(); });
+    // Several notes hold the file: the first of them in the walk, as without the lookup.
+    return zFirstNote([&holding](frmNote &note) { return std::find(holding.begin(), holding.end(), &note) != holding.end(); });
 }
+
+frmNote *zNoteHolding(const QString &strFile, OpenNotesLookup *lookup)
+{
+    if (lookup)
+        return lookup->zNoteHolding(strFile);
+    return zFirstNote([&strFile](const frmNote &note) { return zHolds(note, strFile, nullptr); });
+}
+
+} // namespace note

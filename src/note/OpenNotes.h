@@ -4,9 +4,14 @@
 #include "note/frmNote.h"
 #include "platform/Services.h"
 
+#include <QMultiHash>
+#include <QObject>
+#include <QPointer>
 #include <type_traits>
+#include <vector>
 
 // The open notes: the note windows of the collection of open windows, in its order.
+namespace note {
 
 // Visits the note windows in the given direction, passing over every other window (the count
 // is read once, before the walk, as WindowRegistry::walk says). A visit that returns a truth
@@ -35,24 +40,34 @@ inline int zCountNotes()
     return count;
 }
 
-// The first open note, upward, whose file is strFile (zSameFile); null when no note holds it.
-frmNote *zNoteHolding(const QString &strFile);
-
-// While one lives, zNoteHolding looks the file up among the open notes instead of visiting each,
-// and every path is resolved once (SameFileBatch): a command that opens a whole folder would
-// otherwise ask every open note about every file. A note whose tag is set meanwhile is looked
-// at again (zNoteTagChanged). Live only for one command's own run.
-class OpenNotesBatch {
+// The open notes by the file each holds, with every path resolved once: a command that opens a
+// whole folder asks which note holds each file, and would otherwise ask every open note about
+// every file. The command makes one for its own run and hands it to what it calls. A note opened
+// meanwhile is added by whoever opens it (zDoOpen does); a note it knows whose tag is set
+// meanwhile is looked at again.
+class OpenNotesLookup {
 public:
-    OpenNotesBatch();
-    ~OpenNotesBatch();
-    OpenNotesBatch(const OpenNotesBatch &) = delete;
-    OpenNotesBatch &operator=(const OpenNotesBatch &) = delete;
+    OpenNotesLookup();
+    OpenNotesLookup(const OpenNotesLookup &) = delete;
+    OpenNotesLookup &operator=(const OpenNotesLookup &) = delete;
+
+    // A note that was opened while the lookup lives.
+    void zAdd(frmNote *note);
+    // As note::zNoteHolding.
+    frmNote *zNoteHolding(const QString &strFile);
 
 private:
-    modCommon::SameFileBatch m_files;
-    bool m_outer; // the first of nested batches; it alone drops the index
+    void zIndex(frmNote *note);
+    modCommon::ResolvedPaths m_paths;
+    QMultiHash<QString, QPointer<frmNote>> m_byFile;
+    // Notes whose tag was set since they were last indexed.
+    std::vector<QPointer<frmNote>> m_changed;
+    // Holds the connections to the notes' tag changes: they end with the lookup.
+    QObject m_watch;
 };
 
-// A note tells this whenever its tag is set, as the file it holds may have changed.
-void zNoteTagChanged(frmNote *note);
+// The first open note, upward, whose file is strFile (zSameFile); null when no note holds it.
+// Looked up in lookup when one is given.
+frmNote *zNoteHolding(const QString &strFile, OpenNotesLookup *lookup = nullptr);
+
+} // namespace note

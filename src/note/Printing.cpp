@@ -114,6 +114,6 @@ void frmNote::mnuFilePrint_Click()
             surface->endDoc();
         }
     } catch (const Failure &f) {
-        zReportError(f, QStringLiteral("mnuFilePrint"), -1, -1);
+        zReportError(f, QStringLiteral("mnuFilePrint"), ReportBox::Shown, ReportLog::Written);
     }
 }

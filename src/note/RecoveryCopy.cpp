@@ -13,8 +13,18 @@ namespace {
 const QByteArray kFirstLine = QByteArrayLiteral("[LUMVIK RECOVERY] 1\n");
 const QByteArray kUtf8Name = QByteArrayLiteral("UTF-8");
 
-// The fields in the order they are written and read.
-const char *const kFields[] = {"path", "title", "date", "font", "size", "bold", "italic", "encoding", "stamp", "text"};
+// The fields in the order they are written and read, and the name each is written under.
+enum class Field { Path, Title, Date, Font, Size, Bold, Italic, Encoding, Stamp, Text, Count };
+constexpr std::size_t kFieldCount = std::size_t(Field::Count);
+const char *const kFieldNames[kFieldCount] = {"path", "title",  "date",     "font",  "size",
+                                              "bold", "italic", "encoding", "stamp", "text"};
+
+// One text per field, reached by the field's name.
+struct FieldValues {
+    QString values[kFieldCount];
+    QString &operator[](Field f) { return values[std::size_t(f)]; }
+    const QString &operator[](Field f) const { return values[std::size_t(f)]; }
+};
 
 // Digits only, no sign, at most 18 of them: every such number fits a qint64.
 std::optional<qint64> zReadCount(QByteArrayView digits)
@@ -78,24 +88,22 @@ std::optional<notefile::FileStamp> zReadStamp(const QString &value)
 
 QByteArray zWriteRecovery(const RecoveryRecord &record)
 {
-    const QString stamp = record.stamp.size < 0 ? QString()
-                                                : QStringLiteral("%1 %2").arg(record.stamp.size).arg(record.stamp.modified);
-    const QString values[] = {
-        record.filePath,
-        record.title,
-        record.date,
-        record.fontName,
-        QString::number(record.fontSize, 'g', 9), // nine digits give back the same float
-        QString::number(record.fontBold ? 1 : 0),
-        QString::number(record.fontItalic ? 1 : 0),
-        record.encoding == notefile::Encoding::Utf8 ? QString::fromLatin1(kUtf8Name) : QString(),
-        stamp,
-        record.text,
-    };
+    FieldValues values;
+    values[Field::Path] = record.filePath;
+    values[Field::Title] = record.title;
+    values[Field::Date] = record.date;
+    values[Field::Font] = record.fontName;
+    values[Field::Size] = QString::number(record.fontSize, 'g', 9); // nine digits give back the same float
+    values[Field::Bold] = QString::number(record.fontBold ? 1 : 0);
+    values[Field::Italic] = QString::number(record.fontItalic ? 1 : 0);
+    values[Field::Encoding] = record.encoding == notefile::Encoding::Utf8 ? QString::fromLatin1(kUtf8Name) : QString();
+    if (record.stamp.size >= 0)
+        values[Field::Stamp] = QStringLiteral("%1 %2").arg(record.stamp.size).arg(record.stamp.modified);
+    values[Field::Text] = record.text;
     QByteArray bytes = kFirstLine;
-    for (std::size_t i = 0; i < std::size(kFields); ++i) {
-        const QByteArray value = values[i].toUtf8();
-        bytes += kFields[i] + QByteArrayLiteral(" ") + QByteArray::number(value.size()) + '\n' + value + '\n';
+    for (std::size_t i = 0; i < kFieldCount; ++i) {
+        const QByteArray value = values.values[i].toUtf8();
+        bytes += kFieldNames[i] + QByteArrayLiteral(" ") + QByteArray::number(value.size()) + '\n' + value + '\n';
     }
     return bytes;
 }
@@ -105,9 +113,9 @@ std::optional<RecoveryRecord> zReadRecovery(const QByteArray &bytes)
     if (!bytes.startsWith(kFirstLine))
         return std::nullopt;
     qsizetype at = kFirstLine.size();
-    QString values[std::size(kFields)];
-    for (std::size_t i = 0; i < std::size(kFields); ++i) {
-        const QByteArray head = kFields[i] + QByteArrayLiteral(" ");
+    FieldValues values;
+    for (std::size_t i = 0; i < kFieldCount; ++i) {
+        const QByteArray head = kFieldNames[i] + QByteArrayLiteral(" ");
         if (!QByteArrayView(bytes).sliced(at).startsWith(head))
             return std::nullopt;
         at += head.size();
@@ -121,31 +129,32 @@ std::optional<RecoveryRecord> zReadRecovery(const QByteArray &bytes)
         const std::optional<QString> value = zReadUtf8(QByteArrayView(bytes).sliced(at, *length));
         if (!value)
             return std::nullopt;
-        values[i] = *value;
+        values.values[i] = *value;
         at += *length + 1;
     }
     if (at != bytes.size())
         return std::nullopt;
 
-    const std::optional<float> size = zReadSize(values[4]);
-    const std::optional<bool> bold = zReadFlag(values[5]);
-    const std::optional<bool> italic = zReadFlag(values[6]);
-    const std::optional<notefile::FileStamp> stamp = zReadStamp(values[8]);
-    const bool encodingKnown = values[7].isEmpty() || values[7] == QLatin1String(kUtf8Name);
+    const std::optional<float> size = zReadSize(values[Field::Size]);
+    const std::optional<bool> bold = zReadFlag(values[Field::Bold]);
+    const std::optional<bool> italic = zReadFlag(values[Field::Italic]);
+    const std::optional<notefile::FileStamp> stamp = zReadStamp(values[Field::Stamp]);
+    const QString &encoding = values[Field::Encoding];
+    const bool encodingKnown = encoding.isEmpty() || encoding == QLatin1String(kUtf8Name);
     if (!size || !bold || !italic || !stamp || !encodingKnown)
         return std::nullopt;
 
     RecoveryRecord record;
-    record.filePath = values[0];
-    record.title = values[1];
-    record.date = values[2];
-    record.fontName = values[3];
+    record.filePath = values[Field::Path];
+    record.title = values[Field::Title];
+    record.date = values[Field::Date];
+    record.fontName = values[Field::Font];
     record.fontSize = *size;
     record.fontBold = *bold;
     record.fontItalic = *italic;
-    record.encoding = values[7].isEmpty() ? notefile::Encoding::TodaysRule : notefile::Encoding::Utf8;
+    record.encoding = encoding.isEmpty() ? notefile::Encoding::TodaysRule : notefile::Encoding::Utf8;
     record.stamp = *stamp;
-    record.text = values[9];
+    record.text = values[Field::Text];
     return record;
 }
 

@@ -1,7 +1,8 @@
-#include "app/frmTool.h"
-#include "common/Handlers.h"
+#include "note/RecoveryNote.h"
+
 #include "common/Log.h"
 #include "note/Captions.h"
+#include "note/NewNote.h"
 #include "note/NoteTag.h"
 #include "note/RecoveryCopy.h"
 #include "note/frmNote.h"
@@ -65,7 +66,8 @@ void frmNote::zKeepRecoveryCopy()
         platform::zWriteWholeFile(m_recoveryFile, recovery::zWriteRecovery(record));
     } catch (const platform::Failure &f) {
         // The note itself is untouched; a box after every pause in typing would only be in the way.
-        modCommon::zReportError(f, QStringLiteral("zKeepRecoveryCopy"), 0, -1);
+        modCommon::zReportError(f, QStringLiteral("zKeepRecoveryCopy"),
+                                modCommon::ReportBox::None, modCommon::ReportLog::Written);
     }
 }
 
@@ -83,7 +85,9 @@ void frmNote::zDropRecoveryCopy()
     }
 }
 
-void frmTool::zRecoverNotes()
+namespace note {
+
+void zRecoverNotes(const NextNote &next)
 {
     const QDir folder(recovery::zRecoveryFolder());
     if (!folder.exists())
@@ -103,14 +107,10 @@ void frmTool::zRecoverNotes()
             continue;
         }
         const recovery::RecoveryRecord &r = *read;
-        zShowNextNote([&r, &copy](frmNote &note, const QString &number) {
-            // The tag is still empty here, so the change this makes marks nothing.
-            note.setText(r.text);
-            modCommon::zIgnoreFailure([&] { note.setFontSize(r.fontSize); });
-            note.setFontName(r.fontName);
-            modCommon::zIgnoreFailure([&] { note.setFontSize(r.fontSize); });
-            note.setFontBold(r.fontBold);
-            note.setFontItalic(r.fontItalic);
+        zShowNextNote(next, [&r, &copy](frmNote &note, const QString &number) {
+            // A size the text area refuses leaves the one it has. The tag is still empty here, so
+            // the text's change marks nothing.
+            note.zApplyFont({r.fontSize, r.fontName, r.fontBold, r.fontItalic}, [] {}, r.text);
             const QString title = zTagWordSafe(r.title);
             const QString path = zTagWordSafe(r.filePath);
             note.setTag(zMakeNoteTag({zNoteName(number), title, path, QString(), zTagWordSafe(r.date)}));
@@ -130,3 +130,5 @@ void frmTool::zRecoverNotes()
     modCommon::zWriteLog(logged);
     modCommon::zMsgBox(message);
 }
+
+} // namespace note

@@ -10,7 +10,6 @@
 #include "common/modCommon.h"
 #include "note/Captions.h"
 #include "note/NoteToolBar.h"
-#include "note/OpenNotes.h"
 #include "platform/Failure.h"
 #include "platform/Geometry.h"
 #include "platform/Services.h"
@@ -102,7 +101,6 @@ frmNote::frmNote() : CMDlg1(this)
     // Designed client area; the menu bar comes on top of it.
     resize(platform::zTwipsToPx(3630), platform::zTwipsToPx(2520) + zMenuBarHeight(menuBar()));
     services().windows.load(this);
-    zNoteTagChanged(this);
 }
 
 frmNote::~frmNote()
@@ -404,7 +402,7 @@ QString frmNote::zTagWord(TagWord word) const
 void frmNote::setTag(const QString &strTag)
 {
     m_tag = strTag;
-    zNoteTagChanged(this);
+    emit tagChanged();
 }
 
 void frmNote::zSetTagWord(TagWord word, const QString &strNewWord)

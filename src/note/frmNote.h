@@ -74,6 +74,23 @@ public:
         frmNote &m_note;
     };
 
+    // A font as a note takes it when it is set up. A bold or italic left empty could not be read
+    // where it came from, and setting it fails as a type mismatch.
+    struct NoteFont {
+        float size = 0;
+        QString name;
+        std::optional<bool> bold;
+        std::optional<bool> italic;
+    };
+    // The default note font of modCommon.
+    static NoteFont zDefaultFont();
+    // Gives the text area the font as one change, in the order a note takes it: size, name, the
+    // size once more, bold, italic. A property that cannot be set goes to failed and the next is
+    // set; without failed the failure passes on. Then the text, when one is given: set after the
+    // font, it is laid out once.
+    void zApplyFont(const NoteFont &font, const std::function<void()> &failed = {},
+                    const std::optional<QString> &strThenText = std::nullopt);
+
     // The text with its line breaks as "\n".
     QString Text() const;
     void setText(const QString &strText);
@@ -84,7 +101,7 @@ public:
     // so that it need not wait for them; for when the program is waiting for the person.
     static void zPrepareFirstNote();
     // The default note font of modCommon, as a new note takes it.
-    void zTakeDefaultFont();
+    void zTakeDefaultFont() { zApplyFont(zDefaultFont()); }
     static QString zCleanUpTag(const QString &strTag);
     static QString zReplaceWord(qint16 wWordIndex, const QString &strNewWord, const QString &strWholeString,
                                 const QString &charSep, const QString &charDelim = QStringLiteral("\""));
@@ -134,6 +151,10 @@ public:
     QString zRecoveryFile() const { return m_recoveryFile; }
     // A note brought back from a copy goes on keeping that copy.
     void zAdoptRecoveryCopy(const QString &strFile) { m_recoveryFile = strFile; }
+
+signals:
+    // The tag was set: the note may hold another file now.
+    void tagChanged();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

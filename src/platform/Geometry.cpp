@@ -63,4 +63,11 @@ void zBringToFront(QWidget *w)
     w->activateWindow();
 }
 
+void zRestoreAndRaise(QWidget *w, Restore restore)
+{
+    if (restore == Restore::ToNormal || w->isMinimized())
+        zSetWindowState(w, WindowState::Normal);
+    zBringToFront(w);
+}
+
 } // namespace platform

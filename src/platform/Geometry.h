@@ -29,4 +29,11 @@ WindowState zWindowState(const QWidget *w);
 void zSetWindowState(QWidget *w, WindowState state);
 void zBringToFront(QWidget *w);
 
+// How far zRestoreAndRaise restores a window: out of minimized only (a note found already open,
+// the close question, a second start), or back to normal size from any state (a pick in the
+// active notes list).
+enum class Restore { IfMinimized, ToNormal };
+// Restores the window as asked, then brings it to the front.
+void zRestoreAndRaise(QWidget *w, Restore restore = Restore::IfMinimized);
+
 } // namespace platform

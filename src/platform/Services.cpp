@@ -21,6 +21,7 @@ void zInstallServices(MessageBoxes &boxes, DialogBackend &dialogs, SettingsStore
     s.programFolder = programFolder;
     s.saveFiles = nullptr;
     s.readFault = nullptr;
+    s.folders = nullptr;
     s.folderProblem.clear();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/CommonDialog.h"
+#include "platform/Folders.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Printing.h"
 #include "platform/SaveFile.h"
@@ -30,6 +31,8 @@ struct Services {
     SaveFileMaker saveFiles;
     // Empty: no file breaks before it is read (zReadFault).
     ReadFault readFault;
+    // Null: the file system's own (zFolders).
+    Folders *folders = nullptr;
 };
 
 Services &services();

@@ -27,8 +27,9 @@ void zSkipTaskbar(QWidget *w)
         return;
     xcb_connection_t *c = x11->connection();
     const xcb_window_t win = static_cast<xcb_window_t>(w->winId());
-    // Each lookup waits for the X server; Open All shows a window per file. The names keep
-    // their atoms as long as the connection lives.
+    // Each lookup waits for the X server; Open All shows a window per file. A process-wide cache
+    // of the two atoms: the names keep them as long as the connection lives, so they are looked
+    // up again only for another connection or after a lookup that failed.
     static xcb_connection_t *known = nullptr;
     static xcb_atom_t state = XCB_ATOM_NONE;
     static xcb_atom_t skip = XCB_ATOM_NONE;

@@ -130,7 +130,7 @@ void TestEnv::unloadAllWindows()
 std::vector<frmNote *> notes()
 {
     std::vector<frmNote *> found;
-    zWalkNotes(platform::Walk::Upward, [&found](frmNote &note) { found.push_back(&note); });
+    note::zWalkNotes(platform::Walk::Upward, [&found](frmNote &note) { found.push_back(&note); });
     return found;
 }
 

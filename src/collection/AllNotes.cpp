@@ -1,4 +1,4 @@
-#include "app/frmTool.h"
+#include "collection/AllNotes.h"
 
 #include "common/Convert.h"
 #include "common/Log.h"
@@ -10,12 +10,14 @@
 using namespace modCommon;
 using platform::Walk;
 
+namespace collection {
+
 // The save and close commands go downward, so the notes opened last come first and a note
 // that closes moves only notes already visited.
 
-void frmTool::mnuPopSaveConfirm_Click()
+void zSaveAllConfirm()
 {
-    zWalkNotes(Walk::Downward, [](frmNote &note) {
+    note::zWalkNotes(Walk::Downward, [](frmNote &note) {
         // A save that does not happen (cancelled, or not written) leaves the note unsaved; the
         // walk goes on with the next note.
         if (note.zTagWord(TagWord::SavedMark).isEmpty())
@@ -23,39 +25,39 @@ void frmTool::mnuPopSaveConfirm_Click()
     });
 }
 
-void frmTool::mnuPopSaveNoConfirm_Click()
+void zSaveAllNoConfirm()
 {
-    zWalkNotes(Walk::Downward, [](frmNote &note) {
+    note::zWalkNotes(Walk::Downward, [](frmNote &note) {
         if (note.zTagWord(TagWord::SavedMark).isEmpty())
             static_cast<void>(note.mnuFileSave_Click());
     });
 }
 
-void frmTool::mnuPopClose_Click()
+void zCloseAllNotes()
 {
     // Each note runs its own closing, save question included; one whose save did not happen
     // stays open.
-    zWalkNotes(Walk::Downward, [](frmNote &note) { note.close(); });
+    note::zWalkNotes(Walk::Downward, [](frmNote &note) { note.close(); });
     // Numbering starts again only when no note is left, so no two open notes share a number.
-    if (zCountNotes() == 0)
+    if (note::zCountNotes() == 0)
         wNoteCount = 0;
 }
 
-void frmTool::mnuPopCascade_Click()
+void zCascadeNotes(const QWidget *tool)
 {
-    const qint32 firstTop = platform::zWinTop(this) + 1400;
-    const qint32 firstLeft = platform::zWinLeft(this) + 500;
+    const qint32 firstTop = platform::zWinTop(tool) + 1400;
+    const qint32 firstLeft = platform::zWinLeft(tool) + 500;
     qint32 top = firstTop;
     qint32 left = firstLeft;
     try {
-        zWalkNotes(Walk::Upward, [&](frmNote &note) {
+        note::zWalkNotes(Walk::Upward, [&](frmNote &note) {
             // A place is a 16-bit number of twips; one beyond that fails before anything else.
             // The first place passed this test with the first note, so a place that starts again
             // there always passes.
             zCInt(double(top));
             zCInt(double(left));
             // Past the bottom or right edge of the screen the cascade starts again at its first place.
-            if (!platform::zFitsOnScreen(&note, this, top, left)) {
+            if (!platform::zFitsOnScreen(&note, tool, top, left)) {
                 top = firstTop;
                 left = firstLeft;
             }
@@ -66,16 +68,18 @@ void frmTool::mnuPopCascade_Click()
             left += 100;
         });
     } catch (const platform::Failure &f) {
-        zReportError(f, QStringLiteral("mnuPopCascade"), -1, -1);
+        zReportError(f, QStringLiteral("mnuPopCascade"), ReportBox::Shown, ReportLog::Written);
     }
 }
 
-void frmTool::mnuPopMini_Click()
+void zMinimizeNotes()
 {
-    zWalkNotes(Walk::Upward, [](frmNote &note) { platform::zSetWindowState(&note, platform::WindowState::Minimized); });
+    note::zWalkNotes(Walk::Upward, [](frmNote &note) { platform::zSetWindowState(&note, platform::WindowState::Minimized); });
 }
 
-void frmTool::mnuPopNormal_Click()
+void zNormalizeNotes()
 {
-    zWalkNotes(Walk::Upward, [](frmNote &note) { platform::zSetWindowState(&note, platform::WindowState::Normal); });
+    note::zWalkNotes(Walk::Upward, [](frmNote &note) { platform::zSetWindowState(&note, platform::WindowState::Normal); });
 }
+
+} // namespace collection

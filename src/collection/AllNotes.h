@@ -1,0 +1,20 @@
+#pragma once
+
+class QWidget;
+
+// The commands on all open notes at once.
+namespace collection {
+
+// Save All: every unsaved note through its save dialog, the notes opened last first.
+void zSaveAllConfirm();
+// Save All without asking: every unsaved note to its file (a note without one gets the dialog).
+void zSaveAllNoConfirm();
+// Closes every note, each asking about saving as it would alone; numbering starts again when
+// none is left.
+void zCloseAllNotes();
+// Places the notes one below and right of the other, starting below the toolbar window tool.
+void zCascadeNotes(const QWidget *tool);
+void zMinimizeNotes();
+void zNormalizeNotes();
+
+} // namespace collection

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+namespace platform {
+class CommonDialog;
+}
+namespace note {
+struct NextNote;
+}
+
+// The commands that open saved notes into note windows at the next-note place.
+namespace collection {
+
+// Open Note: one file picked in the open dialog of the given common dialog.
+void zOpenNote(platform::CommonDialog &dialog, const note::NextNote &next);
+// Open All: every ".sav" file of the program folder, in file-name order.
+void zOpenAllNotes(const note::NextNote &next);
+// Open Date Specific Notes: asks for a date, then zOpenDateNotes without a beep.
+void zOpenDateSpecificNotes(const note::NextNote &next);
+// Opens the note files not yet open whose date marker is exactly strDate; with wDoBeep 1,
+// beeps once for each note opened.
+void zOpenDateNotes(const QString &strDate, qint16 wDoBeep, const note::NextNote &next);
+
+} // namespace collection

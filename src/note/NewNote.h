@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QtGlobal>
+#include <functional>
+
+class QString;
+class QWidget;
+class frmNote;
+
+namespace note {
+
+// What a new note window takes its place and number from: the toolbar window's next-note place
+// and modCommon's note count, which each new window steps on, and the window below which the
+// notes start again when the place has run off the screen.
+struct NextNote {
+    qint32 &lNoteTop;
+    qint32 &lNoteLeft;
+    qint16 &wNoteCount;
+    const QWidget *home;
+};
+
+// One more note window, for New Note and for opening a file: the next-note place steps 100 twips
+// down and right and the note count rises by one to n; the window is created at that place, set
+// up by setUp with n in decimal, kept out of the task bar and shown. A set-up that fails leaves
+// the window loaded and not shown.
+void zShowNextNote(const NextNote &next, const std::function<void(frmNote &, const QString &strNumber)> &setUp);
+
+// New Note: an empty note with the default note font.
+void zNewNote(const NextNote &next);
+
+} // namespace note

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+namespace note {
+
+struct NextNote;
+class OpenNotesLookup;
+
+// -1 when the file carries the note marker and no open note holds it; otherwise 0, and a note
+// that holds it is brought to the front. Fails when the file cannot be read. The open notes are
+// looked up in lookup when one is given.
+qint16 zValidNoteOpen(const QString &strFile, OpenNotesLookup *lookup = nullptr);
+
+// Opens a note file into a new note window at the next-note place, unless a note already holds
+// it or it is no note file. Reports its own failures. A command that opens many files hands
+// down its lookup of the open notes, and the new note is added to it.
+void zDoOpen(const QString &strFile, const NextNote &next, OpenNotesLookup *lookup = nullptr);
+
+} // namespace note

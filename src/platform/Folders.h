@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/Failure.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <memory>
+#include <vector>
+
+namespace platform {
+
+// What a folder's listing says an entry is.
+enum class EntryKind {
+    File,    // a regular file
+    Unknown, // a link, or a file system that does not say: asked of the file itself
+    NoFile,  // a folder, FIFO, socket or device
+};
+
+struct FolderEntry {
+    QByteArray name; // as the file system holds it
+    EntryKind kind;
+};
+
+// A folder opened for a scan: its listing and the first bytes of its files, by name. Reading
+// may go on on several threads at once.
+class OpenFolder {
+public:
+    virtual ~OpenFolder() = default;
+    // The entries whose name wanted takes, in the order the file system lists them.
+    virtual std::vector<FolderEntry> zList(bool (*wanted)(QByteArrayView name)) = 0;
+    // Up to maxBytes of the beginning of a file, into head (a buffer used again for the next file).
+    // The file is opened without blocking and its type asked of what was opened, so a FIFO that
+    // took a file's place cannot stop the scan. False when it is no regular file; one listed as a
+    // regular file that is none by now fails, so the scan can say what became of it. Fails with
+    // the system's reason (zSystemFailure).
+    virtual bool zReadHead(const QByteArray &name, bool listedAsFile, qsizetype maxBytes, QByteArray &head) = 0;
+    // Whether the entry, links followed, is a regular file; fails when the system cannot say.
+    virtual bool zIsFile(const QByteArray &name) = 0;
+};
+
+// The folders of the file system. The program uses the system's own; a test puts in one that
+// fails where it says (root lists and reads every folder).
+class Folders {
+public:
+    virtual ~Folders() = default;
+    // Fails with the system's reason when the folder cannot be opened for listing.
+    virtual std::unique_ptr<OpenFolder> zOpenFolder(const QString &strFolder) = 0;
+};
+
+// The file system's own folders, through its POSIX calls.
+Folders &zSystemFolders();
+
+// The folders the services give: the system's own unless a test put others in.
+Folders &zFolders();
+
+// A system error as a failure: 53 for a file that is not there, 75 for any other, with the
+// system's words for it.
+Failure zSystemFailure(int error);
+
+} // namespace platform
