@@ -1,5 +1,7 @@
-// The harness: measures the program and its bare-toolkit floor from outside, in the same run,
-// rounds interleaved, and prints one table of medians, ranges and ratios.
+// The harness: measures the program and its two bare-toolkit floors from outside, in the same
+// run, rounds interleaved, and prints one table of medians, ranges and ratios. The floor a note
+// window is held to is the same window built the plain Qt way; the bare text area stays beside
+// it as a reference row.
 //
 // Every run of a program gets an Xvfb of its own, so the X server's growth is that program's.
 // Times are taken on this side: exec or the XTest button release, to the MapNotify of the
@@ -137,7 +139,8 @@ struct Display {
         close(fds[0]);
         if (!std::strchr(buf, '\n'))
             die("Xvfb did not start");
-        name = ":" + std::to_string(std::atoi(buf));
+        // Not ":" + ...: GCC 12 warns falsely (-Wrestrict) about that concatenation here.
+        name = std::to_string(std::atoi(buf)).insert(0, 1, ':');
         c = xcb_connect(name.c_str(), nullptr);
         if (xcb_connection_has_error(c))
             die("cannot connect to " + name);
@@ -268,8 +271,9 @@ struct Folder {
     }
 };
 
-enum class Side { Lumvik, Floor };
-const char *sideName(Side s) { return s == Side::Lumvik ? "lumvik" : "floor"; }
+// The program, the plain-Qt window floor (lvfloor --window) and the bare floor (lvfloor).
+enum class Side { Lumvik, Window, Floor };
+const char *sideName(Side s) { return s == Side::Lumvik ? "lumvik" : s == Side::Window ? "window" : "floor"; }
 
 // Places in the toolbar window's client area (the floor puts its buttons at the same places).
 constexpr int kNewX = 34, kOpenAllX = 90, kExitX = 146, kPictureY = 34;
@@ -303,6 +307,7 @@ struct Run {
         if (openToday)
             std::ofstream(home / "config/Dabbit/Dabbit.conf") << "[Settings]\nOpenToday=1\n";
         const fs::path program = folder.dir / (side == Side::Lumvik ? "lumvik" : "lvfloor");
+        const char *mode = side == Side::Window ? "--window" : nullptr;
         const double t0 = nowMs();
         pid = fork();
         if (pid == 0) {
@@ -319,7 +324,7 @@ struct Run {
             const int null = open("/dev/null", O_WRONLY);
             dup2(null, 1);
             dup2(null, 2);
-            execl(program.c_str(), program.c_str(), static_cast<char *>(nullptr));
+            execl(program.c_str(), program.c_str(), mode, static_cast<char *>(nullptr));
             _exit(127);
         }
         pidfd = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
@@ -434,21 +439,61 @@ std::string figure(const std::vector<double> &v)
     return buf;
 }
 
+std::string ratioOf(const std::vector<double> &a, const std::vector<double> &b)
+{
+    if (a.empty() || b.empty() || median(b) <= 0)
+        return "-";
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%.2fx", median(a) / median(b));
+    return buf;
+}
+
+// Where a measure has figures of the plain-Qt window floor, that floor stands beside the
+// program and the bare floor follows in a row of its own; elsewhere (the scans) the one floor.
 void print(const Results &r, const Options &o)
 {
     std::printf("\n%d rounds; figures are medians over rounds (min-max); ratio = program / floor\n\n", o.rounds);
-    std::printf("%-68s %-26s %-26s %s\n", "measure", "Lumvik", "bare-Qt floor", "ratio");
+    std::printf("%-68s %-26s %-26s %s\n", "measure", "Lumvik", "floor: plain-Qt window", "ratio");
     for (const std::string &m : r.order) {
         const auto &sides = r.values.at(m);
         const auto get = [&](const char *s) { return sides.count(s) ? sides.at(s) : std::vector<double>{}; };
-        const std::vector<double> a = get("lumvik"), b = get("floor");
-        std::string ratio = "-";
-        if (!a.empty() && !b.empty() && median(b) > 0) {
-            char buf[16];
-            std::snprintf(buf, sizeof buf, "%.2fx", median(a) / median(b));
-            ratio = buf;
-        }
-        std::printf("%-68s %-26s %-26s %s\n", m.c_str(), figure(a).c_str(), figure(b).c_str(), ratio.c_str());
+        const std::vector<double> a = get("lumvik"), window = get("window"), bare = get("floor");
+        const bool both = sides.count("window") > 0;
+        const std::vector<double> &b = both ? window : bare;
+        std::printf("%-68s %-26s %-26s %s\n", m.c_str(), figure(a).c_str(), figure(b).c_str(), ratioOf(a, b).c_str());
+        if (both)
+            std::printf("%-68s %-26s %-26s %s\n", "  beside the bare text-area floor", "",
+                        figure(bare).c_str(), ratioOf(a, bare).c_str());
+    }
+}
+
+// The goals, reported and not asserted: memory per note and New Note within 1.1x the plain-Qt
+// window, Exit within 1.3x the bare floor.
+void printTargets(const Results &r, const Options &o)
+{
+    struct Target {
+        std::string measure;
+        const char *floor;
+        double most;
+    };
+    const std::string few = std::to_string(o.notesFew), many = std::to_string(o.notesMany);
+    const Target targets[] = {
+        {"memory per note, " + few + " notes: both (KB)", "window", 1.1},
+        {"memory per note, " + many + " notes: both (KB)", "window", 1.1},
+        {"New Note click -> window shown (ms)", "window", 1.1},
+        {"Exit, no note open (ms)", "floor", 1.3},
+        {"Exit, " + few + " notes open (ms)", "floor", 1.3},
+    };
+    std::printf("\ntargets (reported, not asserted)\n");
+    for (const Target &t : targets) {
+        if (!r.values.count(t.measure))
+            continue;
+        const auto &sides = r.values.at(t.measure);
+        if (!sides.count("lumvik") || !sides.count(t.floor) || sides.at(t.floor).empty() || median(sides.at(t.floor)) <= 0)
+            continue;
+        const double ratio = median(sides.at("lumvik")) / median(sides.at(t.floor));
+        std::printf("%-68s %.2fx the %s floor, at most %.1fx: %s\n", t.measure.c_str(), ratio,
+                    std::string(t.floor) == "window" ? "plain-Qt window" : "bare", t.most, ratio <= t.most ? "met" : "NOT met");
     }
 }
 
@@ -611,15 +656,15 @@ int main(int argc, char *argv[])
         Results r;
         for (int i = 0; i < o.rounds; ++i) {
             std::fprintf(stderr, "round %d of %d\n", i + 1, o.rounds);
-            // Who goes first alternates, so neither side always meets the warmer machine.
-            const Side first = i % 2 ? Side::Floor : Side::Lumvik;
-            const Side second = i % 2 ? Side::Lumvik : Side::Floor;
-            round(r, o, first, base, empty, full, few, many);
-            round(r, o, second, base, empty, full, few, many);
+            // Who goes first turns, so no side always meets the warmer machine.
+            const Side sides[] = {Side::Lumvik, Side::Window, Side::Floor};
+            for (int k = 0; k < 3; ++k)
+                round(r, o, sides[(i + k) % 3], base, empty, full, few, many);
         }
         if (o.runs("scan"))
             scan(r, o, full);
         print(r, o);
+        printTargets(r, o);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "lvbench: %s\n", e.what());
         status = 1;

@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QToolBar>
+#include <QToolButton>
 #include <QtTest>
 
 class TestDesktop : public TestFixture {
@@ -37,10 +38,10 @@ private slots:
         QVERIFY(note);
         QStringList names;
         for (const char *key : {"tbrNotePrint", "tbrNoteSave", "tbrNoteCut", "tbrNoteCopy", "tbrNotePaste", "tbrNoteFont"}) {
-            auto *action = note->findChild<QAction *>(QLatin1String(key));
-            QVERIFY2(action, key);
-            QVERIFY2(!action->icon().pixmap(16, 16).isNull(), key); // a fallback that draws nothing is no fallback
-            names << QStringLiteral("%1=%2").arg(QLatin1String(key), action->icon().name());
+            auto *button = note->findChild<QToolButton *>(QLatin1String(key));
+            QVERIFY2(button, key);
+            QVERIFY2(!button->icon().pixmap(16, 16).isNull(), key); // a fallback that draws nothing is no fallback
+            names << QStringLiteral("%1=%2").arg(QLatin1String(key), button->icon().name());
         }
         QIcon::setThemeSearchPaths(oldPaths);
         QIcon::setThemeName(oldTheme);

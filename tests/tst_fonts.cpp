@@ -8,6 +8,7 @@
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
+#include <QToolButton>
 #include <QtTest>
 
 using namespace modCommon;
@@ -73,7 +74,7 @@ private slots:
     {
         frmNote *note = zSavedNote(tool, "a.sav");
         env->dialogs.answer(fontAnswer("DejaVu Serif", 14, true, true));
-        note->findChild<QAction *>("tbrNoteFont")->trigger();
+        QTest::mouseClick(note->findChild<QToolButton *>("tbrNoteFont"), Qt::LeftButton);
         QCOMPARE(fontOf(note), QStringLiteral("DejaVu Serif 14 1 1"));
         QCOMPARE(note->windowTitle(), QStringLiteral("1 a.sav"));
         QVERIFY(env->settings.writes.isEmpty()); // the default font stays as it was

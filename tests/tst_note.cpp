@@ -4,7 +4,6 @@
 #include "common/modCommon.h"
 #include "common/WordList.h"
 #include "note/DateEntry.h"
-#include "note/NoteToolBar.h"
 #include "note/frmNote.h"
 #include "platform/Failure.h"
 #include "platform/Geometry.h"
@@ -19,6 +18,17 @@
 #include <QtTest>
 
 using namespace modCommon;
+
+// The entries on a note's toolbar record their names in ran instead of running their commands.
+void zRecordButtons(frmNote *note, QStringList &ran)
+{
+    for (QAction *a : note->TBarNote->actions()) {
+        if (a->isSeparator())
+            continue;
+        QObject::disconnect(a, &QAction::triggered, nullptr, nullptr);
+        QObject::connect(a, &QAction::triggered, note, [&ran, a] { ran << a->objectName(); });
+    }
+}
 
 class TestNote : public ToolFixture {
     Q_OBJECT
@@ -40,7 +50,9 @@ private slots:
         }
         QCOMPARE(tool->lNoteTop, 2205 + 1400);
         QCOMPARE(int(wNoteCount), 2);
-        QCOMPARE(noteAt(0)->centralWidget()->size(), QSize(242, 168)); // 3630 x 2520 twips
+        // 3630 x 2520 twips below the menu bar: the toolbar and the text area under it.
+        const frmNote *first = noteAt(0);
+        QCOMPARE(first->TBarNote->geometry() | first->TName->geometry(), QRect(0, first->menuBar()->height(), 242, 168));
     }
 
     void counterRestartsWhenTheLastNoteCloses()
@@ -180,28 +192,47 @@ private slots:
     {
         tool->PicNew_Click();
         frmNote *note = noteAt(0);
+        const auto checkStack = [note] {
+            // Below the menu bar the toolbar along the top edge, 390 twips high; the text area fills the rest.
+            const QRect bar = note->TBarNote->geometry();
+            QCOMPARE(bar, QRect(0, note->menuBar()->geometry().bottom() + 1, note->width(), 26));
+            QCOMPARE(note->TName->geometry(), QRect(0, bar.bottom() + 1, note->width(), note->height() - bar.bottom() - 1));
+        };
         note->resize(400, 300);
         QApplication::processEvents();
-        QCOMPARE(note->TBarNote->geometry(), QRect(0, 0, note->centralWidget()->width(), 26)); // 390 twips
-        QCOMPARE(note->TName->geometry(),
-                 QRect(0, 26, note->centralWidget()->width(), note->centralWidget()->height() - 26));
+        checkStack();
+        if (QTest::currentTestFailed())
+            return;
 
         note->resize(400, 20); // below 1800 twips high: snaps back
         QTRY_VERIFY(platform::zWinHeight(note) >= 1800);
         QVERIFY(platform::zWinHeight(note) < 1800 + 15);
-        QTRY_COMPARE(note->TName->geometry().bottom(), note->centralWidget()->height() - 1);
+        QTRY_COMPARE(note->TName->geometry().bottom(), note->height() - 1);
+        checkStack();
+        if (QTest::currentTestFailed())
+            return;
 
-        const QRect laidOut = note->TName->geometry();
-        note->showMinimized();
-        note->resize(500, 400); // a minimized window is not laid out
-        QApplication::processEvents();
-        QCOMPARE(note->TName->geometry(), laidOut);
+        // A minimized window is not laid out: a height below the least is not snapped back. (The
+        // window is hidden, as the platform would not resize it while minimized.)
+        note->hide();
+        note->setWindowState(Qt::WindowMinimized);
+        note->resize(400, 20);
+        QResizeEvent shrunk(note->size(), QSize(400, 300));
+        QApplication::sendEvent(note, &shrunk);
+        QVERIFY2(platform::zWinHeight(note) < 1800, qPrintable(QString::number(platform::zWinHeight(note))));
     }
 
-    void noteMenusAndToolbar()
+    // The menus and their entries are there as soon as a note is made: a screen reader started
+    // later, or a global menu bar (its widget in the window then sees no event), finds them all.
+    void noteMenusFromTheStart_data()
     {
-        tool->PicNew_Click();
-        frmNote *note = noteAt(0);
+        QTest::addColumn<bool>("global");
+        QTest::newRow("menu bar in the window") << false;
+        QTest::newRow("global menu bar") << true;
+    }
+    void noteMenusFromTheStart()
+    {
+        QFETCH(bool, global);
         const struct { const char *name, *caption, *shortcut, *menu; } entries[] = {
             {"mnuFilePrint", "&Print", "Ctrl+P", "mnuNoteFile"}, {"mnuFileSep1", "", "", "mnuNoteFile"},
             {"mnuFileSave", "&Save", "Ctrl+S", "mnuNoteFile"},   {"mnuFileSaveAs", "Save &As", "Ctrl+A", "mnuNoteFile"},
@@ -210,236 +241,247 @@ private slots:
             {"mnuNoteEditPaste", "&Paste", "", "mnuNoteEdit"},   {"mnuCusDate", "&Date Marker", "", "mnuCus"},
             {"mnuCusFont", "Change &Font", "", "mnuCus"},        {"mnuCusTitle", "&Title", "Ctrl+T", "mnuCus"},
         };
-        // A menu opens from the keyboard as well, in a note whose menu bar has not been used yet,
-        // whether the text area has the focus or nothing has.
-        for (bool textFocus : {true, false}) {
-            frmNote *fresh = newNote();
-            fresh->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(fresh));
-            if (textFocus)
-                fresh->TName->setFocus();
-            else
-                fresh->TName->clearFocus();
-            QTest::keyClick(fresh, Qt::Key_C, Qt::AltModifier);
-            QAction *custom = fresh->menuBar()->actions().value(2);
-            QVERIFY(custom && custom->menu());
-            QTRY_VERIFY(custom->menu()->isVisible());
-            custom->menu()->hide();
-            // and again, once the menus are there
-            QTest::keyClick(fresh, Qt::Key_E, Qt::AltModifier);
-            QTRY_VERIFY(fresh->menuBar()->actions().value(1)->menu()->isVisible());
-            fresh->menuBar()->actions().value(1)->menu()->hide();
+        QStringList expected;
+        for (const auto &e : entries) {
+            const QString top = QString::fromLatin1(e.menu) + '=' +
+                                (QByteArray(e.menu) == "mnuNoteFile" ? "&File" : QByteArray(e.menu) == "mnuNoteEdit" ? "&Edit" : "&Custom");
+            if (!expected.contains(top))
+                expected << top;
+            expected << QString("%1/%2=%3|%4").arg(e.menu, e.name, e.caption, e.shortcut);
         }
 
-        // Each menu as it shows when clicked open on the menu bar.
-        note->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(note));
+        auto *note = new frmNote; // made, not yet shown, no event delivered
+        QScopedPointer<frmNote> owner(note);
+        QMenuBar *bar = note->menuBar();
+        struct Deaf : QObject {
+            bool eventFilter(QObject *, QEvent *) override { return true; }
+        } deaf;
+        if (global) {
+            bar->setNativeMenuBar(true); // taken where the desktop offers one
+            bar->installEventFilter(&deaf);
+        }
         QStringList seen;
-        for (QAction *top : note->menuBar()->actions()) {
+        for (QAction *top : bar->actions()) {
             seen << top->objectName() + '=' + top->text();
-            QTest::mouseClick(note->menuBar(), Qt::LeftButton, {}, note->menuBar()->actionGeometry(top).center());
-            QTRY_VERIFY(top->menu()->isVisible());
+            QVERIFY2(top->menu(), qPrintable(top->objectName()));
             for (QAction *a : top->menu()->actions())
                 seen << top->objectName() + '/' + a->objectName() + '=' + a->text() + '|' +
                             a->shortcut().toString(QKeySequence::PortableText);
-            top->menu()->hide();
-        }
-        QStringList expected{"mnuNoteFile=&File"};
-        for (const auto &e : entries) {
-            if (QByteArray(e.menu) == "mnuNoteEdit" && !expected.contains("mnuNoteEdit=&Edit"))
-                expected << "mnuNoteEdit=&Edit";
-            if (QByteArray(e.menu) == "mnuCus" && !expected.contains("mnuCus=&Custom"))
-                expected << "mnuCus=&Custom";
-            expected << QString("%1/%2=%3|%4").arg(e.menu, e.name, e.caption, e.shortcut);
         }
         QCOMPARE(seen, expected);
 
-        QStringList buttons;
-        for (QAction *a : note->TBarNote->actions())
-            buttons << (a->isSeparator() ? QStringLiteral("-") : a->objectName() + '=' + a->toolTip());
-        QCOMPARE(buttons, (QStringList{"tbrNotePrint=Print Note", "-", "-", "tbrNoteSave=Save Note",
-                                       "tbrNoteSaveAs=Save Note As...", "-", "-", "tbrNoteCut=Cut Text",
-                                       "tbrNoteCopy=Copy Text", "tbrNotePaste=Paste Text", "-", "-",
-                                       "tbrNoteFont=Change Font"}));
-        note->TBarNote_ButtonClick("nothing here"); // an unknown key does nothing
+        // As a screen reader walks them: the menu bar, its menus, their entries.
+        QStringList read;
+        QAccessibleInterface *menus = QAccessible::queryAccessibleInterface(bar);
+        QVERIFY(menus);
+        for (int i = 0; i < menus->childCount(); ++i) {
+            QAccessibleInterface *top = menus->child(i);
+            QVERIFY(top && top->childCount() == 1);
+            QAccessibleInterface *menu = top->child(0);
+            QStringList items;
+            for (int j = 0; j < menu->childCount(); ++j)
+                items << (menu->child(j)->role() == QAccessible::Separator ? QStringLiteral("-") : menu->child(j)->text(QAccessible::Name));
+            read << top->text(QAccessible::Name) + ": " + items.join(", ");
+        }
+        QCOMPARE(read, (QStringList{"File: Print, -, Save, Save As, -, Exit", "Edit: Cut, Copy, Paste",
+                                    "Custom: Date Marker, Change Font, Title"}));
+
+        // And a shortcut reaches its entry in the shown note, no menu ever opened.
+        note->show();
+        note->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(note));
+        note->TName->setFocus();
+        auto *title = note->findChild<QAction *>(QStringLiteral("mnuCusTitle"));
+        QObject::disconnect(title, &QAction::triggered, nullptr, nullptr);
+        QSignalSpy titled(title, &QAction::triggered);
+        QTest::keyClick(note->TName, Qt::Key_T, Qt::ControlModifier);
+        QCOMPARE(titled.size(), 1);
+        if (global) {
+            bar->removeEventFilter(&deaf);
+            return;
+        }
+        // An Alt letter opens its menu.
+        QTest::keyClick(note, Qt::Key_C, Qt::AltModifier);
+        QTRY_VERIFY(bar->actions().value(2)->menu()->isVisible());
+        bar->actions().value(2)->menu()->hide();
     }
 
-    // The note's row of buttons is one widget; it must look and act as the QToolBar it stands for:
-    // the same pixels at every width, overflow included, under the mouse and pressed.
-    void toolbarLooksAndActsAsAToolbar()
+    // Each picture button is the menu entry the table names: a click on it and a click on the
+    // entry are one command. The buttons keep their keys as names and their tips.
+    void toolbarButtonsAreTheMenuEntries()
     {
-        const NoteToolBar *noteBar = newNote()->TBarNote;
-        const QPalette grey = noteBar->parentWidget()->palette();
-        QWidget refHost, ourHost;
-        QToolBar *ref = new QToolBar(&refHost);
-        NoteToolBar *ours = new NoteToolBar(&ourHost);
-        ref->setMovable(false);
-        ref->setFloatable(false);
-        ref->setIconSize(noteBar->iconSize());
-        ref->setToolButtonStyle(Qt::ToolButtonIconOnly);
-        ours->setIconSize(noteBar->iconSize());
-        QList<QAction *> refActions;
-        for (QAction *a : noteBar->actions()) {
-            refActions << (a->isSeparator() ? ref->addSeparator() : ref->addAction(a->icon(), QString()));
-            auto *copy = new QAction(a->icon(), QString(), ours);
-            copy->setSeparator(a->isSeparator());
-            ours->addAction(copy);
-        }
-        for (QWidget *host : {&refHost, &ourHost}) {
-            host->setPalette(grey);
-            host->setAutoFillBackground(true);
-            host->setGeometry(20, host == &refHost ? 20 : 200, 420, 60);
-            host->show();
-            QVERIFY(QTest::qWaitForWindowExposed(host));
-        }
-        auto *extension = ref->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
-        QVERIFY(extension);
-        // Under neither row (a window shown under the pointer lights what it shows there).
-        QTest::mouseMove(ref->widgetForAction(refActions[0]), QPoint(2, 2));
-        QTest::mouseMove(&refHost, QPoint(5, 50));
-        QTRY_VERIFY(!ref->widgetForAction(refActions[0])->underMouse());
-        QTest::mouseMove(ours, QPoint(2, 2));
-        QTest::mouseMove(&ourHost, QPoint(5, 50));
-
-        const auto snap = [](QWidget *w) {
-            QApplication::processEvents();
-            return w->grab().toImage();
-        };
-        // Empty when alike; else what was drawn and the first pixel that differs.
-        const auto differs = [](const QImage &want, const QImage &got, const QString &what) {
-            if (want == got)
-                return QString();
-            want.scaled(want.size() * 12).save(QDir::temp().filePath(QStringLiteral("toolbar-want.png")));
-            got.scaled(got.size() * 12).save(QDir::temp().filePath(QStringLiteral("toolbar-got.png")));
-            if (want.size() != got.size())
-                return what + QStringLiteral(": sizes differ");
-            for (int y = 0; y < want.height(); ++y)
-                for (int x = 0; x < want.width(); ++x)
-                    if (want.pixel(x, y) != got.pixel(x, y))
-                        return what + QStringLiteral(": at %1,%2 %3 for %4").arg(x).arg(y)
-                                          .arg(got.pixel(x, y), 0, 16).arg(want.pixel(x, y), 0, 16);
-            return what;
-        };
-        int overflowing = 0;
-        for (int width : {40, 66, 90, 117, 140, 162, 185, 200, 214, 242, 420}) {
-            ref->setGeometry(0, 0, width, 26);
-            ours->setGeometry(0, 0, width, 26);
-            QApplication::processEvents();
-            for (int i = 0; i < refActions.size(); ++i) {
-                QWidget *item = ref->widgetForAction(refActions[i]);
-                QCOMPARE(ours->actionGeometry(ours->actions()[i]), item->isHidden() ? QRect() : item->geometry());
+        frmNote *note = newNote();
+        QStringList row;
+        for (QAction *a : note->TBarNote->actions()) {
+            if (a->isSeparator()) {
+                row << QStringLiteral("-");
+                continue;
             }
-            QCOMPARE(ours->extensionGeometry(), extension->isHidden() ? QRect() : extension->geometry());
-            QCOMPARE(differs(snap(ref), snap(ours), QStringLiteral("width %1").arg(width)), QString());
-
-            // The same buttons in the overflow menu.
-            QList<int> hidden, refHidden;
-            for (QAction *a : ours->overflowActions())
-                hidden << int(ours->actions().indexOf(a));
-            if (!extension->isHidden() && extension->menu())
-                for (QAction *a : extension->menu()->actions())
-                    refHidden << int(refActions.indexOf(a));
-            QCOMPARE(hidden, refHidden);
-            overflowing += hidden.isEmpty() ? 0 : 1;
-
-            // Under the mouse and pressed, button by button.
-            for (int i = 0; i < refActions.size(); ++i) {
-                QWidget *button = ref->widgetForAction(refActions[i]);
-                if (refActions[i]->isSeparator() || button->isHidden())
-                    continue;
-                const QPoint at = button->geometry().center();
-                QTest::mouseMove(ours, at);
-                const QImage over = snap(ours);
-                QTest::mousePress(ours, Qt::LeftButton, {}, at);
-                const QImage down = snap(ours);
-                QTest::mouseRelease(ours, Qt::LeftButton, {}, at);
-                QTest::mouseMove(button, button->rect().center());
-                QTRY_VERIFY(button->underMouse());
-                QCOMPARE(differs(snap(ref), over, QStringLiteral("width %1, over %2").arg(width).arg(i)), QString());
-                QTest::mousePress(button, Qt::LeftButton, {}, button->rect().center());
-                QCOMPARE(differs(snap(ref), down, QStringLiteral("width %1, %2 pressed").arg(width).arg(i)), QString());
-                QTest::mouseRelease(button, Qt::LeftButton, {}, button->rect().center());
-            }
-            QTest::mouseMove(&ourHost, QPoint(5, 50));
-            QTest::mouseMove(&refHost, QPoint(5, 50));
+            QWidget *button = note->TBarNote->widgetForAction(a);
+            row << button->objectName() + '=' + a->objectName() + '|' + button->toolTip();
+            QCOMPARE(qobject_cast<QToolButton *>(button)->defaultAction(), a);
+            QVERIFY2(!a->icon().isNull(), qPrintable(button->objectName()));
+            QVERIFY(!a->isIconVisibleInMenu()); // the menus show no pictures
         }
-        QVERIFY(overflowing > 2);
-        QVERIFY(overflowing < 11);
+        QCOMPARE(row, (QStringList{"tbrNotePrint=mnuFilePrint|Print Note", "-", "-", "tbrNoteSave=mnuFileSave|Save Note",
+                                   "tbrNoteSaveAs=mnuFileSaveAs|Save Note As...", "-", "-",
+                                   "tbrNoteCut=mnuNoteEditCut|Cut Text", "tbrNoteCopy=mnuNoteEditCopy|Copy Text",
+                                   "tbrNotePaste=mnuNoteEditPaste|Paste Text", "-", "-", "tbrNoteFont=mnuCusFont|Change Font"}));
+
+        // The named handler runs the same entry; a key not in the table does nothing.
+        QStringList ran;
+        zRecordButtons(note, ran);
+        for (const char *key : {"tbrNoteCut", "tbrNoteFont", "nothing here", "mnuNoteEditCut", ""})
+            note->TBarNote_ButtonClick(QString::fromLatin1(key));
+        QCOMPARE(ran, (QStringList{"mnuNoteEditCut", "mnuCusFont"}));
     }
 
-    // A screen reader finds the picture buttons by their tips, and presses them.
+    // The row as it is drawn: a grey strip, each picture 16 px and whole on its button, the
+    // buttons left to right in the table's order with the separators between the groups, and a
+    // white text area under it.
+    void toolbarAsItIsDrawn()
+    {
+        frmNote *note = newNote();
+        QVERIFY(QTest::qWaitForWindowExposed(note));
+        QTest::mouseMove(note->TName, QPoint(100, 100)); // no button lit
+        QToolBar *bar = note->TBarNote;
+        QApplication::processEvents();
+        const QImage shot = note->grab().toImage();
+        const QRect strip = bar->geometry();
+        // Past the last button, the strip is the window's grey.
+        const QColor grey = shot.pixelColor(strip.right() - 4, strip.center().y());
+        QVERIFY2(qAbs(grey.red() - 192) <= 8 && grey.red() == grey.green() && grey.green() == grey.blue(),
+                 qPrintable(grey.name()));
+        QCOMPARE(shot.pixelColor(note->TName->geometry().center() - QPoint(20, 0)), QColor(Qt::white));
+
+        int right = -1;
+        QStringList order;
+        for (QAction *a : bar->actions()) {
+            QWidget *w = bar->widgetForAction(a);
+            const QRect place = w->geometry().translated(strip.topLeft());
+            QVERIFY(w->isVisible());
+            QVERIFY2(place.left() > right, qPrintable(w->objectName()));
+            QVERIFY(strip.contains(place));
+            right = place.right();
+            order << (a->isSeparator() ? QStringLiteral("-") : w->objectName());
+            if (a->isSeparator())
+                continue;
+            // The picture, and only it, is what the button shows over an empty one.
+            auto *button = static_cast<QToolButton *>(w);
+            const QImage withPicture = button->grab().toImage();
+            QPixmap clear(16, 16);
+            clear.fill(Qt::transparent);
+            button->setIcon(QIcon(clear));
+            const QImage empty = button->grab().toImage();
+            button->setIcon(a->icon());
+            QRect drawn;
+            for (int y = 0; y < empty.height(); ++y)
+                for (int x = 0; x < empty.width(); ++x)
+                    if (empty.pixel(x, y) != withPicture.pixel(x, y))
+                        drawn |= QRect(x, y, 1, 1);
+            const QImage picture = a->icon().pixmap(QSize(16, 16), 1.0).toImage();
+            QRect opaque;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    if (qAlpha(picture.pixel(x, y)) != 0)
+                        opaque |= QRect(x, y, 1, 1);
+            QCOMPARE(drawn.size(), opaque.size());
+            const QRect square(drawn.topLeft() - opaque.topLeft(), QSize(16, 16)); // where the picture went
+            QVERIFY2((square.center() - button->rect().center()).manhattanLength() <= 1, qPrintable(w->objectName()));
+        }
+        QCOMPARE(order, (QStringList{"tbrNotePrint", "-", "-", "tbrNoteSave", "tbrNoteSaveAs", "-", "-", "tbrNoteCut",
+                                     "tbrNoteCopy", "tbrNotePaste", "-", "-", "tbrNoteFont"}));
+    }
+
+    // A screen reader finds the picture buttons by their tips, where they stand, and presses them.
     void toolbarButtonsForAssistiveTechnology()
     {
         frmNote *note = newNote();
+        QVERIFY(QTest::qWaitForWindowExposed(note));
         QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(note->TBarNote);
         QVERIFY(bar);
         QCOMPARE(bar->role(), QAccessible::ToolBar);
         QStringList names;
+        QAccessibleInterface *cut = nullptr;
         for (int i = 0; i < bar->childCount(); ++i) {
-            QAccessibleInterface *button = bar->child(i);
-            QVERIFY(button && button->isValid());
-            QCOMPARE(button->role(), QAccessible::Button);
-            QCOMPARE(bar->indexOfChild(button), i);
-            QCOMPARE(button->parent(), bar);
-            names << button->text(QAccessible::Name);
+            QAccessibleInterface *child = bar->child(i);
+            QVERIFY(child && child->isValid());
+            QCOMPARE(bar->indexOfChild(child), i);
+            QCOMPARE(child->parent(), bar);
+            if (child->role() != QAccessible::Button || child->state().invisible)
+                continue;
+            names << child->text(QAccessible::Name);
+            if (child->object()->objectName() == QLatin1String("tbrNoteCut"))
+                cut = child;
         }
         QCOMPARE(names, (QStringList{"Print Note", "Save Note", "Save Note As...", "Cut Text", "Copy Text", "Paste Text",
                                      "Change Font"}));
-        auto *cut = note->findChild<QAction *>(QStringLiteral("tbrNoteCut"));
-        QAccessibleInterface *button = bar->child(3);
-        QCOMPARE(button->rect(), QRect(note->TBarNote->mapToGlobal(note->TBarNote->actionGeometry(cut).topLeft()),
-                                       note->TBarNote->actionGeometry(cut).size()));
-        QCOMPARE(bar->childAt(button->rect().center().x(), button->rect().center().y()), button);
-        QSignalSpy cuts(cut, &QAction::triggered);
-        button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(cuts.count(), 1);
-
+        QVERIFY(cut);
+        auto *button = note->findChild<QToolButton *>(QStringLiteral("tbrNoteCut"));
+        QCOMPARE(cut->rect(), QRect(button->mapToGlobal(QPoint(0, 0)), button->size()));
+        QCOMPARE(bar->childAt(cut->rect().center().x(), cut->rect().center().y()), cut);
+        QAction *entry = note->findChild<QAction *>(QStringLiteral("mnuNoteEditCut"));
+        QObject::disconnect(entry, &QAction::triggered, nullptr, nullptr);
+        QSignalSpy cuts(entry, &QAction::triggered);
+        cut->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(cuts.count(), 1);
     }
 
     void toolbarButtonsClickTipAndOverflow()
     {
         frmNote *note = newNote();
-        NoteToolBar *bar = note->TBarNote;
-        auto *cut = note->findChild<QAction *>(QStringLiteral("tbrNoteCut"));
-        auto *font = note->findChild<QAction *>(QStringLiteral("tbrNoteFont"));
-        QSignalSpy cuts(cut, &QAction::triggered);
-        const QPoint at = bar->actionGeometry(cut).center();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, at);
-        QCOMPARE(cuts.count(), 1);
+        QVERIFY(QTest::qWaitForWindowExposed(note));
+        QToolBar *bar = note->TBarNote;
+        auto *cutButton = note->findChild<QToolButton *>(QStringLiteral("tbrNoteCut"));
+        auto *fontButton = note->findChild<QToolButton *>(QStringLiteral("tbrNoteFont"));
+        QVERIFY(cutButton && fontButton);
+        QStringList ran;
+        zRecordButtons(note, ran);
+        const QPoint at = cutButton->geometry().center();
+        QTest::mouseClick(cutButton, Qt::LeftButton, {}, cutButton->rect().center());
+        QCOMPARE(ran, (QStringList{"mnuNoteEditCut"}));
+        ran.clear();
         // Pressed, then let go elsewhere: no click.
-        QTest::mousePress(bar, Qt::LeftButton, {}, at);
+        QTest::mousePress(cutButton, Qt::LeftButton, {}, cutButton->rect().center());
         QTest::mouseMove(bar, QPoint(bar->width() - 1, at.y()));
-        QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(bar->width() - 1, at.y()));
-        QCOMPARE(cuts.count(), 1);
-        QCOMPARE(bar->actionAt(at), cut);
-        QCOMPARE(bar->actionAt(QPoint(bar->width() - 1, at.y())), nullptr);
+        QTest::mouseRelease(cutButton, Qt::LeftButton, {}, cutButton->mapFrom(bar, QPoint(bar->width() - 1, at.y())));
+        // A click on a separator does nothing.
+        for (QAction *a : bar->actions())
+            if (a->isSeparator()) {
+                QWidget *line = bar->widgetForAction(a);
+                QTest::mouseClick(line, Qt::LeftButton, {}, line->rect().center());
+            }
+        QCOMPARE(ran, QStringList());
 
-        QHelpEvent tip(QEvent::ToolTip, at, bar->mapToGlobal(at));
-        QApplication::sendEvent(bar, &tip);
+        QHelpEvent tip(QEvent::ToolTip, cutButton->rect().center(), cutButton->mapToGlobal(cutButton->rect().center()));
+        QApplication::sendEvent(cutButton, &tip);
         QTRY_COMPARE(QToolTip::text(), QStringLiteral("Cut Text"));
         QToolTip::hideText();
 
-        // Too narrow for the last buttons: they are reached through the overflow menu.
+        // A right click on the row offers nothing (the toolbar cannot be hidden).
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(bar->width() - 2, 2), bar->mapToGlobal(QPoint(bar->width() - 2, 2)));
+        QApplication::sendEvent(bar, &menu);
+        QApplication::processEvents();
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
+
+        // Too narrow for the last buttons: they are reached through the toolbar's extension button.
         note->resize(130, note->height());
-        QTRY_COMPARE(bar->width(), note->centralWidget()->width());
-        QVERIFY(bar->actionGeometry(font).isEmpty());
-        QVERIFY(bar->overflowActions().contains(font));
-        QVERIFY(!bar->extensionGeometry().isEmpty());
-        QStringList offered;
-        QTimer closer;
-        closer.setInterval(10);
-        QObject::connect(&closer, &QTimer::timeout, [&] {
-            if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
-                for (QAction *a : menu->actions())
-                    offered << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
-                menu->close();
-            }
-        });
-        closer.start();
-        QTest::mousePress(bar, Qt::LeftButton, {}, bar->extensionGeometry().center());
-        QTRY_VERIFY(!offered.isEmpty());
-        QVERIFY(offered.contains(QStringLiteral("tbrNoteFont")));
-        QVERIFY(!offered.contains(QStringLiteral("tbrNotePrint")));
+        QTRY_COMPARE(bar->width(), note->width());
+        QTRY_VERIFY(!fontButton->isVisible());
+        QToolButton *extension = nullptr;
+        for (QToolButton *b : bar->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly))
+            if (!b->defaultAction() && b->isVisible())
+                extension = b;
+        QVERIFY(extension);
+        // At the right end of the row, past the buttons still shown.
+        QVERIFY(extension->geometry().right() < bar->width());
+        for (QAction *a : bar->actions())
+            if (bar->widgetForAction(a)->isVisible())
+                QVERIFY(bar->widgetForAction(a)->geometry().right() < extension->x());
+        QTest::mouseClick(extension, Qt::LeftButton, {}, extension->rect().center());
+        QTRY_VERIFY(fontButton->isVisible());
+        QTest::mouseClick(fontButton, Qt::LeftButton, {}, fontButton->rect().center());
+        QCOMPARE(ran, (QStringList{"mnuCusFont"}));
     }
 
     void shortcutsReachTheirEntries_data()

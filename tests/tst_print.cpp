@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QToolButton>
 #include <QtTest>
 
 using namespace modCommon;
@@ -114,7 +115,7 @@ private slots:
     {
         frmNote *note = zNote("\"Note1\" \"\" \"\" \"\" \"\"", "Milk");
         env->dialogs.answerPrint(1);
-        note->findChild<QAction *>("tbrNotePrint")->trigger();
+        QTest::mouseClick(note->findChild<QToolButton *>("tbrNotePrint"), Qt::LeftButton);
         QCOMPARE(env->printer.calls.size(), 10);
     }
 

@@ -2,29 +2,25 @@
 
 #include "common/Files.h"
 #include "common/Handlers.h"
-#include "common/FirstEvent.h"
 #include "common/Icons.h"
 #include "common/Separators.h"
 #include "common/Settings.h"
 #include "common/WordList.h"
 #include "common/modCommon.h"
 #include "note/Captions.h"
-#include "note/NoteToolBar.h"
 #include "platform/Failure.h"
 #include "platform/Geometry.h"
 #include "platform/Services.h"
 
-#include <QAccessible>
 #include <QClipboard>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QStyle>
 #include <QMenu>
 #include <QMenuBar>
-#include <QShortcutEvent>
 #include <QTextDocument>
 #include <QTimer>
+#include <QToolBar>
 
 using modCommon::kSpace;
 using modCommon::zGetWord;
@@ -34,28 +30,12 @@ using platform::services;
 namespace {
 // How long typing must stop before the recovery copy is written.
 constexpr int kRecoveryDelayMs = 1000;
-
-// The height of a note's menu bar. Every note has the same entries in the same font and style, and
-// measuring them took a twentieth of the time a new note takes: measured once for a font and style.
-int zMenuBarHeight(const QMenuBar *bar)
-{
-    static QString measured; // the style and font the height was measured in
-    static int height = -1;
-    const QString now = bar->style()->name() + QLatin1Char('|') + bar->font().key();
-    if (height < 0 || now != measured) {
-        measured = now;
-        height = bar->sizeHint().height();
-    }
-    return height;
-}
 } // namespace
 
 bool NoteText::event(QEvent *e)
 {
     if (e->type() == QEvent::ShortcutOverride) {
         auto *key = static_cast<QKeyEvent *>(e);
-        if (beforeMnemonic && (key->modifiers() & Qt::AltModifier))
-            std::exchange(beforeMnemonic, {})();
         if (reservedKeys.contains(QKeySequence(key->keyCombination()))) {
             e->ignore();
             return true;
@@ -69,16 +49,10 @@ frmNote::frmNote() : CMDlg1(this)
     setObjectName(QStringLiteral("frmNote"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(icons::icon(icons::Icon::Note));
+    // A main window offers to hide its toolbar on a right click; a note's toolbar is always there.
+    setContextMenuPolicy(Qt::NoContextMenu);
 
-    m_client = new QWidget(this);
-    m_client->setObjectName(QStringLiteral("client"));
-    m_client->setAutoFillBackground(true);
-    QPalette grey = m_client->palette();
-    grey.setColor(QPalette::Window, QColor(192, 192, 192));
-    m_client->setPalette(grey);
-    setCentralWidget(m_client);
-
-    TName = new NoteText(m_client);
+    TName = new NoteText(this);
     TName->setObjectName(QStringLiteral("TName"));
     TName->setFrameShape(QFrame::NoFrame);
     TName->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -88,6 +62,7 @@ frmNote::frmNote() : CMDlg1(this)
     paper.setColor(QPalette::Text, Qt::black);
     TName->setPalette(paper);
     LUMVIK_WIRE(TName, &QPlainTextEdit::textChanged, this, TName_Change);
+    setCentralWidget(TName);
 
     TRecovery = new QTimer(this);
     TRecovery->setObjectName(QStringLiteral("TRecovery"));
@@ -95,11 +70,12 @@ frmNote::frmNote() : CMDlg1(this)
     TRecovery->setInterval(kRecoveryDelayMs);
     LUMVIK_WIRE(TRecovery, &QTimer::timeout, this, zKeepRecoveryCopy);
 
-    zBuildToolBar();
     zBuildMenus();
+    zBuildToolBar();
 
-    // Designed client area; the menu bar comes on top of it.
-    resize(platform::zTwipsToPx(3630), platform::zTwipsToPx(2520) + zMenuBarHeight(menuBar()));
+    // Designed client area, toolbar included; the menu bar comes on top of it (a global menu bar
+    // takes no height).
+    resize(platform::zTwipsToPx(3630), platform::zTwipsToPx(2520) + menuBar()->sizeHint().height());
     services().windows.load(this);
 }
 
@@ -143,139 +119,90 @@ const NoteMenu kNoteMenus[] = {
       {"mnuCusTitle", "&Title", Qt::CTRL | Qt::Key_T, [](frmNote &n) { n.mnuCusTitle_Click(); }}}},
 };
 
-// The note's picture buttons, in order.
+// The note's picture buttons, in order; each is the menu entry it names.
 struct NoteButton {
     const char *key; // nullptr: a separator
     const char *tip;
     icons::Icon picture;
+    const char *entry;
 };
 const NoteButton kNoteButtons[] = {
-    {"tbrNotePrint", "Print Note", icons::Icon::Print},
-    {nullptr, nullptr, {}},
-    {nullptr, nullptr, {}},
-    {"tbrNoteSave", "Save Note", icons::Icon::Save},
-    {"tbrNoteSaveAs", "Save Note As...", icons::Icon::SaveAs},
-    {nullptr, nullptr, {}},
-    {nullptr, nullptr, {}},
-    {"tbrNoteCut", "Cut Text", icons::Icon::Cut},
-    {"tbrNoteCopy", "Copy Text", icons::Icon::Copy},
-    {"tbrNotePaste", "Paste Text", icons::Icon::Paste},
-    {nullptr, nullptr, {}},
-    {nullptr, nullptr, {}},
-    {"tbrNoteFont", "Change Font", icons::Icon::Font},
+    {"tbrNotePrint", "Print Note", icons::Icon::Print, "mnuFilePrint"},
+    {nullptr, nullptr, {}, nullptr},
+    {nullptr, nullptr, {}, nullptr},
+    {"tbrNoteSave", "Save Note", icons::Icon::Save, "mnuFileSave"},
+    {"tbrNoteSaveAs", "Save Note As...", icons::Icon::SaveAs, "mnuFileSaveAs"},
+    {nullptr, nullptr, {}, nullptr},
+    {nullptr, nullptr, {}, nullptr},
+    {"tbrNoteCut", "Cut Text", icons::Icon::Cut, "mnuNoteEditCut"},
+    {"tbrNoteCopy", "Copy Text", icons::Icon::Copy, "mnuNoteEditCopy"},
+    {"tbrNotePaste", "Paste Text", icons::Icon::Paste, "mnuNoteEditPaste"},
+    {nullptr, nullptr, {}, nullptr},
+    {nullptr, nullptr, {}, nullptr},
+    {"tbrNoteFont", "Change Font", icons::Icon::Font, "mnuCusFont"},
 };
-
-QAction *zMakeMenuEntry(frmNote *note, const MenuEntry &e)
-{
-    const bool separator = QLatin1String(e.caption) == QLatin1String("-");
-    auto *a = new QAction(separator ? QString() : QString::fromLatin1(e.caption), note);
-    a->setSeparator(separator);
-    a->setObjectName(QString::fromLatin1(e.name));
-    if (e.run)
-        modCommon::zWire(a, &QAction::triggered, note, QByteArray(e.name) + "_Click", [note, run = e.run] { run(*note); });
-    return a;
-}
-
 } // namespace
 
-// The entries and their shortcuts are there from the start; the menus that show them are made when
-// the menu bar is first used. Most notes never have a menu opened, and the three menus were a
-// quarter of what a new note cost.
 void frmNote::zBuildMenus()
 {
-    QMenuBar *bar = menuBar();
     for (const NoteMenu &m : kNoteMenus) {
-        auto *top = new QAction(QString::fromLatin1(m.caption), bar);
-        top->setObjectName(QString::fromLatin1(m.name));
-        QList<QAction *> entries;
+        QMenu *menu = menuBar()->addMenu(QString::fromLatin1(m.caption));
+        menu->setObjectName(QString::fromLatin1(m.name));
+        menu->menuAction()->setObjectName(QString::fromLatin1(m.name));
         for (const MenuEntry &e : m.entries) {
-            QAction *a = zMakeMenuEntry(this, e);
-            entries << a;
+            if (QLatin1String(e.caption) == QLatin1String("-")) {
+                menu->addSeparator()->setObjectName(QString::fromLatin1(e.name));
+                continue;
+            }
+            auto *a = new QAction(QString::fromLatin1(e.caption), this);
+            a->setObjectName(QString::fromLatin1(e.name));
             if (e.shortcut != kNoKey) {
                 a->setShortcut(e.shortcut);
                 TName->reservedKeys << e.shortcut;
-                addAction(a); // in force before its menu is made
             }
+            modCommon::zWire(a, &QAction::triggered, this, QByteArray(e.name) + "_Click", [this, run = e.run] { run(*this); });
+            menu->addAction(a);
         }
-        m_menuEntries << entries;
-        bar->addAction(top);
     }
-    // A screen reader walks and opens menus through the accessibility tree, not through the
-    // menu bar's events: with one running, the menus are made at once.
-    if (QAccessible::isActive()) {
-        zMakeMenus();
-        return;
-    }
-    // Made before the menu bar first takes a press, a key, a shortcut or the focus: every way one
-    // of them can be opened.
-    modCommon::zOnFirstEvent(bar, [this](QObject *watched, QEvent *event) -> std::optional<bool> {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::KeyPress:
-        case QEvent::FocusIn:
-        case QEvent::ContextMenu:
-            zMakeMenus();
-            return false;
-        case QEvent::Shortcut: {
-            // The menu bar takes its letters anew once its entries change, and this event still
-            // carries the old one: the menu it names is opened here.
-            zMakeMenus();
-            const QKeySequence key = static_cast<QShortcutEvent *>(event)->key();
-            auto *bar = static_cast<QMenuBar *>(watched);
-            for (QAction *top : bar->actions())
-                if (QKeySequence::mnemonic(top->text()) == key && top->menu()) {
-                    bar->setActiveAction(top);
-                    return true;
-                }
-            return false;
-        }
-        default:
-            return std::nullopt;
-        }
-    });
-    // A letter with Alt reaches the text area before it is matched to a menu.
-    TName->beforeMnemonic = [this] { zMakeMenus(); };
-}
-
-void frmNote::zMakeMenus()
-{
-    if (m_menuEntries.isEmpty())
-        return;
-    TName->beforeMnemonic = nullptr;
-    const QList<QAction *> tops = menuBar()->actions();
-    for (qsizetype i = 0; i < m_menuEntries.size() && i < tops.size(); ++i) {
-        auto *menu = new QMenu(menuBar());
-        menu->setObjectName(tops[i]->objectName());
-        menu->addActions(m_menuEntries[i]);
-        tops[i]->setMenu(menu);
-    }
-    m_menuEntries.clear();
-    // The menu bar takes its Alt letters anew when it next lays itself out: now, before a key
-    // on its way is matched to them.
-    if (!tops.isEmpty())
-        menuBar()->actionGeometry(tops.first());
 }
 
 void frmNote::zBuildToolBar()
 {
-    TBarNote = new NoteToolBar(m_client);
+    TBarNote = addToolBar(QString());
     TBarNote->setObjectName(QStringLiteral("TBarNote"));
+    TBarNote->setMovable(false);
+    TBarNote->setFloatable(false);
     TBarNote->setIconSize(QSize(16, 16));
+    TBarNote->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    // The designed height (the styles' own is a few pixels more); the buttons are laid out in it.
+    TBarNote->setFixedHeight(platform::zTwipsToPx(390));
+    TBarNote->setAutoFillBackground(true);
+    QPalette grey = TBarNote->palette();
+    grey.setColor(QPalette::Window, QColor(192, 192, 192));
+    TBarNote->setPalette(grey);
     for (const NoteButton &b : kNoteButtons) {
-        auto *a = new QAction(TBarNote);
         if (!b.key) {
-            a->setSeparator(true);
-            TBarNote->addAction(a);
+            TBarNote->addSeparator();
             continue;
         }
-        const QString key = QString::fromLatin1(b.key);
+        QAction *a = zEntry(QLatin1String(b.entry));
         a->setIcon(icons::themedIcon(b.picture));
-        a->setObjectName(key);
+        a->setIconVisibleInMenu(false);
+        // A button's text is its name to assistive technology; its tip says the same.
+        a->setIconText(QString::fromLatin1(b.tip));
         a->setToolTip(QString::fromLatin1(b.tip));
-        LUMVIK_WIRE(a, &QAction::triggered, this, TBarNote_ButtonClick, key);
         TBarNote->addAction(a);
+        TBarNote->widgetForAction(a)->setObjectName(QString::fromLatin1(b.key));
     }
+}
+
+QAction *frmNote::zEntry(QLatin1String strName) const
+{
+    for (QAction *top : menuBar()->actions())
+        for (QAction *a : top->menu()->actions())
+            if (a->objectName() == strName)
+                return a;
+    return nullptr;
 }
 
 void frmNote::zPrepareFirstNote()
@@ -296,20 +223,9 @@ void frmNote::zPrepareFirstNote()
 
 void frmNote::TBarNote_ButtonClick(const QString &strKey)
 {
-    if (strKey == QLatin1String("tbrNotePrint"))
-        mnuFilePrint_Click();
-    else if (strKey == QLatin1String("tbrNoteSave"))
-        mnuFileSave_Click();
-    else if (strKey == QLatin1String("tbrNoteSaveAs"))
-        mnuFileSaveAs_Click();
-    else if (strKey == QLatin1String("tbrNoteCut"))
-        mnuNoteEditCut_Click();
-    else if (strKey == QLatin1String("tbrNoteCopy"))
-        mnuNoteEditCopy_Click();
-    else if (strKey == QLatin1String("tbrNotePaste"))
-        mnuNoteEditPaste_Click();
-    else if (strKey == QLatin1String("tbrNoteFont"))
-        mnuCusFont_Click();
+    for (const NoteButton &b : kNoteButtons)
+        if (b.key && strKey == QLatin1String(b.key))
+            zEntry(QLatin1String(b.entry))->trigger();
 }
 
 QFont frmNote::zFont() const { return m_pendingFont ? *m_pendingFont : TName->font(); }
@@ -464,16 +380,9 @@ void frmNote::Form_Resize()
         platform::zSetWinHeight(this, 1800);
         return;
     }
-    if (width < 1000) {
+    if (width < 1000)
         platform::zSetWinWidth(this, 1000);
-        return;
-    }
-    // The text area fills the client area below the toolbar. (Reckoned from the outer size with
-    // fixed allowances for frame, title and menu bar, it fell short of or ran past the bottom
-    // edge, by as much as the window manager's frame differs from those allowances.)
-    const int toolbar = platform::zTwipsToPx(390);
-    TBarNote->setGeometry(0, 0, m_client->width(), toolbar);
-    TName->setGeometry(0, toolbar, m_client->width(), qMax(0, m_client->height() - toolbar));
+    // The text area is not placed here: as the central widget it fills the window below the toolbar.
 }
 
 void frmNote::mnuFileExit_Click()

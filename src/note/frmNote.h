@@ -11,9 +11,9 @@
 #include <optional>
 #include <utility>
 
-class QTimer;
-class NoteToolBar;
 class QAction;
+class QTimer;
+class QToolBar;
 
 // The text area of a note. The window's own shortcuts (Ctrl+A is Save As) win over the
 // editing keys the text area would otherwise take for itself.
@@ -22,8 +22,6 @@ class NoteText : public QPlainTextEdit {
 public:
     using QPlainTextEdit::QPlainTextEdit;
     QList<QKeySequence> reservedKeys;
-    // Called once, when a key with Alt first comes (the note's menus are made then).
-    std::function<void()> beforeMnemonic;
 
 protected:
     bool event(QEvent *e) override;
@@ -37,7 +35,7 @@ public:
     frmNote();
     ~frmNote() override;
 
-    NoteToolBar *TBarNote;
+    QToolBar *TBarNote;
     NoteText *TName;
     platform::CommonDialog CMDlg1;
 
@@ -163,8 +161,9 @@ protected:
 private:
     void TName_Change();
     void zBuildMenus();
-    void zMakeMenus();
     void zBuildToolBar();
+    // The menu entry of a name; null for none.
+    QAction *zEntry(QLatin1String strName) const;
     void Form_Resize();
     bool Form_Unload();
     // The completion of every save; false when the file could not be written.
@@ -179,9 +178,7 @@ private:
 
     QFont zFont() const;
 
-    QWidget *m_client;
     std::optional<QFont> m_pendingFont; // while a FontBatch lives
-    QList<QList<QAction *>> m_menuEntries; // each menu's entries until the menus are made
     QString m_tag;
     notefile::Encoding m_encoding = notefile::Encoding::TodaysRule;
     notefile::FileStamp m_stamp;
