@@ -29,14 +29,14 @@ public:
     void beep() override;
 };
 
-// The numbers come from the build (the project version), so the About window, --version and
-// the package cannot disagree.
+// The numbers and the legal notice come from the build (the project version and licence), so the
+// About window, --version and the package cannot disagree.
 struct VersionInfo {
     QString productName = QStringLiteral("Lumvik");
     int major = identity::kVersionMajor;
     int minor = identity::kVersionMinor;
     int revision = identity::kVersionPatch;
-    QString legalCopyright = QStringLiteral("Copyright (C) 2026 The Lumvik developers. Free to copy and share.");
+    QString legalCopyright = QString::fromUtf8(identity::kLegalNotice);
     QString companyName = QStringLiteral("The Lumvik developers");
 };
 

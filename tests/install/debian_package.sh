@@ -26,7 +26,8 @@ grep -q 'libqt6svg6' <<<"$DEPENDS" && fail "the build-time icon tool leaked into
 dpkg-deb --contents "$DEB" | awk '{print $6}' | sed 's|^\./||' | grep -v '/$' | sort >"$WORK/contents"
 for f in usr/bin/lumvik usr/share/applications/$ID.desktop usr/share/metainfo/$ID.metainfo.xml \
   usr/share/man/man1/lumvik.1.gz usr/share/icons/hicolor/scalable/apps/$ID.svg \
-  usr/share/icons/hicolor/48x48/apps/$ID.png usr/share/icons/hicolor/256x256/apps/$ID.png; do
+  usr/share/icons/hicolor/48x48/apps/$ID.png usr/share/icons/hicolor/256x256/apps/$ID.png \
+  usr/share/doc/lumvik/copyright; do
   grep -qx "$f" "$WORK/contents" || fail "package lacks $f: $(cat "$WORK/contents")"
 done
 

@@ -12,7 +12,7 @@ cd "$WORK/root"
 
 SIZES="16 22 24 32 48 64 128 256"
 expected=(bin/lumvik share/applications/$ID.desktop share/metainfo/$ID.metainfo.xml share/man/man1/lumvik.1.gz
-  share/icons/hicolor/scalable/apps/$ID.svg)
+  share/icons/hicolor/scalable/apps/$ID.svg share/doc/lumvik/copyright)
 for s in $SIZES; do expected+=("share/icons/hicolor/${s}x${s}/apps/$ID.png"); done
 [ "$(find . -type f | sed 's|^\./||' | sort)" = "$(printf '%s\n' "${expected[@]}" | sort)" ] ||
   fail "installed files differ: $(find . -type f | sort)"
@@ -24,6 +24,10 @@ grep -qx 'Categories=Utility;' share/applications/$ID.desktop || fail "desktop f
 grep -q '^Keywords=.' share/applications/$ID.desktop || fail "desktop file has no keywords"
 appstreamcli validate --no-net share/metainfo/$ID.metainfo.xml || fail "metainfo"
 grep -q "<release version=\"$VERSION\"" share/metainfo/$ID.metainfo.xml || fail "metainfo release is not $VERSION"
+# One licence, named alike wherever it is named (the About window's line is pinned by tst_extras).
+grep -qx "  <project_license>GPL-3.0-or-later</project_license>" share/metainfo/$ID.metainfo.xml || fail "metainfo licence"
+grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' share/doc/lumvik/copyright &&
+  [ "$(grep -c '^License: GPL-3.0-or-later$' share/doc/lumvik/copyright)" = 2 ] || fail "copyright file: $(cat share/doc/lumvik/copyright)"
 
 for s in $SIZES; do
   f=share/icons/hicolor/${s}x${s}/apps/$ID.png
