@@ -12,7 +12,8 @@ cd "$WORK/root"
 
 SIZES="16 22 24 32 48 64 128 256"
 expected=(bin/lumvik share/applications/$ID.desktop share/metainfo/$ID.metainfo.xml share/man/man1/lumvik.1.gz
-  share/icons/hicolor/scalable/apps/$ID.svg share/doc/lumvik/copyright)
+  share/icons/hicolor/scalable/apps/$ID.svg share/doc/lumvik/copyright share/doc/lumvik/changelog.Debian.gz
+  share/mime/packages/$ID.xml share/lintian/overrides/lumvik)
 for s in $SIZES; do expected+=("share/icons/hicolor/${s}x${s}/apps/$ID.png"); done
 [ "$(find . -type f | sed 's|^\./||' | sort)" = "$(printf '%s\n' "${expected[@]}" | sort)" ] ||
   fail "installed files differ: $(find . -type f | sort)"
