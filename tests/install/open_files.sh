@@ -3,6 +3,7 @@
 # the program folder (named relative to another folder than its own), each opened as Open Note
 # opens it: a missing file gets Open Note's message and the others still open, a file already
 # open comes to the front, the last file's note is in front, and the second start ends with 0.
+# The windows carry the class the desktop entry that hands the files over names.
 set -euo pipefail
 
 . "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
@@ -34,6 +35,12 @@ second_start() { (cd "$WORK/notes" && timeout 20 "$WORK/prog/lumvik" "$@" >>"$WO
 PID=$!
 TOOL=$(window '^Lumvik - 1\.0$')
 ALPHA=$(window '^1 Alpha - alpha\.sav - Saved$')
+# A dock matches the windows to the desktop entry by their class: the toolbar's and the notes'.
+CLASS=$(sed -n 's/^StartupWMClass=//p' "$(dirname "${BASH_SOURCE[0]}")/../../packaging/lumvik.desktop.in")
+for w in "$TOOL" "$ALPHA"; do
+  xprop -id "$w" WM_CLASS | grep -qx "WM_CLASS(STRING) = \"lumvik\", \"$CLASS\"" ||
+    fail "the class of '$(xdotool getwindowname "$w")' is not the desktop entry's $CLASS: $(xprop -id "$w" WM_CLASS)"
+done
 expect_missing "Bad call in 'zDoOpen'. Error (53) : $WORK/notes/missing.sav: No such file or directory"
 [ "$(notes_shown)" = 1 ] || fail "$(notes_shown) notes open after the first start"
 
