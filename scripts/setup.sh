@@ -3,7 +3,7 @@
 # that purpose runs; with --packages-only it stops after installing.
 #
 #   setup.sh [PURPOSE] [--packages-only]
-#     run       the program's build needs; builds the program (scripts/run.sh; the default)
+#     run       the program's build needs; builds what the program installs (scripts/run.sh; the default)
 #     test      those and the test tools; builds everything (scripts/test.sh)
 #     sanitize  the test purpose's and clang with its sanitizer and fuzzer run-time
 #               (scripts/test.sh --sanitize, which builds its own folders)
@@ -77,7 +77,7 @@ fi
 if [ ${#CONFIGURE[@]} -gt 0 ]; then
   cmake -S "$ROOT" -B "$ROOT/build" "${CONFIGURE[@]}"
 fi
-# Starting the program needs only the program; the tests and the package need everything.
+# Starting the program needs only what it installs; the tests and the package need everything.
 TARGETS=()
-[ "$PURPOSE" = run ] && TARGETS=(--target lumvik)
+[ "$PURPOSE" = run ] && TARGETS=(--target lumvik lumvik_desktop_files)
 cmake --build "$ROOT/build" -j"$JOBS" "${TARGETS[@]}"
