@@ -45,9 +45,12 @@ dpkg-deb -x "$DEB" "$WORK/root"
 cd "$WORK/root"
 [ "$(no_display usr/bin/lumvik --version)" = "Lumvik $VERSION" ] || fail "unpacked program does not run"
 file usr/bin/lumvik | grep -q ', stripped$' || fail "the program is not stripped: $(file usr/bin/lumvik)"
-readelf -d usr/bin/lumvik | grep -Eq 'FLAGS.*BIND_NOW' && readelf -lW usr/bin/lumvik | grep -q GNU_RELRO ||
-  fail "the program is not linked with -z relro -z now"
-nm -D usr/bin/lumvik | grep -q ' __stack_chk_fail' || fail "the program has no stack protector"
+# Read into files first: grep -q would stop reading, and pipefail take the writer's broken pipe
+# for a failure.
+readelf -d -lW usr/bin/lumvik >"$WORK/elf"
+nm -D usr/bin/lumvik >"$WORK/symbols"
+grep -Eq 'FLAGS.*BIND_NOW' "$WORK/elf" && grep -q GNU_RELRO "$WORK/elf" || fail "the program is not linked with -z relro -z now"
+grep -q ' __stack_chk_fail' "$WORK/symbols" || fail "the program has no stack protector"
 
 zcat usr/share/doc/lumvik/changelog.Debian.gz >"$WORK/changelog"
 [ "$(dpkg-parsechangelog -l "$WORK/changelog" -S Version)" = "$DEB_VERSION" ] || fail "changelog version: $(cat "$WORK/changelog")"
