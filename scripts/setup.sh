@@ -3,7 +3,7 @@
 # that purpose runs; with --packages-only it stops after installing.
 #
 #   setup.sh [PURPOSE] [--packages-only]
-#     run       the program's build needs; builds the program (scripts/run.sh; the default)
+#     run       the program's build needs; builds what the program installs (scripts/run.sh; the default)
 #     test      those and the test tools; builds everything (scripts/test.sh)
 #     sanitize  the test purpose's and clang with its sanitizer and fuzzer run-time
 #               (scripts/test.sh --sanitize, which builds its own folders)
@@ -33,9 +33,11 @@ fi
 BUILD=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libxcb1-dev)
 # cpack's DEB generator finds the binaries with file and their library packages with dpkg-shlibdeps.
 PACKAGE=(dpkg-dev file)
-# The end-to-end tests (an X server, its cookie tool, xdotool), the print tests (pdftotext) and
-# the install and package tests (the validators and the packaging tools).
-TEST=(xvfb xauth xdotool poppler-utils desktop-file-utils appstream "${PACKAGE[@]}")
+# The end-to-end tests (an X server, its cookie tool, xdotool, xprop), the print tests (pdftotext) and
+# the install and package tests (the validators, the packaging tools, lintian, and the MIME
+# database tools that read the package's note type).
+TEST=(xvfb xauth xdotool x11-utils poppler-utils desktop-file-utils appstream "${PACKAGE[@]}" lintian shared-mime-info
+      libglib2.0-bin)
 # clang, its sanitizer and fuzzer run-time (libclang-rt, only recommended by clang) and llvm's
 # symbolizer.
 SANITIZE=(clang libclang-rt-14-dev llvm)
@@ -75,7 +77,7 @@ fi
 if [ ${#CONFIGURE[@]} -gt 0 ]; then
   cmake -S "$ROOT" -B "$ROOT/build" "${CONFIGURE[@]}"
 fi
-# Starting the program needs only the program; the tests and the package need everything.
+# Starting the program needs only what it installs; the tests and the package need everything.
 TARGETS=()
-[ "$PURPOSE" = run ] && TARGETS=(--target lumvik)
+[ "$PURPOSE" = run ] && TARGETS=(--target lumvik lumvik_desktop_files)
 cmake --build "$ROOT/build" -j"$JOBS" "${TARGETS[@]}"

@@ -186,7 +186,7 @@ private slots:
 
         const QStringList lines{
             "Lumvik v1.0.27",
-            "Copyright (C) 2026 The Lumvik developers. Free to copy and share.",
+            "Copyright (C) 2026 The Lumvik developers. GPL-3.0-or-later: free to copy, change and share.",
             "The Lumvik developers",
             "",
             "If you like this program and want to send comments, or would like to be notified of changes, send email to:",

@@ -99,6 +99,44 @@ private slots:
         QCOMPARE(env->dialogs.shown().at(0).initDir, data);
     }
 
+    // A program file in a folder of the system never writes beside itself, though root could:
+    // the package manager owns that folder and would leave the log and notes behind.
+    void systemFolderIsNeverTheProgramFolder_data()
+    {
+        QTest::addColumn<QString>("own"); // "@" stands for the test's own folder
+        QTest::addColumn<QString>("installedBinDir");
+        QTest::addColumn<bool>("system");
+        QTest::newRow("a copy in a user folder keeps its notes beside itself") << "@/apps/lumvik" << "@/prefix/bin" << false;
+        QTest::newRow("a user folder with usr in its path") << "@/usr/bin" << "/usr/local/bin" << false;
+        QTest::newRow("beside the installed binary folder") << "@/prefix/bin2" << "@/prefix/bin" << false;
+        QTest::newRow("the installed binary folder") << "@/prefix/bin" << "@/prefix/bin" << true;
+        QTest::newRow("the installed binary folder, named with a separator") << "@/prefix/bin" << "@/prefix/bin/" << true;
+        QTest::newRow("the installed binary folder through a link") << "@/link" << "@/prefix/bin" << true;
+        QTest::newRow("/usr/bin") << "/usr/bin" << "/usr/local/bin" << true;
+        QTest::newRow("/usr itself") << "/usr" << "" << true;
+        QTest::newRow("under /opt") << "/opt/lumvik/bin" << "" << true;
+    }
+    void systemFolderIsNeverTheProgramFolder()
+    {
+        QFETCH(QString, own);
+        QFETCH(QString, installedBinDir);
+        QFETCH(bool, system);
+        const QString here = env->path("tree");
+        own.replace('@', here);
+        installedBinDir.replace('@', here);
+        for (const char *folder : {"apps/lumvik", "usr/bin", "prefix/bin", "prefix/bin2"})
+            QVERIFY(QDir().mkpath(here + '/' + folder));
+        QVERIFY(QFile::link(here + "/prefix/bin", here + "/link"));
+        const QString data = env->path("data");
+        QCOMPARE(platform::zIsSystemFolder(own, installedBinDir), system);
+        const platform::ProgramFolder found = platform::zChooseProgramFolder(own, data, installedBinDir);
+        QCOMPARE(found.folder, system ? data : own);
+        QCOMPARE(found.problem, QString());
+        // Only a whole folder name counts.
+        QVERIFY(!platform::zIsSystemFolder("/usrlocal/bin", ""));
+        QVERIFY(!platform::zIsSystemFolder("/optional", ""));
+    }
+
     void neitherFolderWritableIsSaidOnce()
     {
         QVERIFY(TestEnv::writeFile(env->path("plain"), "x"));

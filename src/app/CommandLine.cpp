@@ -1,10 +1,15 @@
 #include "app/CommandLine.h"
 
+#include "app/frmTool.h"
+#include "note/OpenNotes.h"
+#include "platform/Geometry.h"
 #include "platform/Identity.h"
 #include "platform/System.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTextStream>
 
@@ -19,7 +24,7 @@ void zSetIdentity()
     QGuiApplication::setDesktopFileName(QString::fromLatin1(identity::kDesktopId));
 }
 
-int zReadCommandLine(int argc, char *argv[])
+int zReadCommandLine(int argc, char *argv[], QStringList &files)
 {
     // A bare core application, gone again before the real one, names the program in the usage
     // and needs no display.
@@ -31,6 +36,11 @@ int zReadCommandLine(int argc, char *argv[])
     parser.setApplicationDescription(QStringLiteral("A desktop notes program: a small toolbar window and one window per note."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QStringLiteral("Note files to open, as Open Note opens them, once Lumvik has started. "
+                                                "When Lumvik already runs for this program folder, that copy opens "
+                                                "them and this one ends."),
+                                 QStringLiteral("[FILE...]"));
     // Qt reads a few options of its own later ("-platform xcb"); they stay allowed.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     for (const char *name : {"platform", "display", "style", "stylesheet", "qwindowgeometry", "qwindowtitle"}) {
@@ -56,12 +66,22 @@ int zReadCommandLine(int argc, char *argv[])
         out << parser.helpText();
         return 0;
     }
-    if (!parser.positionalArguments().isEmpty()) {
-        err << "Lumvik takes no file names: " << parser.positionalArguments().join(QLatin1Char(' ')) << "\n\n"
-            << parser.helpText();
-        return 1;
-    }
+    for (const QString &name : parser.positionalArguments())
+        files << QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(name).absoluteFilePath()));
     return -1;
+}
+
+void zOpenNamedFiles(frmTool &tool, const QStringList &files)
+{
+    for (const QString &file : files)
+        tool.zDoOpen(file);
+    if (files.isEmpty())
+        return;
+    // The last file's note, new or already open (then zDoOpen has restored it when minimized).
+    if (frmNote *note = note::zNoteHolding(files.last()))
+        platform::zBringToFront(note);
+    else
+        platform::zBringToFront(&tool);
 }
 
 QByteArray zPickQtPlatform(const QByteArray &waylandDisplay, const QByteArray &qpaPlatform,

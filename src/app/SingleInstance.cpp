@@ -10,12 +10,15 @@
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTimer>
+#include <QUrl>
 
 namespace startup {
 
 namespace {
 
 const QByteArray kWake = QByteArrayLiteral("raise\n");
+const QByteArray kOpen = QByteArrayLiteral("open");
 const QByteArray kDone = QByteArrayLiteral("raised\n");
 
 // The same folder reached by two paths (a link, a trailing separator) is one program folder.
@@ -67,7 +70,33 @@ bool SingleInstance::zClaim()
     return true;
 }
 
-bool SingleInstance::zWakeRunning()
+QByteArray SingleInstance::zWakeRequest(const QStringList &files)
+{
+    if (files.isEmpty())
+        return kWake;
+    // Percent-encoded, a path holds no space or line break and the line reads back exactly.
+    QByteArray line = kOpen;
+    for (const QString &file : files)
+        line += ' ' + QUrl::toPercentEncoding(file, QByteArrayLiteral("/"));
+    return line + '\n';
+}
+
+std::optional<QStringList> SingleInstance::zReadWakeRequest(const QByteArray &line)
+{
+    if (line == kWake)
+        return QStringList();
+    if (!line.endsWith('\n'))
+        return std::nullopt;
+    const QList<QByteArray> words = line.chopped(1).split(' ');
+    if (words.size() < 2 || words.front() != kOpen)
+        return std::nullopt;
+    QStringList files;
+    for (qsizetype i = 1; i < words.size(); ++i)
+        files << QUrl::fromPercentEncoding(words.at(i));
+    return files;
+}
+
+bool SingleInstance::zWakeRunning(const QStringList &files)
 {
     // The running copy may still be starting and not listen yet: try for a few seconds.
     const QDeadlineTimer deadline(5000);
@@ -75,7 +104,7 @@ bool SingleInstance::zWakeRunning()
         QLocalSocket socket;
         socket.connectToServer(m_socketPath);
         if (socket.waitForConnected(500)) {
-            socket.write(kWake);
+            socket.write(zWakeRequest(files));
             if (socket.waitForBytesWritten(1000)) {
                 while (socket.bytesAvailable() < kDone.size() && socket.waitForReadyRead(int(qMax<qint64>(deadline.remainingTime(), 1)))) {
                 }
@@ -89,9 +118,10 @@ bool SingleInstance::zWakeRunning()
     return false;
 }
 
-void SingleInstance::zRaiseOnWake(QWidget *window)
+void SingleInstance::zOnWake(QWidget *window, std::function<void(const QStringList &)> openFiles)
 {
     m_window = window;
+    m_openFiles = std::move(openFiles);
 }
 
 void SingleInstance::zAnswer()
@@ -101,10 +131,18 @@ void SingleInstance::zAnswer()
         modCommon::zWire(socket, &QLocalSocket::readyRead, this, "zAnswer", [this, socket] {
             if (!socket->canReadLine())
                 return;
-            if (socket->readLine() == kWake && m_window)
-                platform::zRestoreAndRaise(m_window);
+            const std::optional<QStringList> files = zReadWakeRequest(socket->readLine());
             socket->write(kDone);
             socket->disconnectFromServer();
+            if (!files || !m_window)
+                return;
+            if (!files->isEmpty() && m_openFiles) {
+                QTimer::singleShot(0, this, [open = m_openFiles, files = *files] {
+                    modCommon::zRunHandler("zOpenNamedFiles", [&] { open(files); });
+                });
+                return;
+            }
+            platform::zRestoreAndRaise(m_window);
         });
     }
 }

@@ -4,15 +4,18 @@
 #include <QLockFile>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace startup {
 
 // One running copy per program folder and user: a second one would start a new log over the
 // first one's and save over its notes. The first start holds a lock file and listens on a local
-// socket; a later start asks it to come to the front and ends.
+// socket; a later start asks it to come to the front, or to open the files it was given, and ends.
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
@@ -21,10 +24,17 @@ public:
 
     // True when this start is the one instance (a lock left by a crashed run is taken over).
     bool zClaim();
-    // Asks the running instance to bring its window to the front; true once it has answered.
-    bool zWakeRunning();
-    // From now on a wake request brings window to the front.
-    void zRaiseOnWake(QWidget *window);
+    // Asks the running instance to bring its window to the front or, given files (absolute
+    // paths), to open them; true once it has answered.
+    bool zWakeRunning(const QStringList &files = {});
+    // From now on a wake request brings window to the front, and one with files hands them to
+    // openFiles (after the answer, so that a message box it shows keeps nobody waiting).
+    void zOnWake(QWidget *window, std::function<void(const QStringList &)> openFiles);
+
+    // The one line a later start sends: "raise", or "open" and each file, percent-encoded.
+    static QByteArray zWakeRequest(const QStringList &files);
+    // The files of a request (none for "raise"), or nothing when the line is no request.
+    static std::optional<QStringList> zReadWakeRequest(const QByteArray &line);
 
     // Where the lock and the socket of a program folder live (the user's runtime folder).
     static QString zLockPath(const QString &strProgramFolder);
@@ -37,6 +47,7 @@ private:
     QLockFile m_lock;
     std::unique_ptr<QLocalServer> m_server;
     QPointer<QWidget> m_window;
+    std::function<void(const QStringList &)> m_openFiles;
 };
 
 } // namespace startup

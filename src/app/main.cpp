@@ -3,6 +3,7 @@
 #include "app/frmTool.h"
 #include "collection/FolderScan.h"
 #include "common/FirstEvent.h"
+#include "common/Handlers.h"
 #include "common/Icons.h"
 #include "common/Settings.h"
 #include "note/frmNote.h"
@@ -16,7 +17,8 @@
 int main(int argc, char *argv[])
 {
     startup::zSetIdentity();
-    if (const int code = startup::zReadCommandLine(argc, argv); code >= 0)
+    QStringList files;
+    if (const int code = startup::zReadCommandLine(argc, argv, files); code >= 0)
         return code;
     const platform::ProgramFolder folder = platform::zFindProgramFolder();
     // Today's notes are looked for while the toolkit starts, so a large folder adds no wait.
@@ -29,13 +31,15 @@ int main(int argc, char *argv[])
     platform::zInstallQtServices(folder);
     startup::SingleInstance instance(platform::services().programFolder);
     if (!instance.zClaim())
-        return instance.zWakeRunning() ? 0 : 1;
+        return instance.zWakeRunning(files) ? 0 : 1;
     auto *tool = new frmTool;
     // Start-up has taken its scan, or had no use for it.
     collection::zDropScanAhead();
-    instance.zRaiseOnWake(tool);
+    instance.zOnWake(tool, [tool](const QStringList &named) { startup::zOpenNamedFiles(*tool, named); });
     QObject::connect(tool, &frmTool::unloaded, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     tool->show();
+    // The files named come after start-up's own steps (today's notes, recovered notes).
+    modCommon::zRunHandler("zOpenNamedFiles", [tool, &files] { startup::zOpenNamedFiles(*tool, files); });
     // Once the toolbar window has been drawn and nothing else waits.
     if (QWindow *window = tool->windowHandle())
         modCommon::zOnFirstEvent(window, [](QObject *watched, QEvent *event) -> std::optional<bool> {

@@ -21,20 +21,42 @@ QString zWriteProblem(const QString &strFolder)
     QTemporaryFile probe(strFolder + QStringLiteral("/.lumvik-XXXXXX"));
     return probe.open() ? QStringLiteral("cannot be written") : probe.errorString();
 }
+
+// A folder as the file system knows it: links followed, when it exists.
+QString zResolvedFolder(const QString &strFolder)
+{
+    const QString resolved = QFileInfo(strFolder).canonicalFilePath();
+    return resolved.isEmpty() ? QDir::cleanPath(QDir::fromNativeSeparators(strFolder)) : resolved;
+}
 }
 
-ProgramFolder zChooseProgramFolder(const QString &strOwn, const QString &strData)
+bool zIsSystemFolder(const QString &strFolder, const QString &strInstalledBinDir)
 {
-    if (QFileInfo(strOwn).isWritable())
+    const QString folder = zResolvedFolder(strFolder);
+    if (!strInstalledBinDir.isEmpty() && folder == zResolvedFolder(strInstalledBinDir))
+        return true;
+    for (const QString &system : {QStringLiteral("/usr"), QStringLiteral("/opt")}) {
+        if (folder == system || folder.startsWith(system + QLatin1Char('/')))
+            return true;
+    }
+    return false;
+}
+
+ProgramFolder zChooseProgramFolder(const QString &strOwn, const QString &strData, const QString &strInstalledBinDir)
+{
+    const bool system = zIsSystemFolder(strOwn, strInstalledBinDir);
+    if (!system && QFileInfo(strOwn).isWritable())
         return {QDir::toNativeSeparators(strOwn), {}};
     if (QDir().mkpath(strData) && QFileInfo(strData).isWritable())
         return {QDir::toNativeSeparators(strData), {}};
     const QString own = QDir::toNativeSeparators(strOwn);
     const QString data = QDir::toNativeSeparators(strData);
-    return {own, QStringLiteral("Neither the program folder nor the per-user folder can be written, so notes cannot "
-                                "be saved there and no log is kept.\r\n\r\n") +
-                     own + QStringLiteral(": ") + zWriteProblem(strOwn) + QStringLiteral("\r\n") + data +
-                     QStringLiteral(": ") + zWriteProblem(strData)};
+    return {system ? data : own,
+            QStringLiteral("Neither the program folder nor the per-user folder can be written, so notes cannot "
+                           "be saved there and no log is kept.\r\n\r\n") +
+                own + QStringLiteral(": ") +
+                (system ? QStringLiteral("a system folder, where nothing is written") : zWriteProblem(strOwn)) +
+                QStringLiteral("\r\n") + data + QStringLiteral(": ") + zWriteProblem(strData)};
 }
 
 ProgramFolder zFindProgramFolder()
@@ -48,9 +70,7 @@ ProgramFolder zFindProgramFolder()
 
 QString zFolderKey(const QString &strProgramFolder)
 {
-    QString folder = QFileInfo(strProgramFolder).canonicalFilePath();
-    if (folder.isEmpty())
-        folder = QDir::cleanPath(QDir::fromNativeSeparators(strProgramFolder));
+    const QString folder = zResolvedFolder(strProgramFolder);
     return QString::fromLatin1(QCryptographicHash::hash(folder.toUtf8(), QCryptographicHash::Sha256).toHex().left(16));
 }
 

@@ -29,14 +29,14 @@ public:
     void beep() override;
 };
 
-// The numbers come from the build (the project version), so the About window, --version and
-// the package cannot disagree.
+// The numbers and the legal notice come from the build (the project version and licence), so the
+// About window, --version and the package cannot disagree.
 struct VersionInfo {
     QString productName = QStringLiteral("Lumvik");
     int major = identity::kVersionMajor;
     int minor = identity::kVersionMinor;
     int revision = identity::kVersionPatch;
-    QString legalCopyright = QStringLiteral("Copyright (C) 2026 The Lumvik developers. Free to copy and share.");
+    QString legalCopyright = QString::fromUtf8(identity::kLegalNotice);
     QString companyName = QStringLiteral("The Lumvik developers");
 };
 
@@ -46,12 +46,18 @@ struct ProgramFolder {
     QString problem;
 };
 
-// strOwn when it can be written, else strData (created when missing). When neither can be
-// written, strOwn all the same, with the problem.
-ProgramFolder zChooseProgramFolder(const QString &strOwn, const QString &strData);
+// Whether a program file's folder belongs to the system: the binary folder the build installs
+// into (strInstalledBinDir), or any folder under /usr or /opt. Nothing is written there, not even
+// by root, who could: a package manager owns it and would leave our files behind.
+bool zIsSystemFolder(const QString &strFolder, const QString &strInstalledBinDir);
 
-// The folder that holds the program file, or the per-user data folder when that one cannot
-// be written (a system-wide install).
+// strOwn when it is no system folder and can be written, else strData (created when missing).
+// When neither can be used, strOwn all the same, with the problem (strData for a system folder).
+ProgramFolder zChooseProgramFolder(const QString &strOwn, const QString &strData,
+                                   const QString &strInstalledBinDir = QString::fromUtf8(identity::kInstalledBinDir));
+
+// The folder that holds the program file, or the per-user data folder when that one is a
+// system folder or cannot be written.
 ProgramFolder zFindProgramFolder();
 
 // A short name for a program folder, the same for every path that leads to it (a link, a

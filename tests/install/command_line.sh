@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# --version, --help and wrong arguments: what is printed, the exit code, and no display needed
-# (with none, a start that opened a window would abort instead).
+# --version, --help and wrong options: what is printed, the exit code, and no display needed
+# (with none, a start that opened a window would abort instead). Files named: open_files.sh.
 set -uo pipefail
 PROGRAM=$1
 . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
@@ -23,8 +23,10 @@ done
 for opt in --help -h; do
   run help "$opt"
   [ "$rc" = 0 ] || fail "$opt exit code $rc: $(cat "$WORK/help.err")"
-  head -n 1 "$WORK/help.out" | grep -q '^Usage: .*lumvik \[options\]$' || fail "$opt: no usage line: $(cat "$WORK/help.out")"
+  head -n 1 "$WORK/help.out" | grep -q '^Usage: .*lumvik \[options\] \[FILE\.\.\.\]$' || fail "$opt: no usage line: $(cat "$WORK/help.out")"
   grep -q -- '--version' "$WORK/help.out" || fail "$opt does not name --version"
+  tr -s ' \n' ' ' <"$WORK/help.out" | grep -q 'FILE Note files to open, as Open Note opens them, .* already runs for this program folder, that copy opens them' ||
+    fail "$opt does not say what becomes of the files named"
 done
 cp "$WORK/help.out" "$WORK/usage"
 
@@ -33,8 +35,4 @@ run unknown --frobnicate
 [ -s "$WORK/unknown.out" ] && fail "unknown option wrote to stdout"
 head -n 1 "$WORK/unknown.err" | grep -qx "Unknown option 'frobnicate'." || fail "unknown option: $(cat "$WORK/unknown.err")"
 tail -n +3 "$WORK/unknown.err" | cmp -s - "$WORK/usage" || fail "unknown option: the usage does not follow"
-
-run stray notes.sav
-[ "$rc" = 1 ] || fail "a file name argument: exit code $rc"
-grep -q '^Usage: ' "$WORK/stray.err" || fail "a file name argument: no usage"
 echo "command line: all checks passed"
