@@ -2,6 +2,7 @@
 
 #include "app/RightPress.h"
 #include "collection/AllNotes.h"
+#include "collection/DayTurn.h"
 #include "collection/DeleteNote.h"
 #include "collection/ListCommands.h"
 #include "collection/OpenCommands.h"
@@ -215,10 +216,13 @@ void frmTool::Form_Load()
     zIgnoreFailure([this] { zAddOptionalIcons(); });
     // Notes that a crash or a kill left unsaved come back first, before today's notes.
     zIgnoreFailure([this] { zRecoverNotes(); });
-    zIgnoreFailure([this] {
+    const QDate today = services().clock->now().date();
+    zIgnoreFailure([this, &today] {
         if (modCommon::wOpenToday == 1)
-            zOpenDateNotes(dateentry::zDateText(services().clock->now().date()), modCommon::wBeepToday);
+            zOpenDateNotes(dateentry::zDateText(today), modCommon::wBeepToday);
     });
+    // The notes of each later day, while the program runs.
+    new collection::DayTurn(today, zNextNote(), this);
 }
 
 bool frmTool::Form_Unload()
