@@ -344,6 +344,7 @@ private slots:
             {"mnuPopSaveConfirm", "All Notes", "mnuPopSave"},
             {"mnuPopSaveNoConfirm", "All Notes (not confirm)", "mnuPopSave"},
             {"mnuPopClose", "&Close All Notes", "mnuPop"},
+            {"mnuPopFind", "&Find Notes", "mnuPop"},
             {"mnuPopSep2", "-", "mnuPop"},
             {"mnuPopDel", "&Delete Saved Note", "mnuPop"},
             {"mnuPopSep1", "-", "mnuPop"},
@@ -367,6 +368,7 @@ private slots:
             {"mnuOpenPopNote", "O&pen Note", "mnuOpenPop"},
             {"mnuOpenPopAll", "Op&en All notes", "mnuOpenPop"},
             {"mnuOpenPopDate", "Open &Date Specific Notes", "mnuOpenPop"},
+            {"mnuOpenPopFind", "&Find Notes", "mnuOpenPop"},
         };
         for (const auto &e : entries)
             QTest::newRow(e.name) << e.name << e.caption << e.parent << (QByteArray(e.caption) == "-");
@@ -398,8 +400,13 @@ private slots:
         QStringList top;
         for (QAction *a : tool->mnuPop->actions())
             top << a->objectName();
-        QCOMPARE(top, (QStringList{"mnuPopOpenBase", "mnuPopSave", "mnuPopClose", "mnuPopSep2", "mnuPopDel", "mnuPopSep1",
-                                   "mnuPopInfo", "mnuPopMan", "mnuPopSep3", "mnuPopCustom", "mnuSep4", "mnuPopAbout"}));
+        QCOMPARE(top, (QStringList{"mnuPopOpenBase", "mnuPopSave", "mnuPopClose", "mnuPopFind", "mnuPopSep2", "mnuPopDel",
+                                   "mnuPopSep1", "mnuPopInfo", "mnuPopMan", "mnuPopSep3", "mnuPopCustom", "mnuSep4",
+                                   "mnuPopAbout"}));
+        QStringList open;
+        for (QAction *a : tool->mnuOpenPop->actions())
+            open << a->objectName();
+        QCOMPARE(open, (QStringList{"mnuOpenPopNote", "mnuOpenPopAll", "mnuOpenPopDate", "mnuOpenPopFind"}));
     }
 };
 

@@ -2,9 +2,11 @@
 
 #include "app/RightPress.h"
 #include "collection/AllNotes.h"
+#include "collection/DayTurn.h"
 #include "collection/DeleteNote.h"
 #include "collection/ListCommands.h"
 #include "collection/OpenCommands.h"
+#include "collection/frmFind.h"
 #include "common/Convert.h"
 #include "common/Handlers.h"
 #include "common/Icons.h"
@@ -149,6 +151,7 @@ void frmTool::zBuildMenus()
         {"mnuPopSaveConfirm", "All Notes", "mnuPopSave", &frmTool::mnuPopSaveConfirm_Click},
         {"mnuPopSaveNoConfirm", "All Notes (not confirm)", "mnuPopSave", &frmTool::mnuPopSaveNoConfirm_Click},
         {"mnuPopClose", "&Close All Notes", nullptr, &frmTool::mnuPopClose_Click},
+        {"mnuPopFind", "&Find Notes", nullptr, &frmTool::mnuPopFind_Click},
         {"mnuPopSep2", "-", nullptr, nullptr},
         {"mnuPopDel", "&Delete Saved Note", nullptr, &frmTool::mnuPopDel_Click},
         {"mnuPopSep1", "-", nullptr, nullptr},
@@ -176,6 +179,7 @@ void frmTool::zBuildMenus()
         {"mnuOpenPopNote", "O&pen Note", nullptr, &frmTool::mnuOpenPopNote_Click},
         {"mnuOpenPopAll", "Op&en All notes", nullptr, &frmTool::mnuOpenPopAll_Click},
         {"mnuOpenPopDate", "Open &Date Specific Notes", nullptr, &frmTool::mnuOpenPopDate_Click},
+        {"mnuOpenPopFind", "&Find Notes", nullptr, &frmTool::mnuOpenPopFind_Click},
     });
 }
 
@@ -215,10 +219,13 @@ void frmTool::Form_Load()
     zIgnoreFailure([this] { zAddOptionalIcons(); });
     // Notes that a crash or a kill left unsaved come back first, before today's notes.
     zIgnoreFailure([this] { zRecoverNotes(); });
-    zIgnoreFailure([this] {
+    const QDate today = services().clock->now().date();
+    zIgnoreFailure([this, &today] {
         if (modCommon::wOpenToday == 1)
-            zOpenDateNotes(dateentry::zDateText(services().clock->now().date()), modCommon::wBeepToday);
+            zOpenDateNotes(dateentry::zDateText(today), modCommon::wBeepToday);
     });
+    // The notes of each later day, while the program runs.
+    new collection::DayTurn(today, zNextNote(), this);
 }
 
 bool frmTool::Form_Unload()
@@ -293,6 +300,7 @@ void frmTool::mnuPopOpenDate_Click() { collection::zOpenDateSpecificNotes(zNextN
 void frmTool::mnuPopSaveConfirm_Click() { collection::zSaveAllConfirm(); }
 void frmTool::mnuPopSaveNoConfirm_Click() { collection::zSaveAllNoConfirm(); }
 void frmTool::mnuPopClose_Click() { collection::zCloseAllNotes(); }
+void frmTool::mnuPopFind_Click() { collection::zShowFind(this, zNextNote()); }
 void frmTool::mnuPopDel_Click() { collection::zDeleteSavedNote(CMDlg1); }
 void frmTool::mnuPopDisplay_Click() { zShowHistory(); }
 void frmTool::mnuPopActive_Click() { zShowList(); }

@@ -78,6 +78,7 @@ public:
     void mnuPopSaveConfirm_Click();
     void mnuPopSaveNoConfirm_Click();
     void mnuPopClose_Click();
+    void mnuPopFind_Click();
     void mnuPopDel_Click();
     void mnuPopDisplay_Click();
     void mnuPopActive_Click();
@@ -94,6 +95,7 @@ public:
     void mnuOpenPopNote_Click() { mnuPopOpen_Click(); }
     void mnuOpenPopAll_Click() { mnuPopOpenAll_Click(); }
     void mnuOpenPopDate_Click() { mnuPopOpenDate_Click(); }
+    void mnuOpenPopFind_Click() { mnuPopFind_Click(); }
 
 signals:
     // The window has closed for good: the program ends.

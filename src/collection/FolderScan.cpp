@@ -3,6 +3,7 @@
 #include "common/WordList.h"
 #include "common/Log.h"
 #include "note/NoteFile.h"
+#include "note/frmNote.h"
 #include "platform/Failure.h"
 #include "platform/Folders.h"
 #include "platform/SaveFile.h"
@@ -11,6 +12,8 @@
 #include <QFile>
 
 #include <algorithm>
+#include <atomic>
+#include <functional>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -126,17 +129,45 @@ unsigned zScanThreads(size_t files)
     return unsigned(std::min<size_t>({files / kFilesPerThread + 1, cores, kMostThreads}));
 }
 
+// The listing of a scan: the folder opened, its note file entries in file-name order.
+struct Listing {
+    std::unique_ptr<platform::OpenFolder> dir;
+    std::vector<platform::FolderEntry> entries;
+    QString prefix; // the folder and a separator
+};
+
+Listing zListNoteFiles(const QString &strFolder, platform::Folders &folders)
+{
+    Listing listing;
+    listing.dir = folders.zOpenFolder(strFolder);
+    // Folders, FIFOs, sockets and devices are no note files.
+    listing.entries = listing.dir->zList(zIsNoteFileName);
+    std::erase_if(listing.entries, [](const platform::FolderEntry &e) { return e.kind == platform::EntryKind::NoFile; });
+    std::sort(listing.entries.begin(), listing.entries.end(),
+              [](const platform::FolderEntry &a, const platform::FolderEntry &b) { return zFileNameLess(a.name, b.name); });
+    listing.prefix = strFolder.endsWith(QLatin1Char('/')) ? strFolder : strFolder + QLatin1Char('/');
+    return listing;
+}
+
+// Runs read over [0, count) in shares, on `threads` threads at once; this thread takes the first.
+void zInShares(size_t count, unsigned threads, const std::function<void(size_t from, size_t to)> &read)
+{
+    const size_t share = (count + threads - 1) / threads;
+    // A helper's future waits for it even when this thread's own share throws.
+    std::vector<std::future<void>> helpers;
+    for (unsigned t = 1; t < threads; ++t)
+        helpers.push_back(
+            std::async(std::launch::async, read, qMin(count, t * share), qMin(count, (t + 1) * share)));
+    read(0, qMin(count, share));
+    for (std::future<void> &helper : helpers)
+        helper.get();
+}
+
 std::vector<ScannedFile> zScan(const QString &strFolder, int wcLines, const platform::ReadFault &fault,
                                platform::Folders &folders)
 {
-    const std::unique_ptr<platform::OpenFolder> dir = folders.zOpenFolder(strFolder);
-    // Folders, FIFOs, sockets and devices are no note files.
-    std::vector<platform::FolderEntry> entries = dir->zList(zIsNoteFileName);
-    std::erase_if(entries, [](const platform::FolderEntry &e) { return e.kind == platform::EntryKind::NoFile; });
-    std::sort(entries.begin(), entries.end(),
-              [](const platform::FolderEntry &a, const platform::FolderEntry &b) { return zFileNameLess(a.name, b.name); });
-
-    const QString prefix = strFolder.endsWith(QLatin1Char('/')) ? strFolder : strFolder + QLatin1Char('/');
+    const Listing listing = zListNoteFiles(strFolder, folders);
+    const std::vector<platform::FolderEntry> &entries = listing.entries;
     // Empty where the entry turned out to be no regular file.
     std::vector<std::optional<ScannedFile>> places(entries.size());
     const auto readRange = [&](size_t from, size_t to) {
@@ -145,15 +176,15 @@ std::vector<ScannedFile> zScan(const QString &strFolder, int wcLines, const plat
             const platform::FolderEntry &e = entries[k];
             const bool listedAsFile = e.kind == platform::EntryKind::File;
             ScannedFile file;
-            file.path = prefix + QFile::decodeName(e.name);
+            file.path = listing.prefix + QFile::decodeName(e.name);
             try {
                 if (wcLines > 0) {
                     if (const int error = platform::zReadFault(fault, file.path))
                         throw platform::zSystemFailure(error);
-                    if (!dir->zReadHead(e.name, listedAsFile, kHeadBytes, head))
+                    if (!listing.dir->zReadHead(e.name, listedAsFile, kHeadBytes, head))
                         continue;
                     file.lines = zFirstLines(head, wcLines);
-                } else if (!listedAsFile && !dir->zIsFile(e.name)) {
+                } else if (!listedAsFile && !listing.dir->zIsFile(e.name)) {
                     continue;
                 }
             } catch (const platform::Failure &f) {
@@ -164,16 +195,7 @@ std::vector<ScannedFile> zScan(const QString &strFolder, int wcLines, const plat
         }
     };
     // Listing alone (0 lines) opens no file: nothing to share out.
-    const unsigned threads = wcLines > 0 ? zScanThreads(entries.size()) : 1;
-    const size_t share = (entries.size() + threads - 1) / threads;
-    // A helper's future waits for it even when this thread's own share throws.
-    std::vector<std::future<void>> helpers;
-    for (unsigned t = 1; t < threads; ++t)
-        helpers.push_back(std::async(std::launch::async, readRange, qMin(entries.size(), t * share),
-                                     qMin(entries.size(), (t + 1) * share)));
-    readRange(0, qMin(entries.size(), share));
-    for (std::future<void> &helper : helpers)
-        helper.get();
+    zInShares(entries.size(), wcLines > 0 ? zScanThreads(entries.size()) : 1, readRange);
 
     std::vector<ScannedFile> files;
     files.reserve(places.size());
@@ -214,6 +236,48 @@ std::vector<ScannedFile> zScanNoteFolder(const QString &strFolder, int wcLines)
     if (early.valid())
         return early.get();
     return zScan(strFolder, wcLines, platform::services().readFault, platform::zFolders());
+}
+
+size_t zReadNoteFolder(const QString &strFolder, qsizetype maxBytes, const std::function<bool(const ReadNoteFile &)> &take,
+                       const std::vector<QByteArray> *only)
+{
+    Listing listing;
+    if (only) {
+        listing.dir = platform::zFolders().zOpenFolder(strFolder);
+        for (const QByteArray &name : *only)
+            listing.entries.push_back({name, platform::EntryKind::Unknown});
+        listing.prefix = strFolder.endsWith(QLatin1Char('/')) ? strFolder : strFolder + QLatin1Char('/');
+    } else {
+        listing = zListNoteFiles(strFolder, platform::zFolders());
+    }
+    const platform::ReadFault &fault = platform::services().readFault;
+    std::atomic<bool> stopped = false;
+    const auto readRange = [&](size_t from, size_t to) {
+        QByteArray bytes;
+        for (size_t k = from; k < to && !stopped; ++k) {
+            const platform::FolderEntry &e = listing.entries[k];
+            ReadNoteFile file;
+            file.place = k;
+            file.name = e.name;
+            file.path = listing.prefix + QFile::decodeName(e.name);
+            try {
+                // Before the read: a change while it reads leaves a stamp that differs from the file's.
+                file.stamp = frmNote::zFileStampOf(file.path);
+                if (const int error = platform::zReadFault(fault, file.path))
+                    throw platform::zSystemFailure(error);
+                if (!listing.dir->zReadHead(e.name, e.kind == platform::EntryKind::File, maxBytes, bytes))
+                    continue;
+                file.bytes = &bytes;
+            } catch (const platform::Failure &f) {
+                file.failure = f.number();
+                file.reason = f.description();
+            }
+            if (!take(file))
+                stopped = true;
+        }
+    };
+    zInShares(listing.entries.size(), zScanThreads(listing.entries.size()), readRange);
+    return listing.entries.size();
 }
 
 void zScanAhead(const QString &strFolder, int wcLines)

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "note/NoteFile.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 // The note files of a folder, as Open All, the date scan and the saved notes history go
@@ -38,6 +41,25 @@ struct ScannedFile {
 // and devices are passed over without being opened for reading, so none can block the scan.
 // Fails with 75 (and the system's reason) when the folder cannot be listed.
 std::vector<ScannedFile> zScanNoteFolder(const QString &strFolder, int wcLines);
+
+// One file as zReadNoteFolder read it.
+struct ReadNoteFile {
+    size_t place = 0;                  // in file-name order, or in the names asked for
+    QByteArray name;                   // as the file system holds it
+    QString path;                      // the folder, "/" and the file name
+    notefile::FileStamp stamp;         // taken before the read
+    const QByteArray *bytes = nullptr; // what was read; null when it could not be
+    int failure = 0;                   // 53 for a file that is not there, 75 for any other failure
+    QString reason;
+};
+
+// Reads the files of strFolder that zScanNoteFolder lists, or only the given names, each up to
+// maxBytes, on a few threads at once: take runs on those threads, once for each file that is a
+// regular file (bytes valid only during the call); a take that gives false ends the reading.
+// Gives the number of files listed or named. Fails as zScanNoteFolder when the folder cannot be
+// opened. Goes through the services' folders and read fault, as the scans do.
+size_t zReadNoteFolder(const QString &strFolder, qsizetype maxBytes, const std::function<bool(const ReadNoteFile &)> &take,
+                       const std::vector<QByteArray> *only = nullptr);
 
 // The lines the date scan reads of every file: the marker line, the header and the date.
 inline constexpr int kDateScanLines = 3;

@@ -5,17 +5,31 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
+#include <memory>
+
 namespace platform {
 
 class Clock {
 public:
     virtual ~Clock() = default;
     virtual QDateTime now() const = 0;
+    // Runs wake once, from the event loop, when the clock has reached `when`, or earlier when the
+    // clock is set or the machine wakes from suspend (either may have moved the date), so a wake
+    // looks at the clock. A later call replaces the wake that waits; an empty wake cancels it.
+    virtual void zWakeAt(const QDateTime &when, std::function<void()> wake) = 0;
 };
 
 class SystemClock : public Clock {
 public:
+    SystemClock();
+    ~SystemClock() override;
     QDateTime now() const override { return QDateTime::currentDateTime(); }
+    void zWakeAt(const QDateTime &when, std::function<void()> wake) override;
+
+private:
+    class Alarm;
+    std::unique_ptr<Alarm> m_alarm;
 };
 
 class Beeper {

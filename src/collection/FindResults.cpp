@@ -1,0 +1,221 @@
+#include "collection/FindResults.h"
+
+#include "collection/FolderScan.h"
+#include "collection/NoteIndex.h"
+#include "note/NoteFile.h"
+#include "platform/Failure.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPainter>
+#include <QTextLayout>
+
+#include <algorithm>
+
+namespace collection {
+
+namespace {
+
+// How much of a text line a result shows, and how much of it comes before the first word.
+constexpr qsizetype kLineChars = 80;
+constexpr qsizetype kBeforeWord = 24;
+
+const QString kFieldGap = QStringLiteral(" - ");
+const QString kCut = QStringLiteral("\u2026");
+
+bool zIsMark(QChar c)
+{
+    const QChar::Category category = c.category();
+    return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining ||
+           category == QChar::Mark_Enclosing;
+}
+
+// The text of the note as it is now; empty when it cannot be read or is no note any more.
+QString zNoteText(const QString &strFolder, const QByteArray &name)
+{
+    QString text;
+    const std::vector<QByteArray> only{name};
+    try {
+        zReadNoteFolder(strFolder, kMostIndexedBytes, [&text](const ReadNoteFile &f) {
+            if (f.bytes && !f.bytes->isEmpty())
+                text = notefile::zParseNote(*f.bytes).text;
+            return true;
+        }, &only);
+    } catch (const platform::Failure &) {
+    }
+    return text;
+}
+
+void zAddMarks(QList<int> &marks, const std::vector<std::pair<qsizetype, qsizetype>> &places, qsizetype from,
+               qsizetype to, qsizetype shift)
+{
+    for (const auto &[start, end] : places) {
+        const qsizetype s = qMax(start, from);
+        const qsizetype e = qMin(end, to);
+        if (s < e)
+            marks << int(s - from + shift) << int(e - s);
+    }
+}
+
+} // namespace
+
+std::vector<std::pair<qsizetype, qsizetype>> zWordPlaces(const QString &text, const QStringList &words)
+{
+    std::vector<qsizetype> origins;
+    const QString folded = zFoldText(text, &origins);
+    std::vector<std::pair<qsizetype, qsizetype>> places;
+    for (const QString &w : words) {
+        for (qsizetype at = folded.indexOf(w); at >= 0; at = folded.indexOf(w, at + 1)) {
+            qsizetype end = origins[size_t(at + w.size() - 1)] + 1;
+            // The rest of the character the word ends in: a low surrogate, marks that were dropped.
+            while (end < text.size() && (text.at(end).isLowSurrogate() || zIsMark(text.at(end))))
+                ++end;
+            places.emplace_back(origins[size_t(at)], end);
+        }
+    }
+    std::sort(places.begin(), places.end());
+    std::vector<std::pair<qsizetype, qsizetype>> joined;
+    for (const auto &p : places) {
+        if (!joined.empty() && p.first <= joined.back().second)
+            joined.back().second = qMax(joined.back().second, p.second);
+        else
+            joined.push_back(p);
+    }
+    return joined;
+}
+
+ResultLine zResultLine(const QString &strName, const QString &strTitle, const QString &strText, const QStringList &words)
+{
+    ResultLine line;
+    line.text = strName + kFieldGap;
+    if (strTitle.isEmpty()) {
+        line.text += QStringLiteral("** No title on note **");
+    } else {
+        zAddMarks(line.marks, zWordPlaces(strTitle, words), 0, strTitle.size(), line.text.size());
+        line.text += strTitle;
+    }
+    for (const QString &textLine : strText.split(QLatin1Char('\n'))) {
+        const std::vector<std::pair<qsizetype, qsizetype>> places = zWordPlaces(textLine, words);
+        if (places.empty())
+            continue;
+        // The whole line when it fits; else from a little before the first word, as far as
+        // fits. Outer white space is left out.
+        qsizetype lead = 0;
+        while (lead < textLine.size() && textLine.at(lead).isSpace())
+            ++lead;
+        qsizetype tail = textLine.size();
+        while (tail > lead && textLine.at(tail - 1).isSpace())
+            --tail;
+        qsizetype from = qMax(lead, qMin(places.front().first - kBeforeWord, tail - kLineChars));
+        if (from > lead && textLine.at(from).isLowSurrogate())
+            --from;
+        qsizetype to = qMin(tail, from + kLineChars);
+        if (to < tail && textLine.at(to).isLowSurrogate())
+            ++to;
+        line.text += kFieldGap;
+        if (from > lead)
+            line.text += kCut;
+        zAddMarks(line.marks, places, from, to, line.text.size());
+        QString shown = textLine.mid(from, to - from);
+        shown.replace(QLatin1Char('\t'), QLatin1Char(' '));
+        line.text += shown;
+        if (to < tail)
+            line.text += kCut;
+        break;
+    }
+    return line;
+}
+
+void FindResults::zSetRows(const QString &strFolder, std::vector<Row> rows, const QStringList &words)
+{
+    beginResetModel();
+    m_folder = strFolder;
+    m_rows = std::move(rows);
+    m_words = words;
+    m_lines.assign(m_rows.size(), std::nullopt);
+    endResetModel();
+}
+
+QString FindResults::zPath(int row) const
+{
+    const QString prefix = m_folder.endsWith(QLatin1Char('/')) ? m_folder : m_folder + QLatin1Char('/');
+    return prefix + QFile::decodeName(m_rows[size_t(row)].name);
+}
+
+int FindResults::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+const ResultLine &FindResults::zLine(int row) const
+{
+    std::optional<ResultLine> &line = m_lines[size_t(row)];
+    if (!line) {
+        const Row &r = m_rows[size_t(row)];
+        line = zResultLine(QFile::decodeName(r.name), r.title, zNoteText(m_folder, r.name), m_words);
+    }
+    return *line;
+}
+
+QVariant FindResults::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::ToolTipRole:
+        return zLine(index.row()).text;
+    case MarksRole:
+        return QVariant::fromValue(zLine(index.row()).marks);
+    case PathRole:
+        return zPath(index.row());
+    default:
+        return {};
+    }
+}
+
+void MarkedLineDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    const QWidget *widget = opt.widget;
+    QStyle *style = widget ? widget->style() : QApplication::style();
+    const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget);
+    const QString text = opt.text;
+    // The style draws the row's background, selection and focus; the text is drawn here.
+    opt.text.clear();
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+
+    QList<QTextLayout::FormatRange> formats;
+    const QList<int> marks = index.data(FindResults::MarksRole).value<QList<int>>();
+    for (qsizetype k = 0; k + 1 < marks.size(); k += 2) {
+        QTextLayout::FormatRange range;
+        range.start = marks[k];
+        range.length = marks[k + 1];
+        range.format.setFontWeight(QFont::Bold);
+        formats << range;
+    }
+    QTextLayout layout(text, opt.font, painter->device());
+    layout.setFormats(formats);
+    QTextOption oneLine;
+    oneLine.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(oneLine);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (!line.isValid()) {
+        layout.endLayout();
+        return;
+    }
+    line.setLineWidth(qreal(textRect.width()));
+    layout.endLayout();
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    const bool selected = opt.state & QStyle::State_Selected;
+    const QPalette::ColorGroup group = opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+    painter->save();
+    painter->setClipRect(textRect);
+    painter->setPen(opt.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+    layout.draw(painter, QPointF(textRect.left() + margin, textRect.top() + (textRect.height() - line.height()) / 2));
+    painter->restore();
+}
+
+} // namespace collection

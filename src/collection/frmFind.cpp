@@ -1,0 +1,331 @@
+#include "collection/frmFind.h"
+
+#include "collection/FindResults.h"
+#include "collection/FolderScan.h"
+#include "common/Handlers.h"
+#include "note/NoteOpen.h"
+#include "note/frmNote.h"
+#include "platform/Geometry.h"
+#include "platform/Services.h"
+#include "platform/Taskbar.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QScreen>
+#include <QThread>
+#include <QVBoxLayout>
+
+using modCommon::zWire;
+using platform::services;
+
+namespace {
+
+// Every word of the earlier search stands in a word of the new one: the new one finds only notes
+// the earlier found.
+bool zNarrows(const QStringList &earlier, const QStringList &now)
+{
+    return !earlier.isEmpty() && std::all_of(earlier.cbegin(), earlier.cend(), [&now](const QString &e) {
+        return std::any_of(now.cbegin(), now.cend(), [&e](const QString &n) { return n.contains(e); });
+    });
+}
+
+void zLogPassedOver(const std::vector<collection::PassedOver> &passed)
+{
+    for (const collection::PassedOver &p : passed)
+        collection::zLogPassedOver(p.path, p.why, QStringLiteral("Find Notes"));
+}
+
+} // namespace
+
+// What the reading thread hands back.
+struct frmFind::Reading {
+    explicit Reading(const QString &strFolder) : index(strFolder) {}
+    collection::NoteIndex index;
+    std::vector<collection::PassedOver> passed;
+    int failure = 0;
+    QString reason;
+};
+
+frmFind::frmFind(QWidget *owner, const note::NextNote &next)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                         Qt::WindowMinimizeButtonHint),
+      m_next(next), m_folder(services().programFolder), m_watcher(this)
+{
+    setObjectName(kName);
+    setWindowTitle(QStringLiteral("Find Notes"));
+    setModal(false);
+
+    TFind = new QLineEdit(this);
+    TFind->setObjectName(QStringLiteral("TFind"));
+    TFind->setClearButtonEnabled(true);
+    TFind->installEventFilter(this);
+    auto *label = new QLabel(QStringLiteral("Find &words:"), this);
+    label->setBuddy(TFind);
+    LReading = new QLabel(QStringLiteral("Reading notes\u2026"), this);
+    LReading->setObjectName(QStringLiteral("LReading"));
+    m_results = new collection::FindResults(this);
+    LBoxFind = new QListView(this);
+    LBoxFind->setObjectName(QStringLiteral("LBoxFind"));
+    LBoxFind->setModel(m_results);
+    LBoxFind->setItemDelegate(new collection::MarkedLineDelegate(LBoxFind));
+    // Only the rows in view are made, each the height of the first.
+    LBoxFind->setUniformItemSizes(true);
+    LBoxFind->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    LBoxFind->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    PButOpen = new QPushButton(QStringLiteral("&Open"), this);
+    PButOpen->setObjectName(QStringLiteral("PButOpen"));
+    // Enter in the field or the list opens the selected note.
+    PButOpen->setDefault(true);
+    PButClose = new QPushButton(QStringLiteral("Close"), this);
+    PButClose->setObjectName(QStringLiteral("PButClose"));
+    PButClose->setAutoDefault(false);
+
+    auto *field = new QHBoxLayout;
+    field->addWidget(label);
+    field->addWidget(TFind, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(PButOpen);
+    buttons->addWidget(PButClose);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(field);
+    layout->addWidget(LReading);
+    layout->addWidget(LBoxFind, 1);
+    layout->addLayout(buttons);
+    resize(platform::zTwipsToPx(7200), platform::zTwipsToPx(4800));
+    zPlaceBelow(owner);
+
+    LUMVIK_WIRE(TFind, &QLineEdit::textChanged, this, TFind_Change);
+    LUMVIK_WIRE(PButOpen, &QPushButton::clicked, this, PButOpen_Click);
+    LUMVIK_WIRE(PButClose, &QPushButton::clicked, this, PButClose_Click);
+    zWire(LBoxFind, &QListView::doubleClicked, this, "LBoxFind_DblClick", [this] { PButOpen_Click(); });
+    zWire(&m_watcher, &QFileSystemWatcher::directoryChanged, this, "Folder_Change", [this] { m_listingChanged = true; });
+    zWire(&m_watcher, &QFileSystemWatcher::fileChanged, this, "File_Change",
+          [this](const QString &strPath, const auto &...) { m_changed.insert(QFile::encodeName(QFileInfo(strPath).fileName())); });
+
+    services().windows.load(this);
+    zStartReading();
+}
+
+frmFind::~frmFind()
+{
+    m_stop = true;
+    if (m_reader) {
+        m_reader->wait();
+        delete m_reader;
+    }
+    services().windows.unload(this);
+}
+
+void frmFind::zPlaceBelow(const QWidget *owner)
+{
+    // Not centred over the toolbar window, as a dialog would be: its pictures stay in reach.
+    if (!owner)
+        return;
+    const QRect tool = owner->frameGeometry();
+    QPoint at(tool.left(), tool.bottom() + 1 + platform::zTwipsToPx(120));
+    if (const QScreen *screen = owner->screen()) {
+        const QRect area = screen->availableGeometry();
+        at.setX(qBound(area.left(), at.x(), qMax(area.left(), area.right() + 1 - width())));
+        at.setY(qBound(area.top(), at.y(), qMax(area.top(), area.bottom() + 1 - height())));
+    }
+    move(at);
+}
+
+void frmFind::zStartReading()
+{
+    // Watched from before the reading, so that nothing that changes meanwhile is missed.
+    m_watcher.addPath(m_folder);
+    auto reading = std::make_shared<Reading>(m_folder);
+    m_reader = QThread::create([reading, stop = &m_stop] {
+        try {
+            reading->passed = reading->index.zReadAll(*stop);
+        } catch (const platform::Failure &f) {
+            reading->failure = f.number();
+            reading->reason = f.description();
+        }
+    });
+    connect(m_reader, &QThread::finished, this, [this, reading] {
+        modCommon::zRunHandler("Reading_Done", [&] { zReadingDone(reading); });
+    });
+    m_reader->start();
+}
+
+void frmFind::zReadingDone(const std::shared_ptr<Reading> &reading)
+{
+    if (reading->failure != 0) {
+        const QString why = QStringLiteral("The notes of %1 could not be read (Error %2 : %3)")
+                                .arg(m_folder)
+                                .arg(reading->failure)
+                                .arg(reading->reason);
+        LReading->setText(why);
+        QString line = why;
+        modCommon::zWriteLog(line);
+        return;
+    }
+    zLogPassedOver(reading->passed);
+    m_index = std::make_unique<collection::NoteIndex>(std::move(reading->index));
+    std::vector<QByteArray> names;
+    names.reserve(m_index->files().size());
+    for (const collection::IndexedFile &f : m_index->files())
+        names.push_back(f.name);
+    zWatchFiles(names);
+    LReading->hide();
+    zSearch();
+    // A file written in place after it was read and before its watch stood differs from its
+    // stamp: looked for once the first list is out.
+    QTimer::singleShot(0, this, [this] {
+        modCommon::zRunHandler("Reading_Done", [this] {
+            m_listingChanged = true;
+            if (zTakeChanges())
+                zShowFound(true);
+        });
+    });
+}
+
+void frmFind::zWatchFiles(const std::vector<QByteArray> &names)
+{
+    // The folder's own watch sees files come, go and be replaced; only a write into a file in
+    // place needs the file's watch. A file the system will not watch more is found by its stamp
+    // when the folder next changes.
+    QStringList paths;
+    paths.reserve(qsizetype(names.size()));
+    for (const QByteArray &name : names)
+        if (const collection::IndexedFile *f = m_index->zFile(name))
+            paths << m_index->zPath(*f);
+    if (!paths.isEmpty())
+        m_watcher.addPaths(paths);
+}
+
+bool frmFind::zTakeChanges()
+{
+    if (!m_listingChanged && m_changed.isEmpty())
+        return false;
+    std::vector<QByteArray> names(m_changed.cbegin(), m_changed.cend());
+    m_changed.clear();
+    if (m_listingChanged) {
+        m_listingChanged = false;
+        // What came or was replaced differs from its stamp; what went is listed no more.
+        QSet<QByteArray> listed;
+        for (const collection::ScannedFile &file : collection::zScanNoteFolder(m_folder, 0)) {
+            const QByteArray name = QFile::encodeName(QFileInfo(file.path).fileName());
+            listed.insert(name);
+            const collection::IndexedFile *known = m_index->zFile(name);
+            if (!known || known->stamp != frmNote::zFileStampOf(file.path))
+                names.push_back(name);
+        }
+        for (const collection::IndexedFile &f : m_index->files())
+            if (!listed.contains(f.name))
+                names.push_back(f.name);
+    }
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    if (names.empty())
+        return false;
+    zLogPassedOver(m_index->zReread(names));
+    zWatchFiles(names);
+    return true;
+}
+
+void frmFind::zSearch()
+{
+    if (m_index) // else the reading ends with a search for what was typed meanwhile
+        zShowFound(zTakeChanges());
+}
+
+void frmFind::zShowFound(bool indexChanged)
+{
+    const QStringList words = collection::zSearchWords(TFind->text());
+    std::vector<QByteArray> folded;
+    for (const QString &w : words)
+        folded.push_back(w.toUtf8());
+    const bool narrower = !indexChanged && zNarrows(m_words, words);
+    m_found = m_index->zSearch(folded, narrower ? &m_found : nullptr);
+    m_words = words;
+    std::vector<collection::FindResults::Row> rows;
+    rows.reserve(m_found.size());
+    for (const collection::Found &f : m_found) {
+        const collection::IndexedFile &file = m_index->files()[size_t(f.at)];
+        rows.push_back({file.name, file.title});
+    }
+    m_results->zSetRows(m_folder, std::move(rows), words);
+    if (m_results->rowCount() > 0)
+        LBoxFind->selectionModel()->setCurrentIndex(m_results->index(0), QItemSelectionModel::ClearAndSelect);
+}
+
+void frmFind::zShowInFront()
+{
+    if (isHidden())
+        platform::zSkipTaskbar(this);
+    platform::zRestoreAndRaise(this);
+    TFind->setFocus(Qt::ActiveWindowFocusReason);
+    TFind->selectAll();
+}
+
+void frmFind::TFind_Change()
+{
+    zSearch();
+}
+
+void frmFind::PButOpen_Click()
+{
+    const QModelIndex current = LBoxFind->currentIndex();
+    if (current.isValid())
+        note::zDoOpen(m_results->zPath(current.row()), m_next);
+}
+
+void frmFind::PButClose_Click()
+{
+    hide();
+}
+
+void frmFind::reject()
+{
+    PButClose_Click();
+}
+
+bool frmFind::eventFilter(QObject *watched, QEvent *event)
+{
+    // Up and Down in the field move in the list.
+    if (watched == TFind && event->type() == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent *>(event)->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            QCoreApplication::sendEvent(LBoxFind, event);
+            return true;
+        default:
+            break;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmFind::closeEvent(QCloseEvent *event)
+{
+    // The close box unloads the window; the next Find Notes reads the notes afresh.
+    event->accept();
+    services().windows.unload(this);
+    deleteLater();
+}
+
+namespace collection {
+
+void zShowFind(QWidget *owner, const note::NextNote &next)
+{
+    const std::vector<QWidget *> loaded = services().windows.named(frmFind::kName);
+    frmFind *find = loaded.empty() ? new frmFind(owner, next) : static_cast<frmFind *>(loaded.front());
+    find->zShowInFront();
+}
+
+} // namespace collection

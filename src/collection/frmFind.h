@@ -1,0 +1,84 @@
+#pragma once
+
+#include "collection/NoteIndex.h"
+#include "note/NewNote.h"
+
+#include <QDialog>
+#include <QFileSystemWatcher>
+#include <QSet>
+#include <atomic>
+#include <memory>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QListView;
+class QPushButton;
+class QThread;
+namespace collection {
+class FindResults;
+}
+
+// Find Notes: a search over the saved notes of the program folder. Modeless: notes opened from
+// it leave it standing. Its notes are read once, on a thread of their own, when it first opens;
+// a file that changes while it is loaded is read again at the next keystroke. Close and Escape
+// hide it and it keeps its state; its close box unloads it.
+class frmFind : public QDialog {
+    Q_OBJECT
+public:
+    static inline const QString kName = QStringLiteral("frmFind");
+    frmFind(QWidget *owner, const note::NextNote &next);
+    ~frmFind() override;
+
+    QLineEdit *TFind;
+    QLabel *LReading; // "Reading notes…" while they are read
+    QListView *LBoxFind;
+    QPushButton *PButOpen;
+    QPushButton *PButClose;
+
+    // Shown, restored when minimized, in front, the search field with the keyboard.
+    void zShowInFront();
+    // Whether the notes have been read.
+    bool zNotesRead() const { return m_index != nullptr; }
+
+    void reject() override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    struct Reading;
+    void zPlaceBelow(const QWidget *owner);
+    void zStartReading();
+    void zReadingDone(const std::shared_ptr<Reading> &reading);
+    void TFind_Change();
+    void PButOpen_Click();
+    void PButClose_Click();
+    // The files that changed since the last search read again; true when any was.
+    bool zTakeChanges();
+    void zWatchFiles(const std::vector<QByteArray> &names);
+    // The files changed taken in, then the notes that hold the words typed.
+    void zSearch();
+    void zShowFound(bool indexChanged);
+
+    note::NextNote m_next;
+    QString m_folder;
+    collection::FindResults *m_results;
+    std::unique_ptr<collection::NoteIndex> m_index; // null until the notes are read
+    QThread *m_reader = nullptr;
+    std::atomic<bool> m_stop = false;
+    QFileSystemWatcher m_watcher;
+    bool m_listingChanged = false; // a file came, went or was replaced
+    QSet<QByteArray> m_changed;    // names of files written in place
+    // The last search, which the next one narrows when it only adds to it.
+    QStringList m_words;
+    std::vector<collection::Found> m_found;
+};
+
+namespace collection {
+
+// Find Notes: the one Find Notes window, made (and its notes read) on the first call, in front.
+void zShowFind(QWidget *owner, const note::NextNote &next);
+
+} // namespace collection

@@ -1,0 +1,305 @@
+#include "TestFixture.h"
+
+#include "app/frmTool.h"
+#include "collection/FindResults.h"
+#include "collection/frmFind.h"
+#include "note/frmNote.h"
+#include "platform/SaveFile.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QPushButton>
+#include <QtTest>
+
+#include <cerrno>
+
+using platform::MsgAnswer;
+
+namespace {
+
+QByteArray noteBytes(const QByteArray &title, const QByteArray &text)
+{
+    return "[LUMVIK NOTE]\r\n[HEADER] " + title + "\r\n[DATESPECIFIC] \r\n[FONTDATA] \"MS Sans Serif\" \"8\" \"False\" "
+           "\"False\"\r\n" + text + "\r\n";
+}
+
+// The lines of the list as shown, each marked word in brackets.
+QStringList lines(const frmFind &find)
+{
+    QStringList found;
+    const QAbstractItemModel *model = find.LBoxFind->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        QString line = index.data().toString();
+        const QList<int> marks = index.data(collection::FindResults::MarksRole).value<QList<int>>();
+        for (qsizetype k = marks.size() - 2; k >= 0; k -= 2) {
+            line.insert(marks[k] + marks[k + 1], QLatin1Char(']'));
+            line.insert(marks[k], QLatin1Char('['));
+        }
+        found << line;
+    }
+    return found;
+}
+
+QStringList searchFor(frmFind &find, const QString &typed)
+{
+    find.TFind->clear();
+    find.TFind->setText(typed);
+    return lines(find);
+}
+
+QStringList captions()
+{
+    QStringList found;
+    for (frmNote *n : notes())
+        found << n->windowTitle();
+    return found;
+}
+
+std::vector<QWidget *> findWindows()
+{
+    return platform::services().windows.named(frmFind::kName);
+}
+
+// A long text line with the word well inside it.
+const QByteArray kLongLine = QByteArray("word ").repeated(30) + "needle" + QByteArray(" tail").repeated(30);
+
+} // namespace
+
+class TestFind : public ToolFixture {
+    Q_OBJECT
+
+private:
+    void write(const QString &name, const QByteArray &bytes) { QVERIFY(TestEnv::writeFile(env->path(name), bytes)); }
+
+    // Find Notes from the Extras menu, its notes read.
+    frmFind *openFind()
+    {
+        tool->zMenuEntry("mnuPopFind")->trigger();
+        const std::vector<QWidget *> found = findWindows();
+        if (found.size() != 1)
+            return nullptr;
+        auto *find = static_cast<frmFind *>(found.front());
+        if (!QTest::qWaitFor([find] { return find->zNotesRead(); }))
+            return nullptr;
+        return find;
+    }
+
+    void makeFolder()
+    {
+        write("Z-MILKMAN.SAV", noteBytes("Milkman", "Delivers at six"));
+        write("Note10.sav", noteBytes("Ten", "one pint of milk"));
+        write("Note2.sav", noteBytes("Two", "first line\r\n  milk, two pints  "));
+        write("Shopping.sav", noteBytes("Shopping", "Milk\r\nBread\r\nCall the garage about the brakes before Friday"));
+        write("untitled.sav", noteBytes("", "buy more milk tomorrow"));
+        write("Creme.sav", noteBytes("Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9" "e", "Heat the cream\r\nTop with cre\xCC\x81me fra\xC3\xAE" "che"));
+        write("Office.sav", noteBytes("The o\xEF\xAC\x83" "ce party", "Friday at five"));
+        write("Long.sav", noteBytes("Long", "short first line\r\n" + kLongLine));
+        // Files that hold the words but are no notes, or not of the folder's notes.
+        write("plain.sav", "milk and bread, but no note\r\n");
+        write("milk.txt", noteBytes("Milk", "milk"));
+        write("empty.sav", "");
+        // Notes the reader refuses: one that cannot be read, one whose font size is no number.
+        write("refused.sav", noteBytes("Milk", "milk"));
+        write("badfont.sav", "[LUMVIK NOTE]\r\n[HEADER] Milk\r\n[DATESPECIFIC] \r\n[FONTDATA] \"Arial\" \"big\" \"False\" "
+                             "\"False\"\r\nmilk\r\n");
+        const QString refused = env->path("refused.sav");
+        platform::services().readFault = [refused](const QString &strFile) { return strFile == refused ? EACCES : 0; };
+    }
+
+private slots:
+    void searches_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("found");
+        const QStringList milk{"Z-MILKMAN.SAV - [Milk]man", "Note2.sav - Two - [milk], two pints",
+                               "Note10.sav - Ten - one pint of [milk]", "Shopping.sav - Shopping - [Milk]",
+                               "untitled.sav - ** No title on note ** - buy more [milk] tomorrow"};
+        QTest::newRow("in the title first, then in the text, in file-name order") << "milk" << milk;
+        QTest::newRow("any letter case") << "MiLK" << milk;
+        QTest::newRow("anywhere in a word") << "ilk" << QStringList{
+            "Z-MILKMAN.SAV - M[ilk]man", "Note2.sav - Two - m[ilk], two pints", "Note10.sav - Ten - one pint of m[ilk]",
+            "Shopping.sav - Shopping - M[ilk]", "untitled.sav - ** No title on note ** - buy more m[ilk] tomorrow"};
+        QTest::newRow("accents aside, precomposed and combining")
+            << "creme brulee" << QStringList{"Creme.sav - [Cr\u00E8me] [br\u00FBl\u00E9e] - Top with [cre\u0301me] fra\u00EEche"};
+        QTest::newRow("accents typed") << "CR\u00C8ME" << QStringList{"Creme.sav - [Cr\u00E8me] br\u00FBl\u00E9e - Top with [cre\u0301me] fra\u00EEche"};
+        QTest::newRow("a ligature as its letters") << "office" << QStringList{"Office.sav - The [o\uFB03ce] party"};
+        QTest::newRow("several words, all in the text") << "friday garage" << QStringList{
+            "Shopping.sav - Shopping - Call the [garage] about the brakes before [Friday]"};
+        QTest::newRow("several words, each must be held") << "milk bread" << QStringList{"Shopping.sav - Shopping - [Milk]"};
+        QTest::newRow("one word in the title, one in the text") << "fraiche creme" << QStringList{
+            "Creme.sav - [Cr\u00E8me] br\u00FBl\u00E9e - Top with [cre\u0301me] [fra\u00EEche]"};
+        QTest::newRow("file-name order where the titles hold as many") << "friday" << QStringList{
+            "Office.sav - The o\uFB03ce party - [Friday] at five",
+            "Shopping.sav - Shopping - Call the garage about the brakes before [Friday]"};
+        QTest::newRow("a long line cut around the word") << "needle" << QStringList{
+            "Long.sav - Long - \u2026ord word word word word [needle] tail tail tail tail tail tail tail tail tail tail\u2026"};
+        QTest::newRow("in no note") << "zebra" << QStringList{};
+        QTest::newRow("punctuation only is no word") << " , ; " << QStringList{};
+        QTest::newRow("nothing typed") << "" << QStringList{};
+    }
+    void searches()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, found);
+        makeFolder();
+        frmFind *find = openFind();
+        QVERIFY(find);
+        QCOMPARE(searchFor(*find, typed), found);
+        // The first line comes selected.
+        QCOMPARE(find->LBoxFind->currentIndex().row(), found.isEmpty() ? -1 : 0);
+    }
+
+    void refusedFilesArePassedOverWithALogLine()
+    {
+        makeFolder();
+        QVERIFY(openFind());
+        const QString tail = "; Find Notes passed it over.";
+        QCOMPARE(TestEnv::logged(), (QStringList{"The note file '" + env->path("badfont.sav") +
+                                                     "' could not be read (Error 13 : Type mismatch)" + tail,
+                                                 "The note file '" + env->path("empty.sav") + "' is empty" + tail,
+                                                 "The note file '" + env->path("refused.sav") +
+                                                     "' could not be read (Error 75 : Permission denied)" + tail}));
+    }
+
+    // A file written, changed in place, replaced and removed while the window is open is seen at
+    // the next keystroke.
+    void theIndexFollowsTheFolder()
+    {
+        write("a.sav", noteBytes("A", "apple"));
+        frmFind *find = openFind();
+        QVERIFY(find);
+        QCOMPARE(searchFor(*find, "walnut"), QStringList{});
+        write("new.sav", noteBytes("New", "walnut"));
+        QTRY_COMPARE(searchFor(*find, "walnut"), QStringList{"new.sav - New - [walnut]"});
+        write("new.sav", noteBytes("New", "pecan")); // in place: the folder itself does not change
+        QTRY_COMPARE(searchFor(*find, "pecan"), QStringList{"new.sav - New - [pecan]"});
+        QCOMPARE(searchFor(*find, "walnut"), QStringList{});
+        platform::zWriteWholeFile(env->path("new.sav"), noteBytes("New", "hazel")); // replaced, as a save does
+        QTRY_COMPARE(searchFor(*find, "hazel"), QStringList{"new.sav - New - [hazel]"});
+        write("a.sav", "no note any more\r\n");
+        QTRY_COMPARE(searchFor(*find, "apple"), QStringList{});
+        QVERIFY(QFile::remove(env->path("new.sav")));
+        QTRY_COMPARE(searchFor(*find, "hazel"), QStringList{});
+        write("a.sav", noteBytes("A", "apple again"));
+        QTRY_COMPARE(searchFor(*find, "apple"), QStringList{"a.sav - A - [apple] again"});
+    }
+
+    // A keystroke that only adds to the search looks among what the one before found; one that
+    // takes a letter back, or comes after a change to the folder, looks at every note again.
+    void laterKeystrokes()
+    {
+        makeFolder();
+        frmFind *find = openFind();
+        QVERIFY(find);
+        for (const char *typed : {"b", "br", "bre", "brea"})
+            find->TFind->setText(typed);
+        QCOMPARE(lines(*find), QStringList{"Shopping.sav - Shopping - [Brea]d"});
+        auto *watcher = find->findChild<QFileSystemWatcher *>();
+        QVERIFY(watcher);
+        QSignalSpy folderChanged(watcher, &QFileSystemWatcher::directoryChanged);
+        write("Bakery.sav", noteBytes("Bakery", "fresh bread"));
+        QTRY_VERIFY(folderChanged.count() > 0);
+        find->TFind->setText("bread");
+        QCOMPARE(lines(*find), (QStringList{"Bakery.sav - Bakery - fresh [bread]", "Shopping.sav - Shopping - [Bread]"}));
+        find->TFind->setText("b");
+        QCOMPARE(lines(*find), (QStringList{"Bakery.sav - [B]akery - fresh [b]read", "Creme.sav - Cr\u00E8me [b]r\u00FBl\u00E9e",
+                                            "Shopping.sav - Shopping - [B]read",
+                                            "untitled.sav - ** No title on note ** - [b]uy more milk tomorrow"}));
+        find->TFind->setText("bread milk");
+        QCOMPARE(lines(*find), QStringList{"Shopping.sav - Shopping - [Milk]"});
+    }
+
+    void theWindow()
+    {
+        makeFolder();
+        // Each menu has one entry for the access key F.
+        for (QMenu *menu : {tool->mnuPop, tool->mnuOpenPop}) {
+            const QList<QAction *> actions = menu->actions();
+            QCOMPARE(std::count_if(actions.cbegin(), actions.cend(),
+                                   [](QAction *a) { return a->text().contains("&F", Qt::CaseInsensitive); }),
+                     1);
+        }
+        tool->zMenuEntry("mnuPopFind")->trigger();
+        QCOMPARE(findWindows().size(), size_t(1));
+        auto *find = static_cast<frmFind *>(findWindows().front());
+        QCOMPARE(find->windowTitle(), QStringLiteral("Find Notes"));
+        QVERIFY(find->isVisible());
+        QVERIFY(!find->isModal());
+        // The window stands at once, while its notes are read; what is typed meanwhile is searched once they are.
+        QVERIFY(find->LReading->isVisible());
+        QCOMPARE(find->LReading->text(), QStringLiteral("Reading notes\u2026"));
+        QTRY_COMPARE(QApplication::focusWidget(), find->TFind);
+        QTest::keyClicks(find->TFind, "milk");
+        QTRY_VERIFY(!find->LReading->isVisible());
+        QCOMPARE(lines(*find).size(), 5);
+        QCOMPARE(find->LBoxFind->currentIndex().row(), 0);
+
+        // Up and Down in the field move in the list; Enter opens the line selected.
+        QTest::keyClick(find->TFind, Qt::Key_Down);
+        QTest::keyClick(find->TFind, Qt::Key_Down);
+        QTest::keyClick(find->TFind, Qt::Key_Up);
+        QCOMPARE(find->LBoxFind->currentIndex().row(), 1);
+        QTest::keyClick(find->TFind, Qt::Key_Return);
+        QCOMPARE(captions(), QStringList{"1 Two - Note2.sav - Saved"});
+        // Opened again: the open note is brought to the front, not opened twice.
+        find->PButOpen->click();
+        QCOMPARE(captions(), QStringList{"1 Two - Note2.sav - Saved"});
+        // A double-click opens the line.
+        const QRect third = find->LBoxFind->visualRect(find->LBoxFind->model()->index(2, 0));
+        // What the window system sends: press, release, then the double-click and its release.
+        QTest::mouseClick(find->LBoxFind->viewport(), Qt::LeftButton, {}, third.center());
+        QTest::mouseDClick(find->LBoxFind->viewport(), Qt::LeftButton, {}, third.center());
+        QTest::mouseRelease(find->LBoxFind->viewport(), Qt::LeftButton, {}, third.center());
+        QCOMPARE(captions(), (QStringList{"1 Two - Note2.sav - Saved", "2 Ten - Note10.sav - Saved"}));
+        // The window stays for more.
+        QVERIFY(find->isVisible());
+
+        // A note whose file went since the search: the reader's own report.
+        QVERIFY(QFile::remove(env->path("Shopping.sav")));
+        find->LBoxFind->setCurrentIndex(find->LBoxFind->model()->index(3, 0));
+        env->boxes.answer(MsgAnswer::Ok);
+        find->PButOpen->click();
+        QCOMPARE(env->boxes.shown().size(), size_t(1));
+        QVERIFY2(env->boxes.shown()[0].text.startsWith("Bad call in 'zDoOpen'. Error (53)"),
+                 qPrintable(env->boxes.shown()[0].text));
+        QCOMPARE(captions().size(), 2);
+
+        // Escape hides it; Find Notes again, from the Open menu too, brings the same window back.
+        QTest::keyClick(find->TFind, Qt::Key_Escape);
+        QVERIFY(!find->isVisible());
+        tool->mnuOpenPopFind_Click();
+        QCOMPARE(findWindows(), std::vector<QWidget *>{find});
+        QVERIFY(find->isVisible());
+        QCOMPARE(find->TFind->text(), QStringLiteral("milk"));
+        QCOMPARE(find->TFind->selectedText(), QStringLiteral("milk"));
+        find->PButClose->click();
+        QVERIFY(!find->isVisible());
+        tool->zMenuEntry("mnuPopFind")->trigger();
+        QCOMPARE(findWindows(), std::vector<QWidget *>{find});
+
+        // Its close box unloads it; the next Find Notes is a new window.
+        QPointer<frmFind> closed = find;
+        find->close();
+        QVERIFY(findWindows().empty());
+        QTRY_VERIFY(!closed);
+        QVERIFY(openFind());
+    }
+
+    // Exit closes the window, and a reading still under way ends with it.
+    void exitWhileReading()
+    {
+        for (int i = 0; i < 2000; ++i)
+            write(QStringLiteral("n%1.sav").arg(i), noteBytes("N", "text"));
+        tool->zMenuEntry("mnuPopFind")->trigger();
+        QCOMPARE(findWindows().size(), size_t(1));
+        QPointer<QWidget> find = findWindows().front();
+        QVERIFY(tool->close());
+        QTRY_VERIFY(!find);
+    }
+};
+
+QTEST_MAIN(TestFind)
+#include "tst_find.moc"
