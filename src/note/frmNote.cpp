@@ -18,12 +18,10 @@
 #include <QClipboard>
 #include <QFontMetricsF>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QStyle>
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcutEvent>
-#include <QTextDocument>
 #include <QTimer>
 
 using modCommon::kSpace;
@@ -49,20 +47,6 @@ int zMenuBarHeight(const QMenuBar *bar)
     return height;
 }
 } // namespace
-
-bool NoteText::event(QEvent *e)
-{
-    if (e->type() == QEvent::ShortcutOverride) {
-        auto *key = static_cast<QKeyEvent *>(e);
-        if (beforeMnemonic && (key->modifiers() & Qt::AltModifier))
-            std::exchange(beforeMnemonic, {})();
-        if (reservedKeys.contains(QKeySequence(key->keyCombination()))) {
-            e->ignore();
-            return true;
-        }
-    }
-    return QPlainTextEdit::event(e);
-}
 
 frmNote::frmNote() : CMDlg1(this)
 {
@@ -369,13 +353,12 @@ void frmNote::setFontItalic(bool italic)
 
 QString frmNote::Text() const
 {
-    // toPlainText() would turn no-break spaces into plain ones, and the note file would change.
-    return TName->document()->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return TName->zText();
 }
 
 void frmNote::setText(const QString &strText)
 {
-    TName->setPlainText(strText);
+    TName->zSetText(strText);
 }
 
 QString frmNote::zReplaceWord(qint16 wWordIndex, const QString &strNewWord, const QString &strWholeString,
@@ -481,29 +464,22 @@ void frmNote::mnuFileExit_Click()
     close();
 }
 
-namespace {
-QString zSelectedText(const QPlainTextEdit *edit)
-{
-    return edit->textCursor().selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-}
-}
-
 void frmNote::mnuNoteEditCut_Click()
 {
     QClipboard *clipboard = QGuiApplication::clipboard();
     clipboard->clear();
-    clipboard->setText(zSelectedText(TName));
-    TName->textCursor().insertText(QString());
+    clipboard->setText(TName->zSelectedText());
+    TName->zInsertText(QString());
 }
 
 void frmNote::mnuNoteEditCopy_Click()
 {
     QClipboard *clipboard = QGuiApplication::clipboard();
     clipboard->clear();
-    clipboard->setText(zSelectedText(TName));
+    clipboard->setText(TName->zSelectedText());
 }
 
 void frmNote::mnuNoteEditPaste_Click()
 {
-    TName->textCursor().insertText(QGuiApplication::clipboard()->text());
+    TName->zInsertText(QGuiApplication::clipboard()->text());
 }

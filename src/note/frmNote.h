@@ -2,10 +2,10 @@
 
 #include "note/NoteFile.h"
 #include "note/NoteTag.h"
+#include "note/NoteText.h"
 #include "platform/CommonDialog.h"
 
 #include <QMainWindow>
-#include <QPlainTextEdit>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -14,20 +14,6 @@
 class QTimer;
 class NoteToolBar;
 class QAction;
-
-// The text area of a note. The window's own shortcuts (Ctrl+A is Save As) win over the
-// editing keys the text area would otherwise take for itself.
-class NoteText : public QPlainTextEdit {
-    Q_OBJECT
-public:
-    using QPlainTextEdit::QPlainTextEdit;
-    QList<QKeySequence> reservedKeys;
-    // Called once, when a key with Alt first comes (the note's menus are made then).
-    std::function<void()> beforeMnemonic;
-
-protected:
-    bool event(QEvent *e) override;
-};
 
 // One note: a window with a toolbar, a text area and the note tag
 // "name" "title" "file path" "saved mark" "date marker".
