@@ -30,9 +30,6 @@ using modCommon::zRunHandler;
 using platform::services;
 
 namespace {
-// How long typing must stop before the recovery copy is written.
-constexpr int kRecoveryDelayMs = 1000;
-
 // The height of a note's menu bar. Every note has the same entries in the same font and style, and
 // measuring them took a twentieth of the time a new note takes: measured once for a font and style.
 int zMenuBarHeight(const QMenuBar *bar)
@@ -76,7 +73,6 @@ frmNote::frmNote() : CMDlg1(this)
     TRecovery = new QTimer(this);
     TRecovery->setObjectName(QStringLiteral("TRecovery"));
     TRecovery->setSingleShot(true);
-    TRecovery->setInterval(kRecoveryDelayMs);
     LUMVIK_WIRE(TRecovery, &QTimer::timeout, this, zKeepRecoveryCopy);
 
     zBuildToolBar();
@@ -415,7 +411,7 @@ void frmNote::zUnSaveNote()
     } else {
         setTag(zCleanUpTag(m_tag));
     }
-    TRecovery->start();
+    zScheduleRecoveryCopy();
 }
 
 void frmNote::zSetFileState(notefile::Encoding encoding, const notefile::FileStamp &stamp)

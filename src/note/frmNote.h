@@ -127,9 +127,11 @@ public:
     static notefile::FileStamp zFileStampOf(const QString &strFile);
 
     // The recovery copy (RecoveryNote.cpp). A change starts TRecovery; when typing has stopped
-    // for its interval, zKeepRecoveryCopy writes the copy of a note with changes that are not in
-    // its file, or removes the copy of one that has none.
+    // for a second, and at the latest 5 s after the first change the copy does not hold,
+    // zKeepRecoveryCopy writes the copy of a note with changes that are not in its file, or
+    // removes the copy of one that has none. The 5 s are read from the services' clock.
     QTimer *TRecovery;
+    void zScheduleRecoveryCopy();
     void zKeepRecoveryCopy();
     // Removes the note's copy: after a save, and when the note closes.
     void zDropRecoveryCopy();
@@ -172,4 +174,5 @@ private:
     notefile::Encoding m_encoding = notefile::Encoding::TodaysRule;
     notefile::FileStamp m_stamp;
     QString m_recoveryFile;
+    std::optional<qint64> m_unkeptSince; // the clock's elapsedMs at the first change not in the copy
 };
