@@ -35,13 +35,13 @@ namespace fs = std::filesystem;
 namespace {
 
 struct Options {
-    std::string lumvik, floor, scan;
+    std::string lumvik, floor, scan, longline;
     int rounds = 5;
     int files = 10000;     // the folder of the start-up with OpenToday and of the scan
     int notesFew = 100;    // notes for memory, Exit and Open All
     int notesMany = 1000;  // notes for memory and Open All
     int timedClicks = 30;  // New Note clicks timed, each after the program has gone idle
-    std::string only;      // a group of measures alone: start, new, memory, exit, openall or scan
+    std::string only;      // a group of measures alone: start, new, memory, exit, openall, scan or longline
     bool runs(const std::string &group) const { return only.empty() || only == group; }
 };
 
@@ -606,6 +606,35 @@ void scan(Results &r, const Options &o, const Folder &full)
         die("lvscan failed");
 }
 
+// A note of one 1 MB line, in-process (lvlongline prints "measure<TAB>note<TAB>t1 t2 ..."): the
+// open and a key at either end. No floor: a bare text area is what the program's note window is.
+void longLine(Results &r, const Options &o)
+{
+    const std::string cmd = "'" + o.longline + "' " + std::to_string(o.rounds);
+    FILE *p = popen(cmd.c_str(), "r");
+    if (!p)
+        die("cannot run lvlongline");
+    const std::map<std::string, std::string> labels = {
+        {"open", "open (zDoOpen) -> painted"},
+        {"key at start", "a key at its start -> painted"},
+        {"key at end", "a key at its end -> painted"},
+    };
+    char line[4096];
+    while (std::fgets(line, sizeof line, p)) {
+        std::istringstream in(line);
+        std::string measure, note;
+        if (!std::getline(in, measure, '\t') || !std::getline(in, note, '\t'))
+            continue;
+        std::vector<double> &row =
+            r.row(note + ": " + (labels.count(measure) ? labels.at(measure) : measure) + " (ms)", Side::Lumvik);
+        double v;
+        while (in >> v)
+            row.push_back(v);
+    }
+    if (pclose(p) != 0)
+        die("lvlongline failed");
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -624,6 +653,8 @@ int main(int argc, char *argv[])
             o.floor = fs::absolute(next());
         else if (a == "--scan")
             o.scan = fs::absolute(next());
+        else if (a == "--longline")
+            o.longline = fs::absolute(next());
         else if (a == "--small") {
             o.rounds = 2;
             o.files = 200;
@@ -635,7 +666,7 @@ int main(int argc, char *argv[])
         else if (a == "--rounds")
             o.rounds = std::atoi(next().c_str());
         else {
-            std::fprintf(stderr, "usage: lvbench --lumvik PATH --floor PATH --scan PATH [--small] [--rounds N] [--only start|new|memory|exit|openall|scan]\n");
+            std::fprintf(stderr, "usage: lvbench --lumvik PATH --floor PATH --scan PATH [--small] [--rounds N] [--longline PATH] [--only start|new|memory|exit|openall|scan|longline]\n");
             return 2;
         }
     }
@@ -663,6 +694,8 @@ int main(int argc, char *argv[])
         }
         if (o.runs("scan"))
             scan(r, o, full);
+        if (o.runs("longline") && !o.longline.empty())
+            longLine(r, o);
         print(r, o);
         printTargets(r, o);
     } catch (const std::exception &e) {

@@ -5,11 +5,15 @@
 #include "app/frmTool.h"
 #include "collection/frmSaved.h"
 #include "common/modCommon.h"
+#include "note/RecoveryCopy.h"
 #include "note/frmNote.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QtTest>
 #include <cerrno>
 
@@ -20,6 +24,27 @@ using platform::MsgIcon;
 
 namespace {
 const QByteArray kHead = "[LUMVIK NOTE]\r\n[HEADER] \r\n[DATESPECIFIC] \r\n[FONTDATA] \"Sans\" \"10\" \"False\" \"False\"\r\n";
+
+// A line without a space: letters a to z over and over.
+QString letters(int length)
+{
+    QString line(length, Qt::Uninitialized);
+    for (int i = 0; i < length; ++i)
+        line[i] = QChar(u'a' + i % 26);
+    return line;
+}
+
+// What keeps typing quick in a long line: no block longer than a long line, and no piece left empty.
+QString blockProblem(const QPlainTextEdit *text)
+{
+    for (QTextBlock b = text->document()->begin(); b.isValid(); b = b.next()) {
+        if (b.length() - 1 > NoteText::kLongLine)
+            return QStringLiteral("block %1 holds %2 characters").arg(b.blockNumber()).arg(b.length() - 1);
+        if (b.length() == 1 && NoteText::zContinuesLine(b))
+            return QStringLiteral("block %1 is an empty piece").arg(b.blockNumber());
+    }
+    return {};
+}
 
 QByteArray datedNote(const QByteArray &title)
 {
@@ -34,6 +59,17 @@ class TestFaults : public ToolFixture {
     Q_OBJECT
 
 private:
+    // The program as after a crash: every window gone without closing, then a new start.
+    void restart()
+    {
+        TestEnv::unloadAllWindows();
+        tool = new frmTool;
+        tool->show();
+    }
+    static QStringList copies()
+    {
+        return QDir(recovery::zRecoveryFolder()).entryList({"*.copy"}, QDir::Files);
+    }
     frmNote *open(const QString &name, const QByteArray &bytes)
     {
         if (!TestEnv::writeFile(env->path(name), bytes))
@@ -393,6 +429,235 @@ private slots:
         env->boxes.answer(MsgAnswer::No);
         QVERIFY(!note->zDoConfirmSave(QString()));
         QCOMPARE(TestEnv::readFile(env->path("taken.sav")), QByteArray("taken"));
+    }
+
+    // A line of a million letters comes back from its file and goes back into it byte for
+    // byte, held in blocks short enough to lay out at every key; a line as long as the longest
+    // of ordinary notes stays one block and wraps at words.
+    void longLineRoundTrips_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("blocks");
+        QTest::newRow("1 MB without a space") << letters(1024 * 1024) << 256;
+        QTest::newRow("1 MB of words") << QString("milk bread eggs ").repeated(65536) << 256;
+        QTest::newRow("ordinary: as long as a long line") << letters(NoteText::kLongLine) << 1;
+    }
+    void longLineRoundTrips()
+    {
+        QFETCH(QString, line);
+        QFETCH(int, blocks);
+        const QByteArray bytes = kHead + line.toLatin1() + "\r\nnext line\r\n";
+        frmNote *note = open("long.sav", bytes);
+        QVERIFY(note);
+        QCOMPARE(note->Text(), line + "\nnext line");
+        QCOMPARE(note->TName->document()->blockCount(), blocks + 1);
+        QCOMPARE(blockProblem(note->TName), QString());
+        QCOMPARE(savedBack(note), bytes);
+    }
+
+    // Where two pieces of a long line meet there is no character: keys act on the characters on
+    // either side as in one line, and the text reads back as that line.
+    void longLineEditsWherePiecesMeet_data()
+    {
+        QTest::addColumn<int>("at"); // a place in the text area; the break between pieces is at 4096
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("text");      // read back afterwards
+        QTest::addColumn<QString>("clipboard"); // after copy, or empty
+        const QString l = letters(10000);
+        const int end = NoteText::kPiece, start = NoteText::kPiece + 1; // either side of the break
+        QTest::newRow("Backspace at a piece's start") << start << "Backspace" << l.left(4095) + l.mid(4096) << "";
+        QTest::newRow("Delete at a piece's end") << end << "Delete" << l.left(4096) + l.mid(4097) << "";
+        QTest::newRow("Left from a piece's start") << start << "Left X" << l.left(4095) + "X" + l.mid(4095) << "";
+        QTest::newRow("Right from a piece's end") << end << "Right X" << l.left(4097) + "X" + l.mid(4097) << "";
+        QTest::newRow("Enter at a piece's start") << start << "Enter" << l.left(4096) + "\n" + l.mid(4096) << "";
+        QTest::newRow("Enter inside a piece") << start + 10 << "Enter" << l.left(4106) + "\n" + l.mid(4106) << "";
+        QTest::newRow("paste of two lines inside a piece")
+            << start + 10 << "paste" << l.left(4106) + "x\ny" + l.mid(4106) << "x\ny";
+        QTest::newRow("Backspace at a piece's start, undone") << start << "Backspace Undo" << l << "";
+        QTest::newRow("copy of two letters over the break") << start << "Shift+Left Shift+Left copy" << l << l.mid(4094, 2);
+        QTest::newRow("copy of the whole line") << start << "all copy" << l << l;
+    }
+    void longLineEditsWherePiecesMeet()
+    {
+        QFETCH(int, at);
+        QFETCH(QString, keys);
+        QFETCH(QString, text);
+        QFETCH(QString, clipboard);
+        frmNote *note = newNote();
+        note->setText(letters(10000));
+        QCOMPARE(note->TName->document()->blockCount(), 3);
+        QTextCursor cursor(note->TName->document());
+        cursor.setPosition(at);
+        note->TName->setTextCursor(cursor);
+        QGuiApplication::clipboard()->setText("x\ny");
+        for (const QString &key : keys.split(' ')) {
+            if (key == "Backspace")
+                QTest::keyClick(note->TName, Qt::Key_Backspace);
+            else if (key == "Delete")
+                QTest::keyClick(note->TName, Qt::Key_Delete);
+            else if (key == "Left")
+                QTest::keyClick(note->TName, Qt::Key_Left);
+            else if (key == "Shift+Left")
+                QTest::keyClick(note->TName, Qt::Key_Left, Qt::ShiftModifier);
+            else if (key == "Right")
+                QTest::keyClick(note->TName, Qt::Key_Right);
+            else if (key == "Enter")
+                QTest::keyClick(note->TName, Qt::Key_Return);
+            else if (key == "X")
+                QTest::keyClicks(note->TName, "X");
+            else if (key == "Undo")
+                QTest::keyClick(note->TName, Qt::Key_Z, Qt::ControlModifier);
+            else if (key == "paste")
+                note->mnuNoteEditPaste_Click();
+            else if (key == "all")
+                note->TName->selectAll();
+            else if (key == "copy")
+                note->mnuNoteEditCopy_Click();
+        }
+        QCOMPARE(note->Text(), text);
+        QCOMPARE(blockProblem(note->TName), QString());
+        if (!clipboard.isEmpty())
+            QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
+    }
+
+    // Pasted or typed, a long line is cut as an opened one is; a piece emptied by Backspace goes.
+    void longLineGrowsInPieces()
+    {
+        frmNote *note = newNote();
+        const QString line = letters(300000);
+        QGuiApplication::clipboard()->setText(line);
+        note->mnuNoteEditPaste_Click();
+        QCOMPARE(note->Text(), line);
+        QCOMPARE(blockProblem(note->TName), QString());
+
+        // One letter past a long line is a piece of one letter.
+        note->setText(letters(NoteText::kLongLine));
+        note->TName->moveCursor(QTextCursor::End);
+        QTest::keyClicks(note->TName, "+");
+        QCOMPARE(note->TName->document()->blockCount(), 3);
+        QTest::keyClick(note->TName, Qt::Key_Backspace);
+        QCOMPARE(note->Text(), letters(NoteText::kLongLine));
+        QCOMPARE(blockProblem(note->TName), QString());
+        QCOMPARE(note->TName->document()->blockCount(), 2);
+    }
+
+    // Someone who types a key every half second never pauses for the second the copy waits for;
+    // it is written all the same, never more than 5 s behind, and a crash loses no more.
+    void steadyTypingIsCopied()
+    {
+        frmNote *note = newNote();
+        const QDateTime start = env->clock.time;
+        const QString typed = letters(24); // 12 s
+        for (int i = 0; i < typed.size(); ++i) {
+            env->clock.time = start.addMSecs(500 * i);
+            QTest::keyClicks(note->TName, typed.mid(i, 1));
+            // What was typed 5 s ago or earlier is in the copy.
+            const int due = i - 10 + 1;
+            if (due <= 0)
+                continue;
+            QCOMPARE(copies().size(), 1);
+            const auto copy = recovery::zReadRecovery(TestEnv::readFile(note->zRecoveryFile()));
+            QVERIFY(copy);
+            QVERIFY2(copy->text.size() >= due, qPrintable(QString("%1 s: the copy holds %2 of the %3 keys due")
+                                                                .arg(i / 2.0).arg(copy->text.size()).arg(due)));
+            QVERIFY(typed.startsWith(copy->text));
+        }
+        const QString kept = recovery::zReadRecovery(TestEnv::readFile(note->zRecoveryFile()))->text;
+        env->boxes.answer(MsgAnswer::Ok);
+        restart();
+        QCOMPARE(notes().size(), size_t(1));
+        QCOMPARE(noteAt(0)->Text(), kept);
+        QVERIFY(kept.size() >= typed.size() - 10);
+    }
+
+    // The pause of a second is the rule, cut short where it would end past 5 s after the first
+    // change the copy does not hold.
+    void copyWaitsAtMostFiveSeconds()
+    {
+        frmNote *note = newNote();
+        const QDateTime start = env->clock.time;
+        QTest::keyClicks(note->TName, "a");
+        QCOMPARE(note->TRecovery->interval(), 1000);
+        env->clock.time = start.addMSecs(4500);
+        QTest::keyClicks(note->TName, "b");
+        QVERIFY(note->TRecovery->isActive());
+        QCOMPARE(note->TRecovery->interval(), 500);
+        QVERIFY(copies().isEmpty());
+        // Once written, the next change waits from its own time.
+        note->zKeepRecoveryCopy();
+        env->clock.time = start.addMSecs(9000);
+        QTest::keyClicks(note->TName, "c");
+        QCOMPARE(note->TRecovery->interval(), 1000);
+    }
+
+    // A recovery copy cut short is named at start-up, kept as it is, and named again at the next.
+    void damagedCopyIsNamedAndKept_data()
+    {
+        QTest::addColumn<int>("damaged");
+        QTest::newRow("one copy") << 1;
+        QTest::newRow("two copies") << 2;
+    }
+    void damagedCopyIsNamedAndKept()
+    {
+        QFETCH(int, damaged);
+        QStringList paths;
+        QList<QByteArray> bytes;
+        for (int i = 0; i < damaged; ++i) {
+            frmNote *note = newNote();
+            QTest::keyClicks(note->TName, "Call Bob");
+            note->zKeepRecoveryCopy();
+            paths << note->zRecoveryFile();
+            bytes << TestEnv::readFile(paths.last()).chopped(3);
+            QVERIFY(TestEnv::writeFile(paths.last(), bytes.last()));
+            // Named oldest first.
+            QFile copy(paths.last());
+            QVERIFY(copy.open(QIODevice::ReadWrite));
+            QVERIFY(copy.setFileTime(QDateTime(QDate(2020, 1, 1 + i), QTime(0, 0)), QFileDevice::FileModificationTime));
+        }
+        QStringList named;
+        for (const QString &path : paths)
+            named << QDir::toNativeSeparators(path) + " is cut short or damaged";
+        const QString said = damaged == 1
+                                 ? "1 note could not be brought back: " + named.at(0) + ". The copy is kept where it is."
+                                 : "2 notes could not be brought back: " + named.join("; ") +
+                                       ". The copies are kept where they are.";
+        for (int start = 0; start < 2; ++start) {
+            env->boxes.answer(MsgAnswer::Ok);
+            restart();
+            QCOMPARE(env->boxes.shown().size(), size_t(start + 1));
+            QCOMPARE(env->boxes.shown().back().text, said);
+            QCOMPARE(TestEnv::logged(), QStringList{said});
+            QVERIFY(notes().empty());
+            for (int i = 0; i < damaged; ++i)
+                QCOMPARE(TestEnv::readFile(paths.at(i)), bytes.at(i));
+        }
+    }
+
+    // A recovery folder that cannot be made is said at start-up in a box and in that start's
+    // log, and not again at every pause in typing.
+    void unwritableRecoveryFolderIsSaidOnce()
+    {
+        // Below a plain file nothing can be made, by root either.
+        QVERIFY(TestEnv::writeFile(env->path("plain"), "x"));
+        qputenv("XDG_STATE_HOME", QFile::encodeName(env->path("plain") + "/state"));
+        const QString said = "Copies of unsaved notes cannot be kept, so a crash would lose what was typed since "
+                             "the last save.";
+        const QString problem = QDir::toNativeSeparators(recovery::zRecoveryFolder()) + ": Not a directory";
+        env->boxes.answer(MsgAnswer::Ok);
+        restart();
+        QCOMPARE(env->boxes.shown().size(), size_t(1));
+        QCOMPARE(env->boxes.shown().at(0).text, said + "\r\n\r\n" + problem);
+        QCOMPARE(TestEnv::logged(), QStringList{said + " " + problem});
+
+        frmNote *note = newNote();
+        for (const char *key : {"a", "b", "c"}) {
+            QTest::keyClicks(note->TName, key);
+            note->zKeepRecoveryCopy();
+        }
+        QCOMPARE(env->boxes.shown().size(), size_t(1));
+        const QStringList logged = TestEnv::logged();
+        QCOMPARE(logged.size(), 2);
+        QVERIFY2(logged.at(1).startsWith("Bad call in 'zKeepRecoveryCopy'. Error (75) : "), qPrintable(logged.at(1)));
     }
 
     void fileChangedOnDiskIsNotOverwrittenUnasked()

@@ -192,15 +192,15 @@ private slots:
         QCOMPARE(noteAt(1)->FontSize(), 12.0f);
         QVERIFY(noteAt(1)->FontBold());
         const auto box = env->boxes.shown().at(0);
-        QCOMPARE(box.text, QStringLiteral("2 notes that were not saved when the program last ended have been brought back."));
+        const QString brought = "2 notes that were not saved when the program last ended have been brought back.";
+        // The copy that could not be read stays for a person to look at, and is named.
+        const QString lost = "1 note could not be brought back: " + QDir::toNativeSeparators(broken) +
+                             " is cut short or damaged. The copy is kept where it is.";
+        QCOMPARE(box.text, brought + "\r\n\r\n" + lost);
         QCOMPARE(box.buttons, platform::MsgButtons::OkOnly);
-        QVERIFY(TestEnv::readFile(strLogFile).contains("   " + box.text.toUtf8() + "\r\n"));
+        QCOMPARE(TestEnv::logged(), (QStringList{brought, lost}));
         QCOMPARE(TestEnv::readFile(env->path("shop.sav")), kShopping); // the note file is not touched
-
-        // The copy that could not be read stays for a person to look at, and the log says so.
         QVERIFY(QFile::exists(broken));
-        QVERIFY(TestEnv::readFile(strLogFile).contains(
-            "   The recovery copy " + QDir::toNativeSeparators(broken).toUtf8() + " could not be read; it is left where it is.\r\n"));
 
         // A second crash loses nothing: the notes brought back keep their copies.
         env->boxes.answer(MsgAnswer::Ok);

@@ -212,6 +212,7 @@ void frmTool::Form_Load()
         if (!s.folderProblem.isEmpty())
             modCommon::zMsgBox(s.folderProblem);
     });
+    zIgnoreFailure([] { note::zSayRecoveryProblem(); });
     modCommon::wNoteCount = 0;
     setWindowTitle(QStringLiteral("%1 - %2.%3").arg(v.productName).arg(v.major).arg(v.minor));
     lNoteTop = platform::zWinTop(this) + 1200;

@@ -1,6 +1,7 @@
 #include "note/RecoveryNote.h"
 
 #include "common/Log.h"
+#include "common/Separators.h"
 #include "note/Captions.h"
 #include "note/NewNote.h"
 #include "note/NoteTag.h"
@@ -14,11 +15,18 @@
 #include <QTimer>
 #include <QUuid>
 
+using modCommon::kCrLf;
 using platform::services;
 
 namespace {
 
 const QString kCopyPattern = QStringLiteral("*.copy");
+// How long typing must stop before the copy is written, and the longest a change waits for it.
+constexpr qint64 kPauseMs = 1000;
+constexpr qint64 kLongestWaitMs = 5000;
+// The failure of the last copy that could not be written: a failure that comes again at every
+// pause in typing is logged once.
+QString g_lastCopyFailure;
 
 QString zStateHome()
 {
@@ -43,9 +51,24 @@ QString zRecoveryFolder()
 
 } // namespace recovery
 
+void frmNote::zScheduleRecoveryCopy()
+{
+    const qint64 now = services().clock->elapsedMs();
+    if (!m_unkeptSince)
+        m_unkeptSince = now;
+    const qint64 left = kLongestWaitMs - (now - *m_unkeptSince);
+    // Typing that never stops for a second is copied all the same.
+    if (left <= 0) {
+        zKeepRecoveryCopy();
+        return;
+    }
+    TRecovery->start(int(qMin(kPauseMs, left)));
+}
+
 void frmNote::zKeepRecoveryCopy()
 {
     TRecovery->stop();
+    m_unkeptSince.reset();
     const QString path = zTagWord(TagWord::FilePath);
     recovery::RecoveryRecord record;
     static_cast<notefile::NoteContent &>(record) = zContent();
@@ -64,8 +87,13 @@ void frmNote::zKeepRecoveryCopy()
         if (!QDir().mkpath(folder))
             throw platform::Failure(platform::err::PathFileAccess, folder + QStringLiteral(": cannot be created"));
         platform::zWriteWholeFile(m_recoveryFile, recovery::zWriteRecovery(record));
+        g_lastCopyFailure.clear();
     } catch (const platform::Failure &f) {
-        // The note itself is untouched; a box after every pause in typing would only be in the way.
+        // The note itself is untouched; a box after every pause in typing would only be in the
+        // way. Start-up has said it once when the folder cannot be written.
+        if (f.description() == g_lastCopyFailure)
+            return;
+        g_lastCopyFailure = f.description();
         modCommon::zReportError(f, QStringLiteral("zKeepRecoveryCopy"),
                                 modCommon::ReportBox::None, modCommon::ReportLog::Written);
     }
@@ -74,6 +102,7 @@ void frmNote::zKeepRecoveryCopy()
 void frmNote::zDropRecoveryCopy()
 {
     TRecovery->stop();
+    m_unkeptSince.reset();
     if (m_recoveryFile.isEmpty())
         return;
     QFile::remove(m_recoveryFile);
@@ -95,15 +124,16 @@ void zRecoverNotes(const NextNote &next)
     // Oldest first, as the notes were most likely opened.
     const QFileInfoList copies = folder.entryInfoList({kCopyPattern}, QDir::Files, QDir::Time | QDir::Reversed);
     int wcBrought = 0;
+    QStringList lost; // each copy that could not be read, and why
     for (const QFileInfo &copy : copies) {
         QFile file(copy.filePath());
         std::optional<recovery::RecoveryRecord> read;
         if (file.open(QIODevice::ReadOnly))
             read = recovery::zReadRecovery(file.readAll());
         if (!read) {
-            QString line = QStringLiteral("The recovery copy ") + QDir::toNativeSeparators(copy.filePath()) +
-                           QStringLiteral(" could not be read; it is left where it is.");
-            modCommon::zWriteLog(line);
+            const QString path = QDir::toNativeSeparators(copy.filePath());
+            lost << (file.isOpen() ? path + QStringLiteral(" is cut short or damaged")
+                                   : path + QStringLiteral(" cannot be read (") + file.errorString() + QLatin1Char(')'));
             continue;
         }
         const recovery::RecoveryRecord &r = *read;
@@ -120,15 +150,36 @@ void zRecoverNotes(const NextNote &next)
         });
         ++wcBrought;
     }
-    if (wcBrought == 0)
+    QStringList said;
+    if (wcBrought > 0)
+        said << (wcBrought == 1
+                     ? QStringLiteral("1 note that was not saved when the program last ended has been brought back.")
+                     : QStringLiteral("%1 notes that were not saved when the program last ended have been brought back.")
+                           .arg(wcBrought));
+    // A copy that cannot be read may still hold what a person typed: it stays, and is named.
+    if (!lost.isEmpty())
+        said << (lost.size() == 1 ? QStringLiteral("1 note could not be brought back: ") + lost.first() +
+                                        QStringLiteral(". The copy is kept where it is.")
+                                  : QStringLiteral("%1 notes could not be brought back: ").arg(lost.size()) +
+                                        lost.join(QStringLiteral("; ")) +
+                                        QStringLiteral(". The copies are kept where they are."));
+    if (said.isEmpty())
         return;
-    const QString message =
-        wcBrought == 1 ? QStringLiteral("1 note that was not saved when the program last ended has been brought back.")
-                       : QStringLiteral("%1 notes that were not saved when the program last ended have been brought back.")
-                             .arg(wcBrought);
-    QString logged = message;
+    for (QString line : said)
+        modCommon::zWriteLog(line);
+    modCommon::zMsgBox(said.join(kCrLf + kCrLf));
+}
+
+void zSayRecoveryProblem()
+{
+    const QString problem = platform::zCannotWrite(recovery::zRecoveryFolder());
+    if (problem.isEmpty())
+        return;
+    const QString why = QStringLiteral("Copies of unsaved notes cannot be kept, so a crash would lose what was typed "
+                                       "since the last save.");
+    QString logged = why + QLatin1Char(' ') + problem;
     modCommon::zWriteLog(logged);
-    modCommon::zMsgBox(message);
+    modCommon::zMsgBox(why + kCrLf + kCrLf + problem);
 }
 
 } // namespace note

@@ -15,10 +15,8 @@
 #include <QClipboard>
 #include <QFontMetricsF>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTextDocument>
 #include <QTimer>
 #include <QToolBar>
 
@@ -26,23 +24,6 @@ using modCommon::kSpace;
 using modCommon::zGetWord;
 using modCommon::zRunHandler;
 using platform::services;
-
-namespace {
-// How long typing must stop before the recovery copy is written.
-constexpr int kRecoveryDelayMs = 1000;
-} // namespace
-
-bool NoteText::event(QEvent *e)
-{
-    if (e->type() == QEvent::ShortcutOverride) {
-        auto *key = static_cast<QKeyEvent *>(e);
-        if (reservedKeys.contains(QKeySequence(key->keyCombination()))) {
-            e->ignore();
-            return true;
-        }
-    }
-    return QPlainTextEdit::event(e);
-}
 
 frmNote::frmNote() : CMDlg1(this)
 {
@@ -67,7 +48,6 @@ frmNote::frmNote() : CMDlg1(this)
     TRecovery = new QTimer(this);
     TRecovery->setObjectName(QStringLiteral("TRecovery"));
     TRecovery->setSingleShot(true);
-    TRecovery->setInterval(kRecoveryDelayMs);
     LUMVIK_WIRE(TRecovery, &QTimer::timeout, this, zKeepRecoveryCopy);
 
     zBuildMenus();
@@ -285,13 +265,12 @@ void frmNote::setFontItalic(bool italic)
 
 QString frmNote::Text() const
 {
-    // toPlainText() would turn no-break spaces into plain ones, and the note file would change.
-    return TName->document()->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return TName->zText();
 }
 
 void frmNote::setText(const QString &strText)
 {
-    TName->setPlainText(strText);
+    TName->zSetText(strText);
 }
 
 QString frmNote::zReplaceWord(qint16 wWordIndex, const QString &strNewWord, const QString &strWholeString,
@@ -348,7 +327,7 @@ void frmNote::zUnSaveNote()
     } else {
         setTag(zCleanUpTag(m_tag));
     }
-    TRecovery->start();
+    zScheduleRecoveryCopy();
 }
 
 void frmNote::zSetFileState(notefile::Encoding encoding, const notefile::FileStamp &stamp)
@@ -390,29 +369,22 @@ void frmNote::mnuFileExit_Click()
     close();
 }
 
-namespace {
-QString zSelectedText(const QPlainTextEdit *edit)
-{
-    return edit->textCursor().selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-}
-}
-
 void frmNote::mnuNoteEditCut_Click()
 {
     QClipboard *clipboard = QGuiApplication::clipboard();
     clipboard->clear();
-    clipboard->setText(zSelectedText(TName));
-    TName->textCursor().insertText(QString());
+    clipboard->setText(TName->zSelectedText());
+    TName->zInsertText(QString());
 }
 
 void frmNote::mnuNoteEditCopy_Click()
 {
     QClipboard *clipboard = QGuiApplication::clipboard();
     clipboard->clear();
-    clipboard->setText(zSelectedText(TName));
+    clipboard->setText(TName->zSelectedText());
 }
 
 void frmNote::mnuNoteEditPaste_Click()
 {
-    TName->textCursor().insertText(QGuiApplication::clipboard()->text());
+    TName->zInsertText(QGuiApplication::clipboard()->text());
 }

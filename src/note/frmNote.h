@@ -2,10 +2,10 @@
 
 #include "note/NoteFile.h"
 #include "note/NoteTag.h"
+#include "note/NoteText.h"
 #include "platform/CommonDialog.h"
 
 #include <QMainWindow>
-#include <QPlainTextEdit>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -14,18 +14,6 @@
 class QAction;
 class QTimer;
 class QToolBar;
-
-// The text area of a note. The window's own shortcuts (Ctrl+A is Save As) win over the
-// editing keys the text area would otherwise take for itself.
-class NoteText : public QPlainTextEdit {
-    Q_OBJECT
-public:
-    using QPlainTextEdit::QPlainTextEdit;
-    QList<QKeySequence> reservedKeys;
-
-protected:
-    bool event(QEvent *e) override;
-};
 
 // One note: a window with a toolbar, a text area and the note tag
 // "name" "title" "file path" "saved mark" "date marker".
@@ -139,9 +127,11 @@ public:
     static notefile::FileStamp zFileStampOf(const QString &strFile);
 
     // The recovery copy (RecoveryNote.cpp). A change starts TRecovery; when typing has stopped
-    // for its interval, zKeepRecoveryCopy writes the copy of a note with changes that are not in
-    // its file, or removes the copy of one that has none.
+    // for a second, and at the latest 5 s after the first change the copy does not hold,
+    // zKeepRecoveryCopy writes the copy of a note with changes that are not in its file, or
+    // removes the copy of one that has none. The 5 s are read from the services' clock.
     QTimer *TRecovery;
+    void zScheduleRecoveryCopy();
     void zKeepRecoveryCopy();
     // Removes the note's copy: after a save, and when the note closes.
     void zDropRecoveryCopy();
@@ -183,4 +173,5 @@ private:
     notefile::Encoding m_encoding = notefile::Encoding::TodaysRule;
     notefile::FileStamp m_stamp;
     QString m_recoveryFile;
+    std::optional<qint64> m_unkeptSince; // the clock's elapsedMs at the first change not in the copy
 };

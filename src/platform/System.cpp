@@ -7,7 +7,20 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
+#include <chrono>
+#include <vector>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace platform {
+
+qint64 SystemClock::elapsedMs() const
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 void SystemBeeper::beep()
 {
@@ -57,6 +70,32 @@ ProgramFolder zChooseProgramFolder(const QString &strOwn, const QString &strData
                 own + QStringLiteral(": ") +
                 (system ? QStringLiteral("a system folder, where nothing is written") : zWriteProblem(strOwn)) +
                 QStringLiteral("\r\n") + data + QStringLiteral(": ") + zWriteProblem(strData)};
+}
+
+QString zCannotWrite(const QString &strFolder)
+{
+    const QString folder = QDir::cleanPath(QDir::fromNativeSeparators(strFolder));
+    const QByteArray path = QFile::encodeName(folder);
+    std::vector<QByteArray> made;
+    QString reason;
+    // Each folder on the way in turn, so that the reason is the system's for the one that failed.
+    for (qsizetype at = path.indexOf('/', 1); reason.isEmpty(); at = path.indexOf('/', at + 1)) {
+        const QByteArray step = at < 0 ? path : path.left(at);
+        if (::mkdir(step.constData(), 0700) == 0)
+            made.push_back(step);
+        else if (errno != EEXIST)
+            reason = QString::fromLocal8Bit(std::strerror(errno));
+        if (at < 0)
+            break;
+    }
+    if (reason.isEmpty()) {
+        QTemporaryFile probe(folder + QStringLiteral("/.lumvik-XXXXXX"));
+        if (!probe.open())
+            reason = probe.errorString();
+    }
+    for (auto m = made.rbegin(); m != made.rend(); ++m)
+        ::rmdir(m->constData());
+    return reason.isEmpty() ? QString() : QDir::toNativeSeparators(folder) + QStringLiteral(": ") + reason;
 }
 
 ProgramFolder zFindProgramFolder()

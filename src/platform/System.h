@@ -18,6 +18,9 @@ public:
     // clock is set or the machine wakes from suspend (either may have moved the date), so a wake
     // looks at the clock. A later call replaces the wake that waits; an empty wake cancels it.
     virtual void zWakeAt(const QDateTime &when, std::function<void()> wake) = 0;
+    // Milliseconds from some fixed moment, for how long something has waited: the system's go
+    // only forward, whatever is done to the time of day. A clock of a test gives its own time.
+    virtual qint64 elapsedMs() const { return now().toMSecsSinceEpoch(); }
 };
 
 class SystemClock : public Clock {
@@ -25,6 +28,7 @@ public:
     SystemClock();
     ~SystemClock() override;
     QDateTime now() const override { return QDateTime::currentDateTime(); }
+    qint64 elapsedMs() const override;
     void zWakeAt(const QDateTime &when, std::function<void()> wake) override;
 
 private:
@@ -73,6 +77,11 @@ ProgramFolder zChooseProgramFolder(const QString &strOwn, const QString &strData
 // The folder that holds the program file, or the per-user data folder when that one is a
 // system folder or cannot be written.
 ProgramFolder zFindProgramFolder();
+
+// Empty when a file can be made in the folder, else the folder, ": " and the system's reason.
+// A missing folder is made for the trial (private to the user) and goes again with the file,
+// as does every folder above it that was made for it.
+QString zCannotWrite(const QString &strFolder);
 
 // A short name for a program folder, the same for every path that leads to it (a link, a
 // trailing separator): what keeps the things of one program folder apart from another's.

@@ -14,14 +14,14 @@ PID=
 ON_EXIT='kill "$PID" 2>/dev/null || true'
 install_begin
 cmake --install "$BUILD" --prefix "$WORK/root" >/dev/null
-mkdir -p "$WORK/home" "$WORK/config" "$WORK/runtime" "$WORK/data"
+mkdir -p "$WORK/home" "$WORK/config" "$WORK/runtime" "$WORK/data" "$WORK/state"
 chmod 700 "$WORK/runtime"
 chmod -R a-w "$WORK/root"
 # Root may write anywhere; a plain user stands in for the person the install is for.
 AS_USER=()
 if [ "$(id -u)" = 0 ]; then
   chmod 755 "$WORK"
-  chown -R nobody "$WORK/home" "$WORK/config" "$WORK/runtime" "$WORK/data"
+  chown -R nobody "$WORK/home" "$WORK/config" "$WORK/runtime" "$WORK/data" "$WORK/state"
   AS_USER=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
 fi
 export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/config" XDG_RUNTIME_DIR="$WORK/runtime" XDG_DATA_HOME="$WORK/data" XDG_STATE_HOME="$WORK/state"

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QKeySequence>
+#include <QList>
+#include <QPlainTextEdit>
+#include <QString>
+#include <functional>
+
+class QTextBlock;
+class QTextCursor;
+
+// The text area of a note. The window's own shortcuts (Ctrl+A is Save As) win over the
+// editing keys the text area would otherwise take for itself.
+//
+// A block of text is laid out whole at every change in it, and a line of a million characters
+// took more than a minute to open and as long for each key. So a line longer than kLongLine is
+// held as blocks of at most about kPiece characters; the blocks after a line's first are marked
+// as going on with it, and the text reads back as the one line. Shorter lines, every ordinary
+// note's, are one block each and wrap at words as always.
+class NoteText : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+    QList<QKeySequence> reservedKeys;
+
+    static constexpr int kLongLine = 8192;
+    static constexpr int kPiece = 4096;
+
+    // The text with its line breaks as "\n", no-break spaces kept.
+    QString zText() const;
+    // Replaces the text, as setPlainText does.
+    void zSetText(const QString &strText);
+    // The selected text, read as zText reads the whole.
+    QString zSelectedText() const;
+    // Puts the text in place of the selection, as a paste does; the cursor ends after it.
+    void zInsertText(const QString &strText);
+    // Whether the block goes on with the line of the block before it.
+    static bool zContinuesLine(const QTextBlock &block);
+
+protected:
+    bool event(QEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    QMimeData *createMimeDataFromSelection() const override;
+    void insertFromMimeData(const QMimeData *source) override;
+
+private:
+    QString zTextBetween(int from, int to) const;
+    // Cuts the blocks from the one at position from to the one at to that are longer than
+    // kLongLine into pieces, within the edit block the cursor has open.
+    void zSplitLongBlocks(int from, int to);
+    // A piece left empty by a change goes: it would show as an empty line.
+    static void zDropEmptyPiece(QTextCursor &cursor);
+    // After a key: the block it left too long is cut, a piece it left empty goes.
+    void zTidyAfterKey();
+};
