@@ -244,6 +244,7 @@ bool frmTool::Form_Unload()
 
 void frmTool::closeEvent(QCloseEvent *event)
 {
+    const platform::BoxOwner boxes(this);
     bool closes = true;
     zRunHandler("Form_Unload", [&] { closes = Form_Unload(); });
     if (!closes) {
@@ -258,6 +259,7 @@ void frmTool::closeEvent(QCloseEvent *event)
 void frmTool::mousePressEvent(QMouseEvent *event)
 {
     event->accept();
+    const platform::BoxOwner boxes(this);
     if (event->button() == Qt::RightButton)
         zRunHandler("Form_MouseDown", [this] { zShowList(); });
 }
