@@ -35,7 +35,7 @@ BUILD=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libxcb1-dev)
 PACKAGE=(dpkg-dev file)
 # The end-to-end tests (an X server, its cookie tool, xdotool), the print tests (pdftotext) and
 # the install and package tests (the validators and the packaging tools).
-TEST=(xvfb xauth xdotool poppler-utils desktop-file-utils appstream "${PACKAGE[@]}")
+TEST=(xvfb xauth xdotool openbox x11-utils poppler-utils desktop-file-utils appstream "${PACKAGE[@]}")
 # clang, its sanitizer and fuzzer run-time (libclang-rt, only recommended by clang) and llvm's
 # symbolizer.
 SANITIZE=(clang libclang-rt-14-dev llvm)
