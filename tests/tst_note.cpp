@@ -699,6 +699,41 @@ private slots:
         QCOMPARE(note->windowTitle(), changed ? QString("1 Shop - SHOP.SAV") : QString("1 Shop - SHOP.SAV - Saved"));
     }
 
+    // Cancel in the title or date box keeps the note as it was; only OK with an empty answer
+    // clears the title (and leaves the marker, which cannot be cleared).
+    void cancelIsNoAnswer_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("cancel");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("tag");
+        const QString saved = "\"Note1\" \"Shop\" \"/n/SHOP.SAV\" \"Saved\" \"1/1/96\"";
+        QTest::newRow("title, Cancel: title kept, still saved") << "mnuCusTitle" << true << "1 Shop - SHOP.SAV - Saved" << saved;
+        QTest::newRow("title, empty OK: title cleared")
+            << "mnuCusTitle" << false << "1 SHOP.SAV" << "\"Note1\" \"\" \"/n/SHOP.SAV\" \"\" \"1/1/96\"";
+        QTest::newRow("date, Cancel: marker kept, still saved") << "mnuCusDate" << true << "1 Shop - SHOP.SAV - Saved" << saved;
+        QTest::newRow("date, empty OK: marker kept, still saved") << "mnuCusDate" << false << "1 Shop - SHOP.SAV - Saved" << saved;
+    }
+    void cancelIsNoAnswer()
+    {
+        QFETCH(QString, entry);
+        QFETCH(bool, cancel);
+        QFETCH(QString, caption);
+        QFETCH(QString, tag);
+        frmNote *note = newNote();
+        note->setTag("\"Note1\" \"Shop\" \"/n/SHOP.SAV\" \"Saved\" \"1/1/96\"");
+        note->setWindowTitle("1 Shop - SHOP.SAV - Saved");
+        if (cancel)
+            env->boxes.answerCancel();
+        else
+            env->boxes.answerInput(QString());
+        note->findChild<QAction *>(entry)->trigger();
+        QCOMPARE(env->boxes.shown().size(), size_t(1)); // no message after the box
+        QCOMPARE(env->boxes.shown()[0].owner, note);
+        QCOMPARE(note->windowTitle(), caption);
+        QCOMPARE(note->Tag(), tag);
+    }
+
     // What the two commands set lands in the file's header and date lines, byte for byte.
     void titleAndMarkerInTheSavedFile()
     {

@@ -250,8 +250,10 @@ private slots:
             const auto &box = env->boxes.shown().at(0);
             QCOMPARE(box.text, QStringLiteral("Note 2 is not saved, save before exit?"));
             QCOMPARE(box.title, QStringLiteral("Save?"));
-            QCOMPARE(box.buttons, MsgButtons::YesNo);
+            // No drops the text: Escape is no answer to it.
+            QCOMPARE(box.buttons, MsgButtons::YesNoWithoutEscape);
             QCOMPARE(box.icon, MsgIcon::Question);
+            QCOMPARE(box.owner, note);
         }
         QCOMPARE(QFile::exists(file), answer == int(MsgAnswer::Yes));
         QCOMPARE(int(wNoteCount), countAfter);
@@ -262,17 +264,46 @@ private slots:
     {
         frmNote *first = changedNoteWithFile(env->path("one.sav"));
         frmNote *second = changedNoteWithFile(env->path("two.sav"));
-        Q_UNUSED(first);
-        Q_UNUSED(second);
         env->boxes.answer(MsgAnswer::No);
         env->boxes.answer(MsgAnswer::Yes);
         const QString top = QString::number(platform::zWinTop(tool));
         QVERIFY(tool->close());
         QCOMPARE(env->boxes.shown().at(0).text, QStringLiteral("Note 2 is not saved, save before exit?"));
         QCOMPARE(env->boxes.shown().at(1).text, QStringLiteral("Note 1 is not saved, save before exit?"));
+        // Each question stands over the note it asks about, not over the toolbar window.
+        QCOMPARE(env->boxes.shown().at(0).owner, second);
+        QCOMPARE(env->boxes.shown().at(1).owner, first);
         QVERIFY(QFile::exists(env->path("one.sav")));
         QVERIFY(!QFile::exists(env->path("two.sav")));
         QCOMPARE(env->settings.read("Dabbit", "Boot", "Top"), top);
+    }
+
+    // A note's save dialog and questions stand over the note even when a toolbar window's
+    // command runs them; the toolbar window's own dialogs and boxes stand over it.
+    void boxesStandOverTheirWindow()
+    {
+        frmNote *first = changedNoteWithFile(env->path("one.sav"));
+        frmNote *second = changedNoteWithFile(env->path("two.sav"));
+        QVERIFY(TestEnv::writeFile(env->path("two.sav"), "old"));
+        env->dialogs.answerFile(env->path("two.sav"));
+        env->boxes.answer(MsgAnswer::No); // overwrite?
+        env->dialogs.answerCancel();
+        tool->zMenuEntry("mnuPopSaveConfirm")->trigger();
+        env->dialogs.answerCancel();
+        tool->zMenuEntry("mnuPopDel")->trigger();
+        env->boxes.answerCancel();
+        tool->zMenuEntry("mnuOpenPopDate")->trigger();
+        const auto &dialogs = env->dialogs.shown();
+        const auto &boxes = env->boxes.shown();
+        QCOMPARE(dialogs.size(), size_t(3));
+        QCOMPARE(dialogs[0].owner, second);
+        QCOMPARE(dialogs[1].owner, first);
+        QCOMPARE(dialogs[2].owner, tool.data());
+        QCOMPARE(boxes.size(), size_t(2));
+        QCOMPARE(boxes[0].title, QStringLiteral("Overwrite?"));
+        QCOMPARE(boxes[0].owner, second);
+        QCOMPARE(boxes[1].title, QStringLiteral("Date"));
+        QCOMPARE(boxes[1].owner, tool.data());
     }
 
     void openNoteFile()

@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
 
@@ -175,6 +177,81 @@ private slots:
         QCOMPARE(QFileInfo(path).fileName(), chosen);
         QCOMPARE(int(dialog.FilterIndex()), indexAfter);
         QVERIFY(QDir(env->programFolder()).isEmpty()); // the dialog writes nothing
+    }
+
+    // The real boxes, answered by a queued action as a person would: which key or button gives
+    // which answer, and the box stands over the window it was opened for.
+    void qtBoxes_data()
+    {
+        QTest::addColumn<int>("buttons"); // -1: the input box
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("staysOpen"); // then Yes ends it
+        QTest::addColumn<QString>("answer");
+        const int yesNo = int(platform::MsgButtons::YesNo);
+        const int noEscape = int(platform::MsgButtons::YesNoWithoutEscape);
+        QTest::newRow("Yes/No: Escape is No") << yesNo << "Escape" << false << "No";
+        QTest::newRow("Yes/No: the close box is No") << yesNo << "close box" << false << "No";
+        QTest::newRow("no Escape answer: Escape leaves it open") << noEscape << "Escape" << true << "Yes";
+        QTest::newRow("no Escape answer: the close box leaves it open") << noEscape << "close box" << true << "Yes";
+        QTest::newRow("no Escape answer: No") << noEscape << "&No" << false << "No";
+        QTest::newRow("no Escape answer: Yes") << noEscape << "&Yes" << false << "Yes";
+        QTest::newRow("input: OK with the field emptied is an empty answer") << -1 << "OK emptied" << false << "''";
+        QTest::newRow("input: Cancel is none") << -1 << "Cancel" << false << "none";
+        QTest::newRow("input: Escape is none") << -1 << "Escape" << false << "none";
+    }
+    void qtBoxes()
+    {
+        QFETCH(int, buttons);
+        QFETCH(QString, action);
+        QFETCH(bool, staysOpen);
+        QFETCH(QString, answer);
+        QWidget owner;
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        QWidget *parent = nullptr;
+        QWindow *transientFor = nullptr;
+        bool openAfter = false;
+        QTimer::singleShot(0, this, [&] {
+            auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            parent = box->parentWidget();
+            transientFor = box->windowHandle() ? box->windowHandle()->transientParent() : nullptr;
+            const auto press = [box](const QString &text) {
+                for (auto *b : box->findChildren<QPushButton *>())
+                    if (b->text() == text)
+                        b->click();
+            };
+            if (action == "Escape")
+                QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Escape);
+            else if (action == "close box")
+                box->close();
+            else if (action == "OK emptied") {
+                box->findChild<QLineEdit *>()->clear();
+                press("OK");
+            } else
+                press(action);
+            openAfter = box->isVisible();
+            if (openAfter)
+                press("&Yes");
+        });
+        platform::QtMessageBoxes boxes;
+        QString got;
+        if (buttons < 0) {
+            const std::optional<QString> text = boxes.inputBox("Title?", "New Title", "Old", &owner);
+            got = text ? "'" + *text + "'" : QStringLiteral("none");
+        } else {
+            const platform::MsgAnswer a = boxes.msgBox("Note 1 is not saved, save before exit?",
+                                                       platform::MsgButtons(buttons), platform::MsgIcon::Question,
+                                                       "Save?", &owner);
+            got = a == platform::MsgAnswer::Yes ? "Yes" : a == platform::MsgAnswer::No ? "No" : "Ok";
+        }
+        QCOMPARE(parent, &owner);
+        QCOMPARE(transientFor, owner.windowHandle());
+        QCOMPARE(openAfter, staysOpen);
+        QCOMPARE(got, answer);
+        // The keyboard is the owner's again.
+        QTRY_COMPARE(QApplication::activeWindow(), &owner);
     }
 
     void settingsWriteFailureIsThrown()

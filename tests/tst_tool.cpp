@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QMenu>
 #include <QScreen>
+#include <QToolButton>
+#include <algorithm>
 #include <QtTest>
 
 using namespace modCommon;
@@ -327,6 +329,142 @@ private slots:
         const QByteArray log = TestEnv::readFile(strLogFile);
         QCOMPARE(log.count("Bad call in 'zWriteSetting'. Error (75) : The settings could not be written to "), 2);
         QVERIFY(env->boxes.shown().empty());
+    }
+
+    // Tab and Shift+Tab go along the pictures in their order on the toolbar, New Note first,
+    // passing over hidden ones; the picture that has the keyboard is drawn so.
+    void picturesTakeTheKeyboardInTheirOrder_data()
+    {
+        QTest::addColumn<bool>("optional");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("three pictures") << false << QStringList{"PicNew", "PicExtras", "PicExit"};
+        QTest::newRow("all five") << true << QStringList{"PicNew", "PicExtras", "PicCustom", "PicOpen", "PicExit"};
+    }
+    void picturesTakeTheKeyboardInTheirOrder()
+    {
+        QFETCH(bool, optional);
+        QFETCH(QStringList, order);
+        QPointer<frmTool> tool = new frmTool;
+        if (optional) {
+            tool->zAddToolIcon("Custom", 1);
+            tool->zAddToolIcon("Open", 2);
+        }
+        tool->show();
+        QVERIFY(QTest::qWaitForWindowActive(tool));
+        const auto focused = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };
+        QCOMPARE(focused(), order.first());
+        const QImage before = tool->PicExtras->grab().toImage();
+        QStringList forward{focused()};
+        for (int i = 0; i < order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            forward << focused();
+            if (focused() == "PicExtras")
+                QVERIFY2(tool->PicExtras->grab().toImage() != before, "the focused picture looks as it did without");
+        }
+        QCOMPARE(forward, order + QStringList{order.first()}); // round again
+        QStringList backward{focused()};
+        for (int i = 0; i < order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            backward << focused();
+        }
+        std::reverse(order.begin(), order.end());
+        QCOMPARE(backward, QStringList{order.last()} + order);
+    }
+
+    // Space and Return (and the keypad's Enter) click the picture that has the keyboard.
+    void keysClickThePicture_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+        QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    }
+    void keysClickThePicture()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QPointer<frmTool> tool = new frmTool;
+        tool->show();
+        QVERIFY(QTest::qWaitForWindowActive(tool));
+        QTest::keyClick(tool->PicNew, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(notes().size(), size_t(1));
+        // The new note has the keyboard in its text area.
+        QTRY_COMPARE(QApplication::activeWindow(), noteAt(0));
+        QTRY_COMPARE(QApplication::focusWidget(), noteAt(0)->TName);
+    }
+
+    // The Menu key (a context menu asked for by the keyboard) and Shift+F10 pop up the menu of
+    // the picture that has the keyboard below it; pictures without a menu of their own pop up
+    // Extras. A click by the keyboard pops its menu up there too, the mouse being elsewhere.
+    void menuKeysPopUpBelowThePicture_data()
+    {
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("menu");
+        QTest::newRow("Extras, Shift+F10") << "PicExtras" << "Shift+F10" << "mnuPop";
+        QTest::newRow("Extras, Menu key") << "PicExtras" << "Menu" << "mnuPop";
+        QTest::newRow("Extras, Space") << "PicExtras" << "Space" << "mnuPop";
+        QTest::newRow("New Note: Extras") << "PicNew" << "Menu" << "mnuPop";
+        QTest::newRow("Exit: Extras") << "PicExit" << "Shift+F10" << "mnuPop";
+        QTest::newRow("Custom") << "PicCustom" << "Shift+F10" << "mnuCusPop";
+        QTest::newRow("Open") << "PicOpen" << "Menu" << "mnuOpenPop";
+        QTest::newRow("Open, Return") << "PicOpen" << "Return" << "mnuOpenPop";
+    }
+    void menuKeysPopUpBelowThePicture()
+    {
+        QFETCH(QString, picture);
+        QFETCH(QString, key);
+        QFETCH(QString, menu);
+        QPointer<frmTool> tool = new frmTool;
+        tool->zAddToolIcon("Custom", 1);
+        tool->zAddToolIcon("Open", 2);
+        tool->show();
+        QVERIFY(QTest::qWaitForWindowActive(tool));
+        auto *pic = tool->findChild<QToolButton *>(picture);
+        pic->setFocus(Qt::TabFocusReason);
+        if (key == "Menu") {
+            const QPoint middle(pic->width() / 2, pic->height() / 2);
+            QContextMenuEvent asked(QContextMenuEvent::Keyboard, middle, pic->mapToGlobal(middle));
+            QApplication::sendEvent(pic, &asked);
+        } else if (key == "Shift+F10") {
+            QTest::keyClick(pic, Qt::Key_F10, Qt::ShiftModifier);
+        } else {
+            QTest::keyClick(pic, key == "Space" ? Qt::Key_Space : Qt::Key_Return);
+        }
+        auto *popup = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(popup);
+        QCOMPARE(popup->objectName(), menu);
+        QCOMPARE(popup->pos(), pic->mapToGlobal(QPoint(0, pic->height())));
+        popup->close();
+    }
+
+    // A click with the mouse pops the menu up at the pointer.
+    void mouseClickPopsUpAtThePointer()
+    {
+        QPointer<frmTool> tool = new frmTool;
+        tool->show();
+        QVERIFY(QTest::qWaitForWindowActive(tool));
+        const QPoint at(30, 20);
+        QTest::mouseMove(tool->PicExtras, at);
+        QTRY_VERIFY(tool->PicExtras->underMouse());
+        QTest::mouseClick(tool->PicExtras, Qt::LeftButton, {}, at);
+        auto *popup = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(popup);
+        QCOMPARE(popup->objectName(), QStringLiteral("mnuPop"));
+        QCOMPARE(popup->pos(), tool->PicExtras->mapToGlobal(at));
+        popup->close();
+    }
+
+    // A right press is the mouse's: its own action, and no menu of the keyboard's.
+    void rightPressIsNoMenuKey()
+    {
+        QPointer<frmTool> tool = new frmTool;
+        tool->show();
+        QVERIFY(QTest::qWaitForWindowActive(tool));
+        QContextMenuEvent byMouse(QContextMenuEvent::Mouse, QPoint(4, 4), tool->PicExtras->mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(tool->PicExtras, &byMouse);
+        QVERIFY(!QApplication::activePopupWidget());
     }
 
     void menus_data()

@@ -1,5 +1,6 @@
 #include "app/frmTool.h"
 
+#include "app/PictureKeys.h"
 #include "app/RightPress.h"
 #include "collection/AllNotes.h"
 #include "collection/DayTurn.h"
@@ -89,7 +90,6 @@ void frmTool::zBuildPictures()
     for (const Picture &p : pictures) {
         p.box = new QToolButton(FrameTool);
         p.box->setAutoRaise(true);
-        p.box->setFocusPolicy(Qt::NoFocus);
         p.box->setIconSize(QSize(32, 32));
         p.box->setObjectName(QString::fromLatin1(p.name));
         p.box->setProperty("Tag", QString::fromLatin1(p.tag));
@@ -104,7 +104,16 @@ void frmTool::zBuildPictures()
         zWire(p.box, &QToolButton::clicked, this, QByteArray(p.name) + "_Click", [this, click] { (this->*click)(); });
         if (const Handler press = p.rightPress)
             zWire(right, &RightPress::pressed, this, QByteArray(p.name) + "_MouseDown", [this, press] { (this->*press)(); });
+        QToolButton *picture = p.box;
+        zWire(new PictureKeys(picture), &PictureKeys::menuKey, this, QByteArray(p.name) + "_MenuKey",
+              [this, picture] { zPopUpBelow(zMenuOf(picture), picture); });
     }
+    // Tab goes along the pictures in their order on the toolbar; hidden ones are passed over.
+    setTabOrder(PicNew, PicExtras);
+    setTabOrder(PicExtras, PicCustom);
+    setTabOrder(PicCustom, PicOpen);
+    setTabOrder(PicOpen, PicExit);
+    PicNew->setFocus();
 }
 
 void frmTool::zBuildMenus()
@@ -252,6 +261,7 @@ bool frmTool::Form_Unload()
 
 void frmTool::closeEvent(QCloseEvent *event)
 {
+    const platform::BoxOwner boxes(this);
     bool closes = true;
     zRunHandler("Form_Unload", [&] { closes = Form_Unload(); });
     if (!closes) {
@@ -266,13 +276,33 @@ void frmTool::closeEvent(QCloseEvent *event)
 void frmTool::mousePressEvent(QMouseEvent *event)
 {
     event->accept();
+    const platform::BoxOwner boxes(this);
     if (event->button() == Qt::RightButton)
         zRunHandler("Form_MouseDown", [this] { zShowList(); });
 }
 
-void frmTool::zPopUp(QMenu *menu)
+void frmTool::zPopUp(QMenu *menu, QWidget *picture)
 {
-    menu->popup(QCursor::pos());
+    // A click with the mouse pops the menu up at the pointer; one with the keyboard, while the
+    // pointer is elsewhere, below the picture.
+    if (picture->underMouse())
+        menu->popup(QCursor::pos());
+    else
+        zPopUpBelow(menu, picture);
+}
+
+void frmTool::zPopUpBelow(QMenu *menu, QWidget *picture)
+{
+    menu->popup(picture->mapToGlobal(QPoint(0, picture->height())));
+}
+
+QMenu *frmTool::zMenuOf(const QWidget *picture) const
+{
+    if (picture == PicCustom)
+        return mnuCusPop;
+    if (picture == PicOpen)
+        return mnuOpenPop;
+    return mnuPop;
 }
 
 note::NextNote frmTool::zNextNote()
@@ -291,9 +321,9 @@ void frmTool::zShowList() { collection::zShowList(this); }
 void frmTool::zShowHistory() { collection::zShowHistory(this, zNextNote()); }
 
 void frmTool::PicNew_Click() { note::zNewNote(zNextNote()); }
-void frmTool::PicExtras_Click() { zPopUp(mnuPop); }
-void frmTool::PicCustom_Click() { zPopUp(mnuCusPop); }
-void frmTool::PicOpen_Click() { zPopUp(mnuOpenPop); }
+void frmTool::PicExtras_Click() { zPopUp(mnuPop, PicExtras); }
+void frmTool::PicCustom_Click() { zPopUp(mnuCusPop, PicCustom); }
+void frmTool::PicOpen_Click() { zPopUp(mnuOpenPop, PicOpen); }
 void frmTool::PicExit_Click() { close(); }
 void frmTool::mnuPopOpen_Click() { collection::zOpenNote(CMDlg1, zNextNote()); }
 void frmTool::mnuPopOpenAll_Click() { collection::zOpenAllNotes(zNextNote()); }

@@ -22,6 +22,8 @@ public:
 
     // The frame between the pictures, and the pictures: a click runs the picture's Click handler;
     // a press of the right button on the frame, PicExit or the window runs its MouseDown handler.
+    // The pictures take the keyboard by Tab, New Note first; Space and Return click the one that
+    // has it, the Menu key and Shift+F10 pop up its menu.
     QFrame *FrameTool;
     QToolButton *PicNew;
     QToolButton *PicExtras;
@@ -114,7 +116,13 @@ private:
     void PicExit_MouseDown();
     // The toolbar window's place in the settings store: read by zGetSets, written at shutdown.
     void zSaveBootPlace();
-    void zPopUp(QMenu *menu);
+    // The menu of a picture's click: at the mouse pointer, or below the picture for a click by
+    // the keyboard.
+    void zPopUp(QMenu *menu, QWidget *picture);
+    // The Menu key and Shift+F10 on a picture: its menu below it.
+    void zPopUpBelow(QMenu *menu, QWidget *picture);
+    // The menu a picture pops up: its own, or Extras for the pictures that have none.
+    QMenu *zMenuOf(const QWidget *picture) const;
     // Puts the optional pictures the flags ask for on the toolbar: start-up and customization.
     void zAddOptionalIcons();
     // Shows the About window, modally.

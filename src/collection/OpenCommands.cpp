@@ -68,9 +68,11 @@ void zOpenAllNotes(const note::NextNote &next)
 void zOpenDateSpecificNotes(const note::NextNote &next)
 {
     try {
-        const QString answer =
+        const std::optional<QString> answer =
             zInputBox(dateentry::zDatePrompt(QStringLiteral("Please enter a date for the notes.")), QStringLiteral("Date"));
-        const QString date = dateentry::zTakeDate(answer);
+        if (!answer)
+            return;
+        const QString date = dateentry::zTakeDate(*answer);
         if (!date.isNull())
             zOpenDateNotes(date, 0, next);
     } catch (const Failure &f) {

@@ -2,9 +2,11 @@
 
 #include "common/Log.h"
 #include "platform/Failure.h"
+#include "platform/MessageBoxes.h"
 
 #include <QByteArray>
 #include <QObject>
+#include <QWidget>
 #include <exception>
 #include <type_traits>
 #include <utility>
@@ -29,12 +31,15 @@ void zRunHandler(const char *strProcName, F &&handler)
 
 // Wires a handler to a signal: every time the signal fires, handler runs under zRunHandler
 // with strProcName as the name its failures are reported under; a handler that takes the
-// signal's arguments gets them. The connection ends with context.
+// signal's arguments gets them. The connection ends with context. A context that is a widget
+// owns the boxes the handler opens, its reports included: they belong to its window.
 template<class Sender, class Signal, class F>
-void zWire(Sender *sender, Signal signal, const QObject *context, QByteArray strProcName, F handler)
+void zWire(Sender *sender, Signal signal, QObject *context, QByteArray strProcName, F handler)
 {
+    QWidget *owner = qobject_cast<QWidget *>(context);
     QObject::connect(sender, signal, context,
-                     [name = std::move(strProcName), handler = std::move(handler)](const auto &...args) {
+                     [name = std::move(strProcName), handler = std::move(handler), owner](const auto &...args) {
+                         const platform::BoxOwner boxes(owner);
                          if constexpr (std::is_invocable_v<const F &, decltype(args)...>)
                              zRunHandler(name.constData(), [&] { handler(args...); });
                          else

@@ -55,12 +55,12 @@ void zReportError(const platform::Failure &failure, const QString &strProcName, 
 platform::MsgAnswer zMsgBox(const QString &text, platform::MsgButtons buttons, platform::MsgIcon icon,
                             const QString &title)
 {
-    return platform::services().boxes->msgBox(text, buttons, icon, title);
+    return platform::services().boxes->msgBox(text, buttons, icon, title, platform::BoxOwner::current());
 }
 
-QString zInputBox(const QString &prompt, const QString &title, const QString &initial)
+std::optional<QString> zInputBox(const QString &prompt, const QString &title, const QString &initial)
 {
-    return platform::services().boxes->inputBox(prompt, title, initial);
+    return platform::services().boxes->inputBox(prompt, title, initial, platform::BoxOwner::current());
 }
 
 } // namespace modCommon

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QtGlobal>
+#include <optional>
 
 namespace modCommon {
 
@@ -31,9 +32,10 @@ enum class ReportLog : qint16 { None = 0, Written = -1 };
 // is Written. Any other value does nothing.
 void zReportError(const platform::Failure &failure, const QString &strProcName, ReportBox wDoMsgBox, ReportLog wDoLog);
 
-// Message and input boxes; an empty title means the application title.
+// Message and input boxes over the window whose command runs (platform::BoxOwner); an empty
+// title means the application title. The input box gives none for Cancel.
 platform::MsgAnswer zMsgBox(const QString &text, platform::MsgButtons buttons = platform::MsgButtons::OkOnly,
                             platform::MsgIcon icon = platform::MsgIcon::None, const QString &title = {});
-QString zInputBox(const QString &prompt, const QString &title = {}, const QString &initial = {});
+std::optional<QString> zInputBox(const QString &prompt, const QString &title = {}, const QString &initial = {});
 
 } // namespace modCommon

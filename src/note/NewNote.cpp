@@ -24,7 +24,12 @@ void zShowNextNote(const NextNote &next, const std::function<void(frmNote &, con
     platform::zSetWinLeft(note, next.lNoteLeft);
     setUp(*note, QString::number(next.wNoteCount));
     platform::zSkipTaskbar(note);
+    // The text area has the keyboard, and the new window is the active one: a window manager
+    // does not activate by itself a window kept out of the task bar. Of several notes opened by
+    // one command the last one is left active.
+    note->TName->setFocus();
     note->show();
+    note->activateWindow();
 }
 
 void zNewNote(const NextNote &next)

@@ -21,8 +21,8 @@ struct NextNote {
 
 // One more note window, for New Note and for opening a file: the next-note place steps 100 twips
 // down and right and the note count rises by one to n; the window is created at that place, set
-// up by setUp with n in decimal, kept out of the task bar and shown. A set-up that fails leaves
-// the window loaded and not shown.
+// up by setUp with n in decimal, kept out of the task bar, shown and activated with the keyboard
+// in its text area. A set-up that fails leaves the window loaded and not shown.
 void zShowNextNote(const NextNote &next, const std::function<void(frmNote &, const QString &strNumber)> &setUp);
 
 // New Note: an empty note with the default note font.

@@ -120,9 +120,12 @@ notefile::FileStamp frmNote::zFileStampOf(const QString &strFile)
     return {info.size(), info.lastModified().toMSecsSinceEpoch()};
 }
 
-// A path is used exactly as it was chosen: "trail " and "trail" are two files.
+// A path is used exactly as it was chosen: "trail " and "trail" are two files. The save
+// commands are called by name from the toolbar window's commands too; their dialog and
+// questions are the note's all the same.
 bool frmNote::mnuFileSave_Click()
 {
+    const platform::BoxOwner boxes(this);
     const QString path = zTagWord(TagWord::FilePath);
     if (!path.isEmpty())
         return zUnchangedOnDiskOk(path) && zSaveTo(path);
@@ -131,12 +134,14 @@ bool frmNote::mnuFileSave_Click()
 
 bool frmNote::mnuFileSaveAs_Click()
 {
+    const platform::BoxOwner boxes(this);
     const QString path = zTagWord(TagWord::FilePath);
     return zSaveAs(path.isEmpty() ? zTagWord(TagWord::Name).trimmed() : path);
 }
 
 bool frmNote::zDoConfirmSave(const QString &strOldFileName)
 {
+    const platform::BoxOwner boxes(this);
     return zSaveAs(strOldFileName);
 }
 
@@ -146,8 +151,9 @@ bool frmNote::Form_Unload()
     const QString path = zTagWord(TagWord::FilePath);
     if (mark != kSavedMark && !path.trimmed().isEmpty()) {
         platform::zRestoreAndRaise(this);
+        // No drops the text: no stray key may answer it.
         const MsgAnswer answer = zMsgBox(QStringLiteral("Note %1 is not saved, save before exit?").arg(zCaptionNumber()),
-                                         MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("Save?"));
+                                         MsgButtons::YesNoWithoutEscape, MsgIcon::Question, QStringLiteral("Save?"));
         if (answer == MsgAnswer::No)
             return true;
         // A save that failed keeps the note open, so its text is not lost.
@@ -161,6 +167,8 @@ bool frmNote::Form_Unload()
 
 void frmNote::closeEvent(QCloseEvent *event)
 {
+    // Closed by the toolbar window's Exit or Close All too: the question is still the note's.
+    const platform::BoxOwner boxes(this);
     bool closes = true;
     modCommon::zRunHandler("Form_Unload", [&] { closes = Form_Unload(); });
     if (!closes) {

@@ -14,8 +14,12 @@ constexpr qsizetype kMaxTitleLength = 30;
 
 void frmNote::mnuCusTitle_Click()
 {
-    QString title = zInputBox(QStringLiteral("Enter a title less than 30 characters."), QStringLiteral("New Title"),
-                              zTagWord(TagWord::Title));
+    const std::optional<QString> answer = zInputBox(QStringLiteral("Enter a title less than 30 characters."),
+                                                    QStringLiteral("New Title"), zTagWord(TagWord::Title));
+    // Cancel keeps the title and the note as they were; only an empty answer given with OK clears it.
+    if (!answer)
+        return;
+    QString title = *answer;
     if (title.size() > kMaxTitleLength) {
         zMsgBox(QStringLiteral("The title is greater than 30 characters... going to truncate it, dorkball."),
                 platform::MsgButtons::OkOnly, platform::MsgIcon::None, QStringLiteral("Title too long"));
@@ -31,11 +35,14 @@ void frmNote::mnuCusTitle_Click()
 void frmNote::mnuCusDate_Click()
 {
     try {
-        const QString answer = zInputBox(
+        const std::optional<QString> answer = zInputBox(
             dateentry::zDatePrompt(QStringLiteral("Please enter a date to associate this note with. Dates are normally "
                                                   "set for the day that the note is important for.")),
             QStringLiteral("Date"), zTagWord(TagWord::DateMarker));
-        const QString date = dateentry::zTakeDate(answer);
+        // Cancel leaves the marker as it was, as an empty answer does.
+        if (!answer)
+            return;
+        const QString date = dateentry::zTakeDate(*answer);
         if (date.isNull())
             return;
         zSetTagWord(TagWord::DateMarker, zTagWordSafe(date));

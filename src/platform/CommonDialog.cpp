@@ -71,7 +71,9 @@ bool QtDialogBackend::showFile(CommonDialog &dialog, bool save)
         dlg.setDirectory(dialog.InitDir());
     if (!dialog.filename().isEmpty())
         dlg.selectFile(dialog.filename());
-    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+    const bool ok = dlg.exec() == QDialog::Accepted;
+    zGiveBackKeyboard(dialog.owner());
+    if (!ok || dlg.selectedFiles().isEmpty())
         return false;
     QString chosen = dlg.selectedFiles().constFirst();
     const qsizetype picked = filters.indexOf(dlg.selectedNameFilter());
@@ -111,7 +113,9 @@ bool QtDialogBackend::showFont(CommonDialog &dialog)
     // A font the machine lacks is shown as the nearest one it has; unless the user picks another
     // family, the name stays as stored, so the note file and the store keep it.
     const QString shownFamily = dlg.currentFont().family();
-    if (dlg.exec() != QDialog::Accepted)
+    const bool ok = dlg.exec() == QDialog::Accepted;
+    zGiveBackKeyboard(dialog.owner());
+    if (!ok)
         return false;
     const QFont chosen = dlg.selectedFont();
     dialog.setFontName(chosen.family() == shownFamily ? dialog.FontName() : chosen.family());
@@ -125,7 +129,9 @@ bool QtDialogBackend::showPrint(CommonDialog &dialog)
 {
     QPrinter printer;
     QPrintDialog dlg(&printer, dialog.owner());
-    if (dlg.exec() != QDialog::Accepted)
+    const bool ok = dlg.exec() == QDialog::Accepted;
+    zGiveBackKeyboard(dialog.owner());
+    if (!ok)
         return false;
     dialog.setCopies(static_cast<qint16>(qBound(1, printer.copyCount(), 32767)));
     PrintTarget target;

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace platform {
 
@@ -13,30 +14,78 @@ QString titleOrDefault(const QString &title)
 {
     return title.isEmpty() ? services().appTitle : title;
 }
+
+BoxOwner *innermost = nullptr;
+
+QWidget *ownerOrActive(QWidget *owner)
+{
+    return owner ? owner : QApplication::activeWindow();
+}
 }
 
-MsgAnswer QtMessageBoxes::msgBox(const QString &text, MsgButtons buttons, MsgIcon icon, const QString &title)
+BoxOwner::BoxOwner(QWidget *window) : m_window(window ? window->window() : nullptr), m_outer(innermost)
 {
-    QMessageBox box(icon == MsgIcon::Question ? QMessageBox::Question : QMessageBox::NoIcon,
-                    titleOrDefault(title), text,
-                    buttons == MsgButtons::YesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok,
-                    QApplication::activeWindow());
+    innermost = this;
+}
+
+BoxOwner::~BoxOwner()
+{
+    innermost = m_outer;
+}
+
+QWidget *BoxOwner::current()
+{
+    for (BoxOwner *o = innermost; o; o = o->m_outer)
+        if (o->m_window)
+            return o->m_window;
+    return nullptr;
+}
+
+void zGiveBackKeyboard(QWidget *owner)
+{
+    if (owner && owner->isVisible())
+        owner->activateWindow();
+}
+
+MsgAnswer QtMessageBoxes::msgBox(const QString &text, MsgButtons buttons, MsgIcon icon, const QString &title,
+                                 QWidget *owner)
+{
+    QMessageBox box(icon == MsgIcon::Question ? QMessageBox::Question : QMessageBox::NoIcon, titleOrDefault(title), text,
+                    QMessageBox::NoButton, ownerOrActive(owner));
     box.setTextFormat(Qt::PlainText);
-    const int result = box.exec();
-    if (buttons == MsgButtons::OkOnly)
+    QPushButton *yes = nullptr;
+    if (buttons == MsgButtons::OkOnly) {
+        box.addButton(QMessageBox::Ok);
+    } else {
+        yes = box.addButton(QMessageBox::Yes);
+        QPushButton *no = box.addButton(QMessageBox::No);
+        if (buttons == MsgButtons::YesNoWithoutEscape) {
+            // QMessageBox makes a No button its answer to Escape and to the close box. In the role
+            // of a button that drops the changes, as its own Discard has, No answers only when
+            // pressed; with no such answer left, Escape and the close box do nothing.
+            box.removeButton(no);
+            box.addButton(no, QMessageBox::DestructiveRole);
+        }
+    }
+    box.exec();
+    zGiveBackKeyboard(owner);
+    if (!yes)
         return MsgAnswer::Ok;
-    return result == QMessageBox::Yes ? MsgAnswer::Yes : MsgAnswer::No;
+    return box.clickedButton() == yes ? MsgAnswer::Yes : MsgAnswer::No;
 }
 
-QString QtMessageBoxes::inputBox(const QString &prompt, const QString &title, const QString &initial)
+std::optional<QString> QtMessageBoxes::inputBox(const QString &prompt, const QString &title, const QString &initial,
+                                                QWidget *owner)
 {
-    QInputDialog dlg(QApplication::activeWindow());
+    QInputDialog dlg(ownerOrActive(owner));
     dlg.setWindowTitle(titleOrDefault(title));
     dlg.setLabelText(prompt);
     dlg.setTextValue(initial);
     dlg.setInputMode(QInputDialog::TextInput);
-    if (dlg.exec() != QDialog::Accepted)
-        return QString();
+    const bool ok = dlg.exec() == QDialog::Accepted;
+    zGiveBackKeyboard(owner);
+    if (!ok)
+        return std::nullopt;
     return dlg.textValue();
 }
 

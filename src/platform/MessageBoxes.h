@@ -1,26 +1,59 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
+#include <QWidget>
+#include <optional>
 
 namespace platform {
 
-enum class MsgButtons { OkOnly, YesNo };
+// YesNoWithoutEscape: only Yes or No answers it; Escape and the close box leave it open. For the
+// questions whose No drops unsaved text, so that no stray key answers them.
+enum class MsgButtons { OkOnly, YesNo, YesNoWithoutEscape };
 enum class MsgIcon { None, Question };
 enum class MsgAnswer { Ok, Yes, No };
 
-// Modal message boxes and one-line input boxes. An empty title means the application title.
+// The window whose command is running while one lives: the boxes and dialogs the command opens
+// are that window's children (transient for it, so a window manager keeps them above it), and
+// it gets the keyboard back when they close. The innermost one counts.
+class BoxOwner {
+public:
+    explicit BoxOwner(QWidget *window);
+    ~BoxOwner();
+    BoxOwner(const BoxOwner &) = delete;
+    BoxOwner &operator=(const BoxOwner &) = delete;
+
+    // Null while no command runs (start-up).
+    static QWidget *current();
+
+private:
+    QPointer<QWidget> m_window;
+    BoxOwner *m_outer;
+};
+
+// Once a box or dialog over owner has closed: owner is the active window again, its keyboard
+// where it was. A window manager hands the keyboard to a window of its own choosing, which for
+// windows kept out of the task bar (the notes) is never the note.
+void zGiveBackKeyboard(QWidget *owner);
+
+// Modal message boxes and one-line input boxes over owner (null: the active window). An empty
+// title means the application title.
 class MessageBoxes {
 public:
     virtual ~MessageBoxes() = default;
-    virtual MsgAnswer msgBox(const QString &text, MsgButtons buttons, MsgIcon icon, const QString &title) = 0;
-    // Cancel gives the empty text.
-    virtual QString inputBox(const QString &prompt, const QString &title, const QString &initial) = 0;
+    virtual MsgAnswer msgBox(const QString &text, MsgButtons buttons, MsgIcon icon, const QString &title,
+                             QWidget *owner) = 0;
+    // The answer given with OK, empty or not; none for Cancel, Escape or the close box.
+    virtual std::optional<QString> inputBox(const QString &prompt, const QString &title, const QString &initial,
+                                            QWidget *owner) = 0;
 };
 
 class QtMessageBoxes : public MessageBoxes {
 public:
-    MsgAnswer msgBox(const QString &text, MsgButtons buttons, MsgIcon icon, const QString &title) override;
-    QString inputBox(const QString &prompt, const QString &title, const QString &initial) override;
+    MsgAnswer msgBox(const QString &text, MsgButtons buttons, MsgIcon icon, const QString &title,
+                     QWidget *owner) override;
+    std::optional<QString> inputBox(const QString &prompt, const QString &title, const QString &initial,
+                                    QWidget *owner) override;
 };
 
 } // namespace platform

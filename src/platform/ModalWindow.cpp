@@ -1,8 +1,10 @@
 #include "platform/ModalWindow.h"
 
+#include "platform/MessageBoxes.h"
 #include "platform/Taskbar.h"
 
 #include <QCloseEvent>
+#include <QPointer>
 
 namespace platform {
 
@@ -21,7 +23,10 @@ void ModalWindow::zShowModal()
 {
     setWindowModality(Qt::ApplicationModal);
     zSkipTaskbar(this);
+    // Its close box may have destroyed this window by the time exec() returns.
+    const QPointer<QWidget> owner = parentWidget();
     exec();
+    zGiveBackKeyboard(owner);
 }
 
 void ModalWindow::reject()

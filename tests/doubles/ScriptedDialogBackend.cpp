@@ -20,7 +20,7 @@ QString zKindName(ScriptedDialogBackend::Kind kind)
 bool ScriptedDialogBackend::show(Kind kind, CommonDialog &d)
 {
     m_shown.push_back({kind, d.Filter(), d.FilterIndex(), d.filename(), d.InitDir(), d.DialogTitle(), d.CancelError(),
-                       d.FontName(), d.FontSize(), d.FontBold(), d.FontItalic()});
+                       d.FontName(), d.FontSize(), d.FontBold(), d.FontItalic(), d.owner()});
     if (m_answers.empty()) {
         m_unexpected << zKindName(kind) + QStringLiteral(": ") + d.DialogTitle();
         return false;

@@ -25,6 +25,7 @@ public:
         float fontSize;
         bool fontBold;
         bool fontItalic;
+        QWidget *owner; // the window the dialog stands over
     };
     struct Answer {
         bool ok = false;

@@ -18,22 +18,24 @@ bool ScriptedMessageBoxes::takeAnswer(Answer &out, const Shown &box)
     return true;
 }
 
-MsgAnswer ScriptedMessageBoxes::msgBox(const QString &text, MsgButtons buttons, MsgIcon icon, const QString &title)
+MsgAnswer ScriptedMessageBoxes::msgBox(const QString &text, MsgButtons buttons, MsgIcon icon, const QString &title,
+                                       QWidget *owner)
 {
     Answer a;
-    if (!takeAnswer(a, {Kind::Message, text, title.isEmpty() ? services().appTitle : title, buttons, icon, {}}))
-        return buttons == MsgButtons::YesNo ? MsgAnswer::No : MsgAnswer::Ok;
+    if (!takeAnswer(a, {Kind::Message, text, title.isEmpty() ? services().appTitle : title, buttons, icon, {}, owner}))
+        return buttons == MsgButtons::OkOnly ? MsgAnswer::Ok : MsgAnswer::No;
     if (buttons == MsgButtons::OkOnly)
         return MsgAnswer::Ok;
     return a.button == MsgAnswer::Yes ? MsgAnswer::Yes : MsgAnswer::No;
 }
 
-QString ScriptedMessageBoxes::inputBox(const QString &prompt, const QString &title, const QString &initial)
+std::optional<QString> ScriptedMessageBoxes::inputBox(const QString &prompt, const QString &title,
+                                                      const QString &initial, QWidget *owner)
 {
     Answer a;
     if (!takeAnswer(a, {Kind::Input, prompt, title.isEmpty() ? services().appTitle : title, MsgButtons::OkOnly,
-                        MsgIcon::None, initial}))
-        return QString();
+                        MsgIcon::None, initial, owner}))
+        return std::nullopt;
     return a.text;
 }
 

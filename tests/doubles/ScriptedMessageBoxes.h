@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -20,13 +21,18 @@ public:
         MsgButtons buttons = MsgButtons::OkOnly;
         MsgIcon icon = MsgIcon::None;
         QString initial; // input boxes only
+        QWidget *owner = nullptr; // the window the box stands over
     };
 
     void answer(MsgAnswer a) { m_answers.push_back({a, {}}); }
+    // An input box answered with OK (the text may be empty), or with Cancel.
     void answerInput(const QString &text) { m_answers.push_back({MsgAnswer::Ok, text}); }
+    void answerCancel() { m_answers.push_back({MsgAnswer::Ok, std::nullopt}); }
 
-    MsgAnswer msgBox(const QString &text, MsgButtons buttons, MsgIcon icon, const QString &title) override;
-    QString inputBox(const QString &prompt, const QString &title, const QString &initial) override;
+    MsgAnswer msgBox(const QString &text, MsgButtons buttons, MsgIcon icon, const QString &title,
+                     QWidget *owner) override;
+    std::optional<QString> inputBox(const QString &prompt, const QString &title, const QString &initial,
+                                    QWidget *owner) override;
 
     const std::vector<Shown> &shown() const { return m_shown; }
     // Boxes that came when no answer was queued; a test fails on any.
@@ -40,7 +46,7 @@ public:
 private:
     struct Answer {
         MsgAnswer button;
-        QString text;
+        std::optional<QString> text;
     };
     bool takeAnswer(Answer &out, const Shown &box);
     std::deque<Answer> m_answers;

@@ -94,3 +94,69 @@ quit() {
   exit_program "$1"
   wait_end
 }
+
+# A window manager (openbox, as a desktop has one) on the test's display, for the tests of what
+# only a window manager decides: which window is active and has the keyboard. Waits until it
+# manages windows: it has taken the root window and named its check window there.
+wm_start() {
+  openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
+  PIDS+=($!)
+  disown
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id #' && return 0
+    sleep 0.1
+  done
+  fail "the window manager did not start: $(cat "$WORK/openbox.log")"
+}
+
+# Waits up to 10 s for window $1 to be the active window, as the window manager says.
+active_is() {
+  for _ in $(seq 100); do
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && return 0
+    sleep 0.1
+  done
+  fail "the active window is '$(xdotool getactivewindow getwindowname 2>/dev/null)', not '$(xdotool getwindowname "$1")'"
+}
+
+# The id of the active window once its title matches, waiting up to 10 s.
+active_titled() {
+  local id
+  for _ in $(seq 100); do
+    id=$(xdotool getactivewindow 2>/dev/null || true)
+    [ -n "$id" ] && xdotool getwindowname "$id" 2>/dev/null | grep -Eq "$1" && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  fail "no active window titled /$1/; the active one is '$(xdotool getactivewindow getwindowname 2>/dev/null)'"
+}
+
+# The screen place of window $1's inside (its client area), as "x y".
+client_origin() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF} END {print x, y}'
+}
+
+# The places of the program's pop-up menus on the screen, one "x,y" a line.
+popups() {
+  local w
+  for w in $(xdotool search --onlyvisible --class lumvik 2>/dev/null); do
+    xwininfo -id "$w" | grep -q 'Override Redirect State: yes' || continue
+    client_origin "$w" | tr ' ' ','
+  done
+}
+
+# Waits up to 10 s for a pop-up menu of the program whose top-left corner stands at $1,$2.
+popup_at() {
+  for _ in $(seq 100); do
+    popups | grep -qx "$1,$2" && return 0
+    sleep 0.1
+  done
+  fail "no pop-up menu at $1,$2; menus at: $(popups | tr '\n' ' ')"
+}
+
+# Waits up to 10 s until no pop-up menu of the program is shown.
+no_popup() {
+  for _ in $(seq 100); do
+    [ -z "$(popups)" ] && return 0
+    sleep 0.1
+  done
+  fail "a pop-up menu stayed open at $(popups | tr '\n' ' ')"
+}
