@@ -6,6 +6,7 @@
 #include "common/modCommon.h"
 #include "platform/Geometry.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -38,10 +39,19 @@ void zFitText(QLabel *label, bool leftwards)
     label->setGeometry(r);
 }
 
+// The picture a label shows, drawn for the palette in force.
+const char *const kPictureProperty = "picture";
+
+void zDrawPicture(QLabel *picture)
+{
+    picture->setPixmap(icons::icon(icons::Icon(picture->property(kPictureProperty).toInt())).pixmap(32, 32));
+}
+
 QLabel *zPicture(QWidget *parent, const char *name, icons::Icon icon, int left, int top)
 {
     QLabel *picture = zLabel(parent, name, QString(), left, top, 540, 540);
-    picture->setPixmap(icons::icon(icon).pixmap(32, 32));
+    picture->setProperty(kPictureProperty, int(icon));
+    zDrawPicture(picture);
     picture->setAlignment(Qt::AlignCenter);
     return picture;
 }
@@ -117,6 +127,16 @@ void frmIcon::Form_Load()
     LOpenIconDesc->setText(QStringLiteral("Open note menu"));
     zShowSide(wCustomIcon, PicCusLeft, PicCusRight, PButCusIcon);
     zShowSide(wOpenIcon, PicOpenLeft, PicOpenRight, PButOpenIcon);
+}
+
+void frmIcon::changeEvent(QEvent *event)
+{
+    ModalWindow::changeEvent(event);
+    // The pictures are drawn for the palette (a dark one gives them a light rim).
+    if (event->type() == QEvent::PaletteChange)
+        for (QLabel *picture : findChildren<QLabel *>())
+            if (picture->property(kPictureProperty).isValid())
+                zDrawPicture(picture);
 }
 
 void frmIcon::PButCusIcon_Click() { zToggle(wCustomIcon, PicCusLeft, PicCusRight, PButCusIcon); }
