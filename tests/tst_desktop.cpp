@@ -1,14 +1,25 @@
 #include "TestFixture.h"
 
 #include "app/CommandLine.h"
+#include "app/frmAbout.h"
 #include "app/frmIcon.h"
+#include "app/frmSett.h"
+#include "collection/frmList.h"
+#include "collection/frmSaved.h"
+#include "platform/Geometry.h"
+#include "platform/MessageBoxes.h"
 #include "app/frmTool.h"
 #include "common/Icons.h"
 #include "note/frmNote.h"
 
 #include <QIcon>
 #include <QImage>
+#include <QCheckBox>
+#include <QDialog>
 #include <QLabel>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QTimer>
 #include <QPalette>
 #include <QToolBar>
 #include <QToolButton>
@@ -75,6 +86,55 @@ double edgeContrast(const QImage &picture, const QColor &back, QPoint &weakest)
             }
         }
     return least;
+}
+
+// The labels, check boxes and buttons of a window whose text is larger than its box, as the
+// widgets measure them.
+QStringList textsThatDoNotFit(QWidget *window)
+{
+    QStringList found;
+    for (QWidget *c : window->findChildren<QWidget *>()) {
+        if (c->isWindow() || !c->isVisibleTo(window))
+            continue;
+        const QFontMetrics fm = c->fontMetrics();
+        QStyle *style = c->style();
+        QString text;
+        bool fits = true;
+        if (auto *label = qobject_cast<QLabel *>(c)) {
+            text = label->text();
+            if (text.isEmpty())
+                continue;
+            const QRect room = label->contentsRect();
+            if (label->wordWrap()) {
+                fits = label->heightForWidth(label->width()) <= label->height();
+            } else {
+                const QStringList lines = QString(text).remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
+                for (const QString &line : lines)
+                    fits = fits && fm.horizontalAdvance(line) <= room.width();
+                fits = fits && int(lines.size()) * fm.height() <= room.height() + (int(lines.size()) - 1) * fm.leading();
+            }
+        } else if (auto *button = qobject_cast<QAbstractButton *>(c)) {
+            text = button->text();
+            if (text.isEmpty())
+                continue;
+            const QString shown = QString(text).remove(QRegularExpression(QStringLiteral("&(?!&)")));
+            if (qobject_cast<QCheckBox *>(c)) {
+                const int indicator = style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, c) +
+                                      style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, c);
+                fits = indicator + fm.horizontalAdvance(shown) <= c->width() && fm.height() <= c->height();
+            } else {
+                const int frame = 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, c);
+                fits = fm.horizontalAdvance(shown) <= c->width() - frame && fm.height() <= c->height() - frame;
+            }
+        }
+        if (!fits)
+            found << QStringLiteral("%1/%2 \"%3\" in %4x%5")
+                         .arg(window->objectName().isEmpty() ? QLatin1String(window->metaObject()->className()) : window->objectName(),
+                              c->objectName(), text.left(40))
+                         .arg(c->width())
+                         .arg(c->height());
+    }
+    return found;
 }
 
 } // namespace
@@ -180,6 +240,66 @@ private slots:
         QApplication::setPalette(darkPalette());
         QVERIFY(drawn() != light);
         QTRY_COMPARE(shown(), drawn());
+    }
+
+    // Every window's and message box's texts fit their boxes, at the default font and under one
+    // half again as large (a desktop's larger font at the same screen scale); at the default font
+    // the windows keep their designed sizes.
+    void textsFitTheirBoxes_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::newRow("default font") << 1.0;
+        QTest::newRow("1.5 times the default font") << 1.5;
+    }
+    void textsFitTheirBoxes()
+    {
+        QFETCH(double, scale);
+        const QFont before = QApplication::font();
+        const auto restore = qScopeGuard([&before] { QApplication::setFont(before); });
+        QFont font = before;
+        font.setPointSizeF(before.pointSizeF() * scale);
+        QApplication::setFont(font);
+
+        auto *tool = new frmTool;
+        const QList<std::pair<QWidget *, QSize>> windows{
+            {tool, {2670, 900}},          {new frmSett(tool), {3165, 1830}}, {new frmIcon(tool), {3615, 3225}},
+            {new frmAbout(tool), {4350, 5430}}, {new frmList(tool), {2985, 2565}}, {new frmSaved(tool), {4815, 2550}}};
+        QStringList tooSmall;
+        for (const auto &[window, designed] : windows) {
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            tooSmall << textsThatDoNotFit(window);
+            const QSize twips(platform::zPxToTwips(window->width()), platform::zPxToTwips(window->height()));
+            if (scale == 1.0)
+                QCOMPARE(twips, designed);
+            window->hide();
+        }
+        if (scale > 1.0) // the larger font did need more room
+            QVERIFY(windows[1].first->width() > platform::zTwipsToPx(3165));
+
+        // The message and input boxes of the platform, with the longest texts the program shows.
+        platform::QtMessageBoxes boxes;
+        const auto collect = [this, &tooSmall] {
+            QTimer::singleShot(0, this, [&tooSmall] {
+                QWidget *box = QApplication::activeModalWidget();
+                if (!box)
+                    return;
+                tooSmall << textsThatDoNotFit(box);
+                static_cast<QDialog *>(box)->reject();
+            });
+        };
+        collect();
+        boxes.msgBox(QStringLiteral("There was an error setting up the fonts.\r\n\r\nFont Name : MS Sans Serif\r\n"
+                                    "Font Size : 8\r\nFont Bold : False\r\nFont Italic : False"),
+                     platform::MsgButtons::OkOnly, platform::MsgIcon::None, QString());
+        collect();
+        boxes.msgBox(QStringLiteral("Would you like to change all the current notes to reflect the font changes?"),
+                     platform::MsgButtons::YesNo, platform::MsgIcon::Question, QStringLiteral("Change current?"));
+        collect();
+        boxes.inputBox(QStringLiteral("Please enter a date for the notes.\r\n\r\nDates should be in the format of "
+                                      "mm/dd/yy.\r\n\r\nToday is a recognized non-date word."),
+                       QStringLiteral("Date"), QString());
+        QCOMPARE(tooSmall, QStringList());
     }
 
     void waylandSessionsRunOnXWayland_data()

@@ -23,22 +23,6 @@ QLabel *zLabel(QWidget *parent, const char *name, const QString &text, int left,
     return label;
 }
 
-// The designed sizes fit a smaller font than the desktop's: a heading grows to show its text
-// whole, leftwards when it stands at the right edge.
-void zFitText(QLabel *label, bool leftwards)
-{
-    const QSize fit = label->size().expandedTo(label->sizeHint());
-    QRect r = label->geometry();
-    if (leftwards) {
-        r.setLeft(r.right() + 1 - fit.width());
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    } else {
-        r.setWidth(fit.width());
-    }
-    r.setHeight(fit.height());
-    label->setGeometry(r);
-}
-
 // The picture a label shows, drawn for the palette in force.
 const char *const kPictureProperty = "picture";
 
@@ -97,8 +81,8 @@ frmIcon::frmIcon(QWidget *owner) : ModalWindow(owner, kName)
     platform::zSetGeometry(this, 3825, 2670, 3615, 3225);
     setFixedSize(size());
 
-    zFitText(zLabel(this, "Label2", QStringLiteral("Not In ToolBar"), 120, 120, 1035, 195), false);
-    zFitText(zLabel(this, "Label1", QStringLiteral("In ToolBar"), 2760, 120, 735, 195), true);
+    zLabel(this, "Label2", QStringLiteral("Not In ToolBar"), 120, 120, 1035, 195);
+    zLabel(this, "Label1", QStringLiteral("In ToolBar"), 2760, 120, 735, 195)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     zLine(this, 120, 360, 1080);
     zLine(this, 2760, 360, 720);
     PicCusLeft = zPicture(this, "PicCusLeft", icons::Icon::Custom, 240, 600);
@@ -119,6 +103,7 @@ frmIcon::frmIcon(QWidget *owner) : ModalWindow(owner, kName)
     LUMVIK_WIRE(PButOpenIcon, &QPushButton::clicked, this, PButOpenIcon_Click);
     LUMVIK_WIRE(PButDone, &QPushButton::clicked, this, PButDone_Click);
     modCommon::zRunHandler("Form_Load", [this] { Form_Load(); });
+    platform::zFitTexts(this);
 }
 
 void frmIcon::Form_Load()
