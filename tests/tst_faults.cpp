@@ -312,8 +312,7 @@ private slots:
     }
 
     // A scan goes on past a note file that broke between the listing and its read: the person
-    // is told which file and why (the history, which shows no box, logs it), the other notes
-    // come through, and nothing is written.
+    // is told which file and why, the other notes come through, and nothing is written.
     void scanGoesOnPastABrokenFile_data()
     {
         QTest::addColumn<QString>("scan");
@@ -321,7 +320,6 @@ private slots:
         QTest::addColumn<QString>("said"); // "@": the broken file
         const QString report = "Bad call in 'zDoOpen'. Error (%1) : @: %2";
         const QString box = "There was a problem opening the .SAV file '@'. Error %1 : %2";
-        const QString log = "The note file '@' could not be read (Error %1 : %2); the history passed it over.";
         const QList<std::tuple<const char *, int, QString>> faults{
             {"folder", 75, "Is a directory"}, {"unreadable", 75, "Permission denied"}, {"deleted", 53, "No such file or directory"}};
         for (const auto &[fault, number, why] : faults) {
@@ -329,7 +327,7 @@ private slots:
             const QString openWhy = QString(fault) == "folder" ? "file to open is a directory" : why;
             QTest::addRow("Open All, %s", fault) << "all" << fault << report.arg(number).arg(openWhy);
             QTest::addRow("date scan, %s", fault) << "date" << fault << box.arg(number).arg(why);
-            QTest::addRow("history, %s", fault) << "history" << fault << log.arg(number).arg(why);
+            QTest::addRow("history, %s", fault) << "history" << fault << box.arg(number).arg(why);
         }
     }
     void scanGoesOnPastABrokenFile()
@@ -352,16 +350,12 @@ private slots:
         };
         const QString message = QString(said).replace('@', broken);
 
-        if (scan == "history") {
-            QCOMPARE(runScan(scan), (QStringList{"a.sav", "c.sav"}));
-            QCOMPARE(TestEnv::logged(), QStringList{message});
-        } else {
-            env->boxes.answer(MsgAnswer::Ok);
-            const QStringList captions = runScan(scan);
-            QCOMPARE(env->boxes.shown().size(), size_t(1));
-            QCOMPARE(env->boxes.shown().at(0).text, message);
-            QCOMPARE(captions, (QStringList{"1 A - a.sav - Saved", "2 C - c.sav - Saved"}));
-        }
+        env->boxes.answer(MsgAnswer::Ok);
+        const QStringList seen = runScan(scan);
+        QCOMPARE(env->boxes.shown().size(), size_t(1));
+        QCOMPARE(env->boxes.shown().at(0).text, message);
+        QCOMPARE(seen, (scan == "history" ? QStringList{"a.sav", "c.sav"}
+                                          : QStringList{"1 A - a.sav - Saved", "2 C - c.sav - Saved"}));
         QCOMPARE(TestEnv::readFile(env->path("a.sav")), datedNote("A"));
         QCOMPARE(TestEnv::readFile(env->path("c.sav")), datedNote("C"));
         if (fault == "unreadable")
@@ -384,10 +378,8 @@ private slots:
         QTest::newRow("history, folder not listed")
             << "history" << "list" << "Bad call in 'zShowHistory'. Error (75) : Permission denied" << QStringList{};
         QTest::newRow("date scan, a read fails") << "date" << "read" << box.arg("Input/output error") << others;
-        QTest::newRow("history, a read fails")
-            << "history" << "read"
-            << "The note file '@' could not be read (Error 75 : Input/output error); the history passed it over."
-            << QStringList{"a.sav", "c.sav"};
+        QTest::newRow("history, a read fails") << "history" << "read" << box.arg("Input/output error")
+                                               << QStringList{"a.sav", "c.sav"};
     }
     void folderLayerFaultsAreReported()
     {
@@ -406,15 +398,12 @@ private slots:
         const auto restore = qScopeGuard([] { platform::services().folders = nullptr; });
         const QString message = QString(said).replace('@', fault == "list" ? env->programFolder() : env->path("b.sav"));
 
-        // The history only logs a file it passes over.
-        const bool box = scan != "history" || fault == "list";
-        if (box)
-            env->boxes.answer(MsgAnswer::Ok);
+        env->boxes.answer(MsgAnswer::Ok);
         QCOMPARE(runScan(scan), opened);
-        QCOMPARE(env->boxes.shown().size(), size_t(box ? 1 : 0));
-        if (box)
-            QCOMPARE(env->boxes.shown().at(0).text, message);
-        if (scan == "history")
+        QCOMPARE(env->boxes.shown().size(), size_t(1));
+        QCOMPARE(env->boxes.shown().at(0).text, message);
+        // The history's report of a folder it cannot list is logged too.
+        if (scan == "history" && fault == "list")
             QCOMPARE(TestEnv::logged(), QStringList{message});
     }
 

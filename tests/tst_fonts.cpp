@@ -8,6 +8,9 @@
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
 #include <QToolButton>
 #include <QtTest>
 
@@ -176,6 +179,82 @@ private slots:
         }
         tool->PicNew_Click();
         QCOMPARE(fontOf(noteAt(3)), QStringLiteral("DejaVu Serif 12 0 1"));
+    }
+
+    // The real font dialog's size field, as a person types into it: a size with a fraction is
+    // kept by a note and rounded half to even by the default font; the field shows a note's own
+    // fraction, and picking another family keeps the size typed.
+    void fontDialogSizeTakesAFraction_data()
+    {
+        QTest::addColumn<bool>("defaultFont");
+        QTest::addColumn<float>("before");
+        QTest::addColumn<QString>("typed"); // empty: OK as shown
+        QTest::addColumn<bool>("otherFamily");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<double>("after");
+        QTest::newRow("note: 10.5 typed") << false << 8.0f << "10.5" << false << "8" << 10.5;
+        QTest::newRow("note: a fraction shown and kept") << false << 10.5f << "" << false << "10.5" << 10.5;
+        QTest::newRow("note: 11.25 typed, then another family") << false << 8.0f << "11.25" << true << "8" << 11.25;
+        QTest::newRow("note: a whole size typed") << false << 10.5f << "12" << false << "10.5" << 12.0;
+        QTest::newRow("default: 10.5 typed is stored as 10") << true << 8.0f << "10.5" << false << "8" << 10.0;
+        QTest::newRow("default: 11.5 typed is stored as 12") << true << 8.0f << "11.5" << false << "8" << 12.0;
+    }
+    void fontDialogSizeTakesAFraction()
+    {
+        QFETCH(bool, defaultFont);
+        QFETCH(float, before);
+        QFETCH(QString, typed);
+        QFETCH(bool, otherFamily);
+        QFETCH(QString, shown);
+        QFETCH(double, after);
+        frmNote *note = nullptr;
+        if (!defaultFont) {
+            tool->PicNew_Click();
+            note = noteAt(0);
+            note->setFontSize(before);
+        }
+        platform::QtDialogBackend backend;
+        platform::services().dialogs = &backend;
+
+        QString seen = QStringLiteral("no size field");
+        QString family;
+        QTimer::singleShot(0, this, [&] {
+            auto *dlg = qobject_cast<QFontDialog *>(QApplication::activeModalWidget());
+            if (!dlg)
+                return;
+            // The field a person reaches by the label's access key.
+            QLineEdit *field = nullptr;
+            for (QLabel *label : dlg->findChildren<QLabel *>())
+                if (label->text() == QLatin1String("&Size"))
+                    field = qobject_cast<QLineEdit *>(label->buddy());
+            if (field) {
+                seen = field->text();
+                if (!typed.isEmpty()) {
+                    field->selectAll();
+                    QTest::keyClicks(field, typed);
+                }
+            }
+            if (otherFamily) {
+                // The family list is the first list; its second family differs from the first.
+                auto *families = dlg->findChildren<QListView *>().value(0);
+                families->setCurrentIndex(families->model()->index(families->currentIndex().row() == 0 ? 1 : 0, 0));
+                family = families->currentIndex().data().toString();
+            }
+            dlg->accept();
+        });
+        if (defaultFont)
+            tool->mnuPopCusFont_Click();
+        else
+            note->mnuCusFont_Click();
+        QCOMPARE(seen, shown);
+        if (defaultFont) {
+            QCOMPARE(double(wFontSize), after);
+            QVERIFY(env->settings.writes.contains("Dabbit/Fonts/Size=" + QString::number(after)));
+        } else {
+            QCOMPARE(double(note->FontSize()), after);
+            if (otherFamily)
+                QCOMPARE(note->FontName(), family);
+        }
     }
 
     // "MS Sans Serif" is not on this machine: the note shows a font that is, and the name stays.

@@ -191,6 +191,7 @@ private slots:
             caption = saved.windowTitle();
             doubleClick(saved.LBoxHistory, "my list.sav 3/18/96 -  Groceries");
         });
+        env->boxes.answer(MsgAnswer::Ok);
         tool->zMenuEntry("mnuPopDisplay")->trigger();
         QCOMPARE(caption, QStringLiteral("Saved Notes History"));
         QCOMPARE(seen, (QStringList{"my list.sav 3/18/96 -  Groceries", "Note10.sav 3/18/96 -  Ten", "Note2.sav 3/18/96 -  Two  ",
@@ -203,11 +204,11 @@ private slots:
         QCOMPARE(strHistoryPick, QString());
         const QString folder = env->programFolder();
         QCOMPARE(TestEnv::logged(), (QStringList{"The note file '" + folder + "/empty.sav' is empty; the history passed it over.",
-                                        "The note file '" + folder + "/gone.sav' could not be read (Error 53 : No such file or "
-                                                                     "directory); the history passed it over.",
                                         "The note file '" + folder + "/marker-only.sav' holds only its marker line; the history "
                                                                      "passed it over."}));
-        QVERIFY(env->boxes.shown().empty());
+        // The file that cannot be read is said as the date scan says it, and the history goes on.
+        QCOMPARE(boxTexts(*env), QStringList{"Lumvik 1.0 - 32 bit|There was a problem opening the .SAV file '" + folder +
+                                             "/gone.sav'. Error 53 : No such file or directory"});
     }
 
     void historyWithoutLines_data()
@@ -219,6 +220,14 @@ private slots:
         QTest::newRow("no note files") << QStringList{"a.sav=text", "b.txt=[LUMVIK NOTE]"} << "No Notes|There are no notes saved." << 0;
         QTest::newRow("only files that end too early")
             << QStringList{"a.sav=", "b.sav=[LUMVIK NOTE]"} << "No Notes|There are no notes saved." << 2;
+        QTest::newRow("a first line of 100 KB is no note file")
+            << QStringList{"a.sav=[LUMVIK NOTE]" + QString(100000, 'x') + "\r\n[HEADER] T\r\n"}
+            << "No Notes|There are no notes saved." << 1;
+        QTest::newRow("a title of 100 KB neither")
+            << QStringList{"a.sav=[LUMVIK NOTE]\r\n[HEADER] " + QString(100000, 'x') + "\r\n"}
+            << "No Notes|There are no notes saved." << 1;
+        QTest::newRow("a first line longer than the first read is")
+            << QStringList{"a.sav=[LUMVIK NOTE]" + QString(5000, ' ') + "\r\n[DATESPECIFIC] "} << "" << 0;
         QTest::newRow("notes without a header line: an empty window")
             << QStringList{"a.sav=[LUMVIK NOTE]\r\n[DATESPECIFIC] "} << "" << 0;
     }

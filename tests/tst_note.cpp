@@ -336,11 +336,31 @@ private slots:
         QCOMPARE(ran, (QStringList{"mnuNoteEditCut", "mnuCusFont"}));
     }
 
-    // The row as it is drawn: a grey strip, each picture 16 px and whole on its button, the
-    // buttons left to right in the table's order with the separators between the groups, and a
-    // white text area under it.
+    // The row as it is drawn: a strip in the style's window colour (light grey in the default
+    // palette, dark in a dark one), each picture 16 px and whole on its button, the buttons left
+    // to right in the table's order with the separators between the groups, and a text area in
+    // the palette's base colour under it (white by default).
+    void toolbarAsItIsDrawn_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("default palette") << false;
+        QTest::newRow("dark palette") << true;
+    }
     void toolbarAsItIsDrawn()
     {
+        QFETCH(bool, dark);
+        const QPalette before = QApplication::palette();
+        const auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
+        if (dark) {
+            QPalette p = before;
+            p.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+            p.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+            p.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+            p.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
+            p.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+            QApplication::setPalette(p);
+        }
+        const QPalette palette = QApplication::palette();
         frmNote *note = newNote();
         QVERIFY(QTest::qWaitForWindowExposed(note));
         QTest::mouseMove(note->TName, QPoint(100, 100)); // no button lit
@@ -348,11 +368,16 @@ private slots:
         QApplication::processEvents();
         const QImage shot = note->grab().toImage();
         const QRect strip = bar->geometry();
-        // Past the last button, the strip is the window's grey.
-        const QColor grey = shot.pixelColor(strip.right() - 4, strip.center().y());
-        QVERIFY2(qAbs(grey.red() - 192) <= 8 && grey.red() == grey.green() && grey.green() == grey.blue(),
-                 qPrintable(grey.name()));
-        QCOMPARE(shot.pixelColor(note->TName->geometry().center() - QPoint(20, 0)), QColor(Qt::white));
+        // Past the last button, the strip is the style's window colour (a style may shade it a little).
+        const QColor stripColour = shot.pixelColor(strip.right() - 4, strip.center().y());
+        const QColor window = palette.color(QPalette::Window);
+        QVERIFY2(qAbs(stripColour.red() - window.red()) <= 12 && qAbs(stripColour.green() - window.green()) <= 12 &&
+                     qAbs(stripColour.blue() - window.blue()) <= 12,
+                 qPrintable(stripColour.name() + " for " + window.name()));
+        QCOMPARE(shot.pixelColor(note->TName->geometry().center() - QPoint(20, 0)), palette.color(QPalette::Base));
+        if (!dark)
+            QCOMPARE(palette.color(QPalette::Base), QColor(Qt::white));
+        QCOMPARE(note->TName->palette().color(QPalette::Text), palette.color(QPalette::Text));
 
         int right = -1;
         QStringList order;

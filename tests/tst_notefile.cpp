@@ -1,5 +1,6 @@
 #include "TestFixture.h"
 
+#include "collection/FolderScan.h"
 #include "note/NoteFile.h"
 #include "platform/Failure.h"
 
@@ -181,6 +182,25 @@ private slots:
                                                          << "" << "";
         QTest::newRow("marker words in another letter case are text")
             << QByteArray("[LUMVIK NOTE]\r\n[HEADER] T\r\n[header] x\r\n") << "T" << "" << "[header] x";
+        // Where the date scan once looked only at the third line, or only at its first 4096 bytes.
+        QTest::newRow("the date line before the header")
+            << QByteArray("[LUMVIK NOTE]\r\n[DATESPECIFIC] D\r\n[HEADER] T\r\nx\r\n") << "T" << "D" << "x";
+        QTest::newRow("the date line after the font line")
+            << "[LUMVIK NOTE]\r\n[HEADER] T\r\n" + kFontLine + "[DATESPECIFIC] D\r\nx\r\n" << "T" << "D" << "x";
+        QTest::newRow("a date line with leading spaces")
+            << QByteArray("[LUMVIK NOTE]\r\n[HEADER] T\r\n   [DATESPECIFIC] D\r\n") << "T" << "D" << "";
+        QTest::newRow("a date line after a text line is text")
+            << QByteArray("[LUMVIK NOTE]\r\nMilk\r\n[DATESPECIFIC] D\r\n") << "" << "" << "Milk\n[DATESPECIFIC] D";
+        QTest::newRow("a date line holding more than the marker is text")
+            << QByteArray("[LUMVIK NOTE]\r\n[HEADER] T\r\nsee [DATESPECIFIC] D\r\n") << "T" << "" << "see [DATESPECIFIC] D";
+        QTest::newRow("a first line longer than the first read")
+            << "[LUMVIK NOTE]" + QByteArray(5000, ' ') + "\r\n[HEADER] T\r\n[DATESPECIFIC] D\r\n" << "T" << "D" << "";
+        QTest::newRow("a title of 20000 characters")
+            << "[LUMVIK NOTE]\r\n[HEADER] " + QByteArray(20000, 't') + "\r\n[DATESPECIFIC] D\r\n" << QString(20000, 't')
+            << "D" << "";
+        QTest::newRow("a first text line of 100 KB after the date")
+            << "[LUMVIK NOTE]\r\n[HEADER] T\r\n[DATESPECIFIC] D\r\n" + QByteArray(100000, 'x') << "T" << "D"
+            << QString(100000, 'x');
     }
     void readLines()
     {
@@ -192,6 +212,14 @@ private slots:
         QCOMPARE(read.title, title);
         QCOMPARE(read.date, date);
         QCOMPARE(read.text, text);
+
+        // The date scan takes the file for the day of the date marker the reader finds in it,
+        // and for no other day.
+        QVERIFY(TestEnv::writeFile(env->path("n.sav"), bytes));
+        const std::vector<collection::ScannedFile> files =
+            collection::zScanNoteFolder(env->programFolder(), collection::kDateScanLines);
+        QCOMPARE(files.size(), size_t(1));
+        QCOMPARE(collection::zMatchDate(files[0], QStringLiteral("D")) == collection::DateMatch::Dated, date == "D");
     }
 
     void readFontLine_data()

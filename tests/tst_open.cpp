@@ -129,9 +129,10 @@ private slots:
         names.clear();
         for (const collection::ScannedFile &f : collection::zScanNoteFolder(env->programFolder(), 3)) {
             QCOMPARE(f.failure, 0);
-            names << QFileInfo(f.path).fileName() + ':' + QString::number(f.lines.size());
+            names << QFileInfo(f.path).fileName() + ':' + QString::number(f.lines.size()) + (f.cutOff ? " cut off" : "");
         }
-        QCOMPARE(names, (QStringList{"empty.sav:0", "huge.sav:1", "marker-only.sav:1", "Note2.sav:3", "Note10.sav:3",
+        // The 50 MB without a line end is read no further than the cap.
+        QCOMPARE(names, (QStringList{"empty.sav:0", "huge.sav:0 cut off", "marker-only.sav:1", "Note2.sav:3", "Note10.sav:3",
                                      "other.sav:3", "plain.sav:3", "SHOP.SAV:3", "short.sav:3"}));
     }
 
@@ -251,10 +252,14 @@ private slots:
         QCOMPARE(captions(), opened);
         QCOMPARE(env->beeper.count, beeps);
         QVERIFY(env->boxes.shown().empty());
-        // The empty and the marker-only file are passed over with a line each, and the scan goes on.
+        // The empty, the endless and the marker-only file are passed over with a line each, and
+        // the scan goes on.
         const QString folder = env->programFolder();
-        QCOMPARE(TestEnv::logged(), (QStringList{"The note file '" + folder + "/empty.sav' is empty; the date scan passed it over.",
-                                        "The note file '" + folder + "/marker-only.sav' ends before its date line; the date scan passed it over."}));
+        QCOMPARE(TestEnv::logged(),
+                 (QStringList{"The note file '" + folder + "/empty.sav' is empty; the date scan passed it over.",
+                              "The note file '" + folder +
+                                  "/huge.sav' has a line longer than 65536 bytes at its beginning; the date scan passed it over.",
+                              "The note file '" + folder + "/marker-only.sav' ends before its date line; the date scan passed it over."}));
     }
 
     // A second name for a file that Open All has just opened brings that note to the front.
@@ -362,9 +367,9 @@ private slots:
         QTest::addColumn<QStringList>("opened");
         QTest::addColumn<QString>("box");
         QTest::addColumn<int>("logLines");
-        // Every scan logs the empty and the marker-only file it passes over.
-        QTest::newRow("typed date, exact text") << "3/18/96" << QStringList{"1 Short - short.sav - Saved"} << "" << 2;
-        QTest::newRow(" Today ") << " Today " << QStringList{"1 Two - Note2.sav - Saved", "2 Ten - Note10.sav - Saved", "3 SHOP.SAV - Saved"} << "" << 2;
+        // Every scan logs the empty, the endless and the marker-only file it passes over.
+        QTest::newRow("typed date, exact text") << "3/18/96" << QStringList{"1 Short - short.sav - Saved"} << "" << 3;
+        QTest::newRow(" Today ") << " Today " << QStringList{"1 Two - Note2.sav - Saved", "2 Ten - Note10.sav - Saved", "3 SHOP.SAV - Saved"} << "" << 3;
         QTest::newRow("empty: nothing") << "" << QStringList{} << "" << 0;
         QTest::newRow("rejected") << "12/32/96" << QStringList{}
                                   << "Invalid date|The date 12/32/96 is not a valid date.\r\n\r\nIt must be in the format of mm/dd/yy." << 0;

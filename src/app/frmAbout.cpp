@@ -36,6 +36,7 @@ frmAbout::frmAbout(QWidget *owner)
     PButDone->setDefault(true);
     modCommon::zWire(PButDone, &QPushButton::clicked, this, "PButDone_Click", [this] { close(); });
     modCommon::zRunHandler("Form_Load", [this] { Form_Load(); });
+    platform::zFitTexts(this);
 }
 
 void frmAbout::Form_Load()

@@ -6,6 +6,7 @@
 #include "common/modCommon.h"
 #include "platform/Geometry.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -22,26 +23,19 @@ QLabel *zLabel(QWidget *parent, const char *name, const QString &text, int left,
     return label;
 }
 
-// The designed sizes fit a smaller font than the desktop's: a heading grows to show its text
-// whole, leftwards when it stands at the right edge.
-void zFitText(QLabel *label, bool leftwards)
+// The picture a label shows, drawn for the palette in force.
+const char *const kPictureProperty = "picture";
+
+void zDrawPicture(QLabel *picture)
 {
-    const QSize fit = label->size().expandedTo(label->sizeHint());
-    QRect r = label->geometry();
-    if (leftwards) {
-        r.setLeft(r.right() + 1 - fit.width());
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    } else {
-        r.setWidth(fit.width());
-    }
-    r.setHeight(fit.height());
-    label->setGeometry(r);
+    picture->setPixmap(icons::icon(icons::Icon(picture->property(kPictureProperty).toInt())).pixmap(32, 32));
 }
 
 QLabel *zPicture(QWidget *parent, const char *name, icons::Icon icon, int left, int top)
 {
     QLabel *picture = zLabel(parent, name, QString(), left, top, 540, 540);
-    picture->setPixmap(icons::icon(icon).pixmap(32, 32));
+    picture->setProperty(kPictureProperty, int(icon));
+    zDrawPicture(picture);
     picture->setAlignment(Qt::AlignCenter);
     return picture;
 }
@@ -87,8 +81,8 @@ frmIcon::frmIcon(QWidget *owner) : ModalWindow(owner, kName)
     platform::zSetGeometry(this, 3825, 2670, 3615, 3225);
     setFixedSize(size());
 
-    zFitText(zLabel(this, "Label2", QStringLiteral("Not In ToolBar"), 120, 120, 1035, 195), false);
-    zFitText(zLabel(this, "Label1", QStringLiteral("In ToolBar"), 2760, 120, 735, 195), true);
+    zLabel(this, "Label2", QStringLiteral("Not In ToolBar"), 120, 120, 1035, 195);
+    zLabel(this, "Label1", QStringLiteral("In ToolBar"), 2760, 120, 735, 195)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     zLine(this, 120, 360, 1080);
     zLine(this, 2760, 360, 720);
     PicCusLeft = zPicture(this, "PicCusLeft", icons::Icon::Custom, 240, 600);
@@ -109,6 +103,7 @@ frmIcon::frmIcon(QWidget *owner) : ModalWindow(owner, kName)
     LUMVIK_WIRE(PButOpenIcon, &QPushButton::clicked, this, PButOpenIcon_Click);
     LUMVIK_WIRE(PButDone, &QPushButton::clicked, this, PButDone_Click);
     modCommon::zRunHandler("Form_Load", [this] { Form_Load(); });
+    platform::zFitTexts(this);
 }
 
 void frmIcon::Form_Load()
@@ -117,6 +112,16 @@ void frmIcon::Form_Load()
     LOpenIconDesc->setText(QStringLiteral("Open note menu"));
     zShowSide(wCustomIcon, PicCusLeft, PicCusRight, PButCusIcon);
     zShowSide(wOpenIcon, PicOpenLeft, PicOpenRight, PButOpenIcon);
+}
+
+void frmIcon::changeEvent(QEvent *event)
+{
+    ModalWindow::changeEvent(event);
+    // The pictures are drawn for the palette (a dark one gives them a light rim).
+    if (event->type() == QEvent::PaletteChange)
+        for (QLabel *picture : findChildren<QLabel *>())
+            if (picture->property(kPictureProperty).isValid())
+                zDrawPicture(picture);
 }
 
 void frmIcon::PButCusIcon_Click() { zToggle(wCustomIcon, PicCusLeft, PicCusRight, PButCusIcon); }

@@ -27,6 +27,9 @@ public:
     // Stores the two flags.
     void zSaveIconSets();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void Form_Load();
     void PButCusIcon_Click();

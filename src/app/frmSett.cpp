@@ -26,6 +26,7 @@ frmSett::frmSett(QWidget *owner) : ModalWindow(owner, kName)
     LUMVIK_WIRE(PButDone, &QPushButton::clicked, this, PButDone_Click);
 
     modCommon::zRunHandler("Form_Load", [this] { Form_Load(); });
+    platform::zFitTexts(this);
 }
 
 void frmSett::Form_Load()

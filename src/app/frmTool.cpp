@@ -47,6 +47,7 @@ frmTool::frmTool()
     platform::zSetGeometry(this, 2715, 2205, 2670, 900);
     setFixedSize(size());
     zBuildPictures();
+    platform::zFitTexts(this);
     zBuildMenus();
     services().windows.load(this);
     Form_Load();

@@ -78,13 +78,20 @@ qsizetype zNextLine(QByteArrayView bytes, qsizetype from)
     return bytes.size();
 }
 
-// The date value of a note file's third line: what follows its first 14 characters, outer
-// spaces removed; a null text when the line holds no date marker.
-QString zDateValue(const QString &strLine)
+// How many of the first wcLines lines of bytes end inside them; end is where the last of those ends.
+int zEndedLines(QByteArrayView bytes, int wcLines, qsizetype &end)
 {
-    if (!strLine.contains(notefile::kDate))
-        return QString();
-    return modCommon::zTrimSpaces(strLine.mid(notefile::kDate.size()));
+    end = 0;
+    int ended = 0;
+    while (ended < wcLines && end < bytes.size()) {
+        const qsizetype next = zNextLine(bytes, end);
+        const char last = bytes[next - 1];
+        if (last != '\n' && last != '\r')
+            break; // the line runs on past these bytes
+        end = next;
+        ++ended;
+    }
+    return ended;
 }
 
 } // namespace
@@ -183,6 +190,16 @@ std::vector<ScannedFile> zScan(const QString &strFolder, int wcLines, const plat
                         throw platform::zSystemFailure(error);
                     if (!listing.dir->zReadHead(e.name, listedAsFile, kHeadBytes, head))
                         continue;
+                    qsizetype end = 0;
+                    if (head.size() == kHeadBytes && zEndedLines(head, wcLines, end) < wcLines) {
+                        // One byte past the cap tells a file that goes on from one that ends there.
+                        if (!listing.dir->zReadHead(e.name, listedAsFile, kHeadCap + 1, head))
+                            continue;
+                        if (head.size() > kHeadCap && zEndedLines(QByteArrayView(head).first(kHeadCap), wcLines, end) < wcLines) {
+                            file.cutOff = true;
+                            head.truncate(end);
+                        }
+                    }
                     file.lines = zFirstLines(head, wcLines);
                 } else if (!listedAsFile && !listing.dir->zIsFile(e.name)) {
                     continue;
@@ -309,19 +326,37 @@ DateMatch zMatchDate(const ScannedFile &file, const QString &strDate)
     if (file.failure != 0)
         return DateMatch::Failure;
     if (file.lines.isEmpty())
-        return DateMatch::Empty;
+        return file.cutOff ? DateMatch::CutOff : DateMatch::Empty;
     if (!notefile::zHasMarker(file.lines.at(0)))
         return DateMatch::PassOver;
-    if (file.lines.size() < 3)
-        return DateMatch::EndsEarly;
-    const QString date = zDateValue(file.lines.at(2));
-    return !date.isNull() && date == strDate ? DateMatch::Dated : DateMatch::PassOver;
+    const notefile::NoteBlock block = notefile::zReadBlock(file.lines);
+    if (block.date)
+        return *block.date == strDate ? DateMatch::Dated : DateMatch::PassOver;
+    // The block ended without a date line: the reader finds none either.
+    if (block.end < file.lines.size())
+        return DateMatch::PassOver;
+    if (file.cutOff)
+        return DateMatch::CutOff;
+    return file.lines.size() < kDateScanLines ? DateMatch::EndsEarly : DateMatch::PassOver;
 }
 
 void zLogPassedOver(const QString &strPath, const QString &strWhy, const QString &strScan)
 {
     QString line = QStringLiteral("The note file '%1' %2; %3 passed it over.").arg(strPath, strWhy, strScan);
     modCommon::zWriteLog(line);
+}
+
+QString zCutOffWhy()
+{
+    return QStringLiteral("has a line longer than %1 bytes at its beginning").arg(kHeadCap);
+}
+
+void zOpenFailureMessage(const QString &strPath, const platform::Failure &f)
+{
+    modCommon::zMsgBox(QStringLiteral("There was a problem opening the .SAV file '%1'. Error %2 : %3")
+                           .arg(strPath)
+                           .arg(f.number())
+                           .arg(f.description()));
 }
 
 } // namespace collection

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "note/NoteFile.h"
+#include "platform/Failure.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -13,9 +14,12 @@
 // through them.
 namespace collection {
 
-// The most of a file's beginning that is read for its first lines: a huge or binary file
-// costs no more than a small one.
+// A file's first lines are read in one read of its first bytes, enough for the lines of any
+// note file written; lines longer than that are read on up to the cap, which any title and date
+// line fit in. A file whose lines asked for run past the cap (a first line of 100 KB, a binary
+// file) is damaged: a scan passes it over, and a huge file costs no more than a small one.
 inline constexpr qsizetype kHeadBytes = 4096;
+inline constexpr qsizetype kHeadCap = 64 * 1024;
 
 // The first wcLines lines of a file's first bytes, decoded as the note file reader decodes a
 // file (UTF-8 when valid, Windows-1252 otherwise). CR LF, a lone LF and a lone CR each end a
@@ -32,6 +36,7 @@ bool zIsNoteFileName(QByteArrayView name);
 struct ScannedFile {
     QString path;      // the folder, "/" and the file name
     QStringList lines; // its first lines, as many as were asked for and the file holds
+    bool cutOff = false; // the lines asked for run past kHeadCap: lines holds those that end before
     int failure = 0;   // when the file could not be read: 53 or 75, with the system's reason
     QString reason;
 };
@@ -61,8 +66,9 @@ struct ReadNoteFile {
 size_t zReadNoteFolder(const QString &strFolder, qsizetype maxBytes, const std::function<bool(const ReadNoteFile &)> &take,
                        const std::vector<QByteArray> *only = nullptr);
 
-// The lines the date scan reads of every file: the marker line, the header and the date.
-inline constexpr int kDateScanLines = 3;
+// The lines the date scan reads of every file: the marker line and the three lines of header,
+// date and font after it, where the note file reader looks for the date marker.
+inline constexpr int kDateScanLines = 4;
 
 // Begins the scan of strFolder with wcLines lines on a thread of its own. The next
 // zScanNoteFolder of that folder with as many lines takes its result, failure included, instead
@@ -71,17 +77,24 @@ void zScanAhead(const QString &strFolder, int wcLines);
 // Lets go of a scan begun ahead that nobody took, once it has ended.
 void zDropScanAhead();
 
-// What the date scan makes of a file scanned with (at least) 3 lines, for the day strDate.
+// What the date scan makes of a file scanned with kDateScanLines lines, for the day strDate. A
+// note is of that day when the note file reader finds that date marker in it (notefile::zReadBlock).
 enum class DateMatch {
     PassOver,  // no note file, another day or no date marker
     Failure,   // the file could not be read
     Empty,     // logged and passed over
     EndsEarly, // the marker line but no date line: logged and passed over
+    CutOff,    // a line before the date marker runs past kHeadCap: logged and passed over
     Dated,     // a note of that day
 };
 DateMatch zMatchDate(const ScannedFile &file, const QString &strDate);
 
 // One log line for a file a scan passed over: "The note file '<path>' <why>; <scan> passed it over."
 void zLogPassedOver(const QString &strPath, const QString &strWhy, const QString &strScan);
+// The why of a file whose lines run past kHeadCap.
+QString zCutOffWhy();
+
+// The message box of the scans for a file (or the folder) they could not go through.
+void zOpenFailureMessage(const QString &strPath, const platform::Failure &f);
 
 } // namespace collection

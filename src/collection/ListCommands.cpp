@@ -90,20 +90,20 @@ void zShowHistory(QWidget *owner, const note::NextNote &next)
     int noteFiles = 0;
     try {
         for (const ScannedFile &file : zScanNoteFolder(folder, 2)) {
-            // One file that cannot be read, or that ends too early, costs the history no other note.
+            // One file that cannot be read, or that ends too early or runs on too long, costs the
+            // history no other note; one that cannot be read is said as the date scan says it.
             if (file.failure != 0) {
-                zLogPassedOver(file.path,
-                               QStringLiteral("could not be read (Error %1 : %2)").arg(file.failure).arg(file.reason));
+                zOpenFailureMessage(file.path, Failure(file.failure, file.reason));
                 continue;
             }
             if (file.lines.isEmpty()) {
-                zLogPassedOver(file.path, QStringLiteral("is empty"));
+                zLogPassedOver(file.path, file.cutOff ? zCutOffWhy() : QStringLiteral("is empty"));
                 continue;
             }
             if (!notefile::zHasMarker(file.lines.at(0)))
                 continue;
             if (file.lines.size() < 2) {
-                zLogPassedOver(file.path, QStringLiteral("holds only its marker line"));
+                zLogPassedOver(file.path, file.cutOff ? zCutOffWhy() : QStringLiteral("holds only its marker line"));
                 continue;
             }
             ++noteFiles;

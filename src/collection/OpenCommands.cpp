@@ -18,15 +18,6 @@ namespace collection {
 
 namespace {
 
-// The message of Open All and the date scan for a file (or the folder) they could not go through.
-void zOpenFailureMessage(const QString &strPath, const Failure &f)
-{
-    zMsgBox(QStringLiteral("There was a problem opening the .SAV file '%1'. Error %2 : %3")
-                .arg(strPath)
-                .arg(f.number())
-                .arg(f.description()));
-}
-
 // A note's set-up posts layout, polish and update events for its window. Left queued until the
 // command ends, each new one is checked against all those of the notes opened before it, a cost
 // that grows with the square of the notes opened; delivered after each note, it stays flat.
@@ -87,7 +78,7 @@ void zOpenDateNotes(const QString &strDate, qint16 wDoBeep, const note::NextNote
     try {
         for (const ScannedFile &file : zScanNoteFolder(inHand, kDateScanLines)) {
             inHand = file.path;
-            // One file that cannot be read, or that ends too early, costs the day no other note.
+            // One file that cannot be read, or that ends too early or runs on too long, costs the day no other note.
             switch (zMatchDate(file, strDate)) {
             case DateMatch::Failure:
                 zOpenFailureMessage(file.path, Failure(file.failure, file.reason));
@@ -97,6 +88,9 @@ void zOpenDateNotes(const QString &strDate, qint16 wDoBeep, const note::NextNote
                 continue;
             case DateMatch::EndsEarly:
                 zLogPassedOver(file.path, QStringLiteral("ends before its date line"));
+                continue;
+            case DateMatch::CutOff:
+                zLogPassedOver(file.path, zCutOffWhy());
                 continue;
             case DateMatch::PassOver:
                 continue;

@@ -15,6 +15,7 @@ frmList::frmList(QWidget *owner) : ModalWindow(owner, kName)
     // Only a double-click on a line is a pick; one on no line does nothing.
     modCommon::zWire(LBoxList, &QListWidget::itemDoubleClicked, this, "LBoxList_DblClick",
                      [this](QListWidgetItem *item) { LBoxList_DblClick(item); });
+    platform::zFitTexts(this);
 }
 
 void frmList::LBoxList_DblClick(QListWidgetItem *item)

@@ -28,6 +28,8 @@ frmSaved::frmSaved(QWidget *owner) : ModalWindow(owner, kName)
                      [this](QListWidgetItem *item) { LBoxHistory_DblClick(item); });
     LUMVIK_WIRE(PButCancel, &QPushButton::clicked, this, PButCancel_Click);
     Form_Resize();
+    m_fit = platform::zFitTexts(this);
+    Form_Resize();
 }
 
 void frmSaved::LBoxHistory_DblClick(QListWidgetItem *item)
@@ -64,7 +66,9 @@ void frmSaved::Form_Resize()
         zSetWinWidth(this, kLeast);
         return;
     }
-    const int buttonTop = height - 850;
-    PButCancel->move(zTwipsToPx(width - 1400), zTwipsToPx(buttonTop));
-    LBoxHistory->resize(zTwipsToPx(width - 100), zTwipsToPx(buttonTop - 200));
+    const double across = m_fit.width();
+    const double down = m_fit.height();
+    const double buttonTop = height - 850 * down;
+    PButCancel->move(zTwipsToPx(width - 1400 * across), zTwipsToPx(buttonTop));
+    LBoxHistory->resize(zTwipsToPx(width - 100 * across), zTwipsToPx(buttonTop - 200 * down));
 }

@@ -25,4 +25,8 @@ private:
     void LBoxHistory_DblClick(QListWidgetItem *item);
     void PButCancel_Click();
     void Form_Resize();
+
+    // How much the window grew for the user's font (1 where it kept its designed size); the
+    // layout rule's distances grow with it.
+    QSizeF m_fit{1, 1};
 };

@@ -1,6 +1,7 @@
 #include "common/Icons.h"
 
 #include <QApplication>
+#include <QPalette>
 #include <QIconEngine>
 #include <QImage>
 #include <QPainter>
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <vector>
 
 namespace icons {
 namespace {
@@ -73,7 +75,8 @@ public:
     {
         QPainterPath path;
         const QRectF r = cells.adjusted(0.5, 0.5, -0.5, -0.5);
-        if (radius > 0.0)
+        // At the smallest sizes a rounded corner is a pale smudge; the box keeps square ones.
+        if (radius > 0.0 && !small_)
             path.addRoundedRect(r, radius, radius);
         else
             path.addRect(r);
@@ -201,17 +204,19 @@ void drawCustom(Canvas &c)
     for (int i = 0; i < 3; ++i) {
         const qreal y = 1 + 5 * i;
         const qreal k = knobs[i];
+        // The track is all outline at two units high; left of the knob it is lit.
+        c.box({1, y + 1, 14, 2}, kMetalDark);
         c.fill({1, y + 1, k - 1, 2}, kAccent);
-        c.fill({k + 4, y + 1, 15 - (k + 4), 2}, kMetalDark);
         c.box({k, y, 4, 4}, kWhite);
     }
 }
 
 void drawOpen(Canvas &c)
 {
-    c.shape(polygon({{1.5, 2.5}, {6.5, 2.5}, {8.5, 4.5}, {13.5, 4.5}, {13.5, 13.5}, {1.5, 13.5}}), kAccentDark);
+    // A grid unit clear of the right edge, where a dark theme's rim goes.
+    c.shape(polygon({{1.5, 2.5}, {6.5, 2.5}, {8.5, 4.5}, {12.5, 4.5}, {12.5, 13.5}, {1.5, 13.5}}), kAccentDark);
     c.box({3, 5, 9, 8}, kPaper);
-    c.shape(polygon({{3.5, 7.5}, {15.5, 7.5}, {13.5, 13.5}, {1.5, 13.5}}), kAccent);
+    c.shape(polygon({{3.5, 7.5}, {14.5, 7.5}, {12.5, 13.5}, {1.5, 13.5}}), kAccent);
 }
 
 void drawPrint(Canvas &c)
@@ -252,13 +257,9 @@ void drawCut(Canvas &c)
 {
     // Blades first, so the handles sit on top of their roots.
     if (c.small()) {
-        // Outlined blades would be all outline at this size; a pale rim keeps them on dark toolbars.
-        const QPainterPath blades[] = {polygon({{4.6, 9.6}, {11.2, 1.0}, {12.2, 1.8}, {6.6, 10.4}}),
-                                       polygon({{11.4, 9.6}, {4.8, 1.0}, {3.8, 1.8}, {9.4, 10.4}})};
-        for (const QPainterPath &blade : blades)
-            c.stroke(blade, kWhite, 1.2);
-        for (const QPainterPath &blade : blades)
-            c.fillPath(blade, kInk);
+        // Outlined blades would be all outline at this size: they are drawn in the outline's ink.
+        c.fillPath(polygon({{4.6, 9.6}, {11.2, 1.0}, {12.2, 1.8}, {6.6, 10.4}}), kInk);
+        c.fillPath(polygon({{11.4, 9.6}, {4.8, 1.0}, {3.8, 1.8}, {9.4, 10.4}}), kInk);
     } else {
         c.shape(polygon({{4.0, 9.5}, {11.2, 0.8}, {12.2, 1.6}, {6.6, 10.2}}), kMetal);
         c.shape(polygon({{12.0, 9.5}, {4.8, 0.8}, {3.8, 1.6}, {9.4, 10.2}}), kMetal);
@@ -299,8 +300,6 @@ void drawFont(Canvas &c)
     QPainterPath a = polygon({{0.5, 14}, {4.5, 2}, {6.1, 2}, {10.1, 14}, {8.0, 14}, {7.0, 11}, {3.6, 11}, {2.6, 14}});
     a.addPath(polygon({{4.27, 9}, {5.3, 5.9}, {6.33, 9}}));
     a.setFillRule(Qt::OddEvenFill);
-    // A pale rim keeps the dark letter visible on dark toolbars.
-    c.stroke(a, kWhite, 1.5);
     c.fillPath(a, kInk);
 
     // Small a beside it in the accent colour, on half units so its one-unit strokes stay sharp.
@@ -353,14 +352,95 @@ void draw(Icon id, QPainter &p, const QRectF &target, QIcon::Mode mode)
     p.restore();
 }
 
+// WCAG relative luminance and contrast ratio.
+qreal zLuminance(const QColor &c)
+{
+    const auto linear = [](qreal v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+qreal zContrast(const QColor &a, const QColor &b)
+{
+    const qreal la = zLuminance(a);
+    const qreal lb = zLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The pictures stand on the window's colour. Their dark outlines read on a light one; on a dark
+// one a rim of the palette's light text colour goes round each picture, and the outlines inside
+// still part its pieces. Invalid where no rim is wanted.
+QColor zRimColour()
+{
+    const QPalette palette = QGuiApplication::palette();
+    const QColor back = palette.color(QPalette::Window);
+    QColor rim = palette.color(QPalette::WindowText);
+    if (zContrast(Qt::white, back) > zContrast(rim, back))
+        rim = Qt::white;
+    const bool lighter = zLuminance(rim) > zLuminance(back);
+    return lighter && zContrast(rim, back) > zContrast(QColor::fromRgba(kInk), back) ? rim : QColor();
+}
+
+// The most of values within px of each place along rows (step 1) or columns (step = width).
+std::vector<uchar> zWidest(const std::vector<uchar> &values, int w, int h, int px, bool alongRows)
+{
+    std::vector<uchar> out(values.size());
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int at = alongRows ? x : y;
+            const int last = (alongRows ? w : h) - 1;
+            uchar most = 0;
+            for (int k = std::max(0, at - px); k <= std::min(last, at + px); ++k)
+                most = std::max(most, values[alongRows ? size_t(y) * w + k : size_t(k) * w + x]);
+            out[size_t(y) * w + x] = most;
+        }
+    return out;
+}
+
+// Puts a rim px wide round what image shows, in colour, under the picture. It is solid up to px
+// beyond any pixel the picture touches, so the picture's own soft edges lie on it, and soft
+// beyond that as the picture's edge is.
+void zAddRim(QImage &image, int px, const QColor &colour)
+{
+    const int w = image.width();
+    const int h = image.height();
+    std::vector<uchar> solid(size_t(w) * size_t(h));
+    std::vector<uchar> soft(solid.size());
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int a = qAlpha(image.pixel(x, y));
+            soft[size_t(y) * w + x] = uchar(a);
+            solid[size_t(y) * w + x] = a >= 16 ? 255 : 0;
+        }
+    solid = zWidest(zWidest(solid, w, h, px, true), w, h, px, false);
+    soft = zWidest(zWidest(soft, w, h, px + 1, true), w, h, px + 1, false);
+    QImage rim(image.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            QColor c = colour;
+            c.setAlpha(std::max(solid[size_t(y) * w + x], soft[size_t(y) * w + x]));
+            rim.setPixelColor(x, y, c);
+        }
+    QPainter p(&rim);
+    p.drawImage(0, 0, image);
+    p.end();
+    image = std::move(rim);
+}
+
 class PaintedIconEngine final : public QIconEngine {
 public:
     explicit PaintedIconEngine(Icon id) : id_(id) {}
 
-    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State) override
+    // Drawn as paths (an SVG file of the program icon keeps them); a rim needs the picture's pixels.
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
     {
-        if (painter)
+        if (!painter || rect.isEmpty())
+            return;
+        if (!zRimColour().isValid()) {
             draw(id_, *painter, QRectF(rect), mode);
+            return;
+        }
+        const qreal scale = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        painter->drawPixmap(rect, scaledPixmap((QSizeF(rect.size()) * scale).toSize(), mode, state, scale));
     }
 
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
@@ -373,11 +453,13 @@ public:
     {
         if (size.isEmpty())
             return {};
-        const QString cacheKey = QStringLiteral("lumvik-icon-%1-%2x%3-%4")
+        const QColor rim = zRimColour();
+        const QString cacheKey = QStringLiteral("lumvik-icon-%1-%2x%3-%4-%5")
                                      .arg(int(id_))
                                      .arg(size.width())
                                      .arg(size.height())
-                                     .arg(int(mode == QIcon::Disabled));
+                                     .arg(int(mode == QIcon::Disabled))
+                                     .arg(rim.isValid() ? rim.rgba() : 0u);
         QPixmap pm;
         if (!QPixmapCache::find(cacheKey, &pm)) {
             QImage image(size, QImage::Format_ARGB32_Premultiplied);
@@ -386,6 +468,9 @@ public:
                 QPainter p(&image);
                 draw(id_, p, QRectF(QPointF(0, 0), QSizeF(size)), mode);
             }
+            // One grid unit wide, as the outlines are.
+            if (rim.isValid())
+                zAddRim(image, std::max(1, int(std::lround(std::min(size.width(), size.height()) / kGrid))), rim);
             pm = QPixmap::fromImage(std::move(image));
             QPixmapCache::insert(cacheKey, pm);
         }
@@ -417,63 +502,26 @@ namespace {
 constexpr int kIconCount = int(Icon::Font) + 1;
 
 // One QIcon per picture for the whole program: every window and toolbar holds a shared copy
-// instead of an engine (and, for theme icons, loaded pixmaps) of its own. Emptied with the
-// application, before the theme loader the icons refer to goes away.
-struct IconCache {
-    QIcon painted[kIconCount];
-    QIcon themed[kIconCount];
-    QString theme; // the theme the themed icons were looked up in
-};
-
-IconCache *cache()
+// instead of an engine of its own. Emptied with the application.
+QIcon *cache()
 {
-    static IconCache *c = nullptr;
+    static QIcon *c = nullptr;
     if (!c) {
-        c = new IconCache;
+        c = new QIcon[kIconCount];
         qAddPostRoutine([] {
-            delete c;
+            delete[] c;
             c = nullptr;
         });
     }
     return c;
 }
-
-QIcon lookUpThemed(Icon id)
-{
-    const char *name = nullptr;
-    switch (id) {
-    case Icon::Print: name = "document-print"; break;
-    case Icon::Save: name = "document-save"; break;
-    case Icon::SaveAs: name = "document-save-as"; break;
-    case Icon::Cut: name = "edit-cut"; break;
-    case Icon::Copy: name = "edit-copy"; break;
-    case Icon::Paste: name = "edit-paste"; break;
-    default: return icon(id);
-    }
-    return QIcon::fromTheme(QString::fromLatin1(name), icon(id));
-}
 } // namespace
 
 QIcon icon(Icon id)
 {
-    QIcon &shared = cache()->painted[int(id)];
+    QIcon &shared = cache()[int(id)];
     if (shared.isNull())
         shared = QIcon(new PaintedIconEngine(id));
-    return shared;
-}
-
-QIcon themedIcon(Icon id)
-{
-    IconCache *c = cache();
-    // The choice between the theme's icon and ours is made once per theme.
-    if (c->theme != QIcon::themeName()) {
-        c->theme = QIcon::themeName();
-        for (QIcon &i : c->themed)
-            i = QIcon();
-    }
-    QIcon &shared = c->themed[int(id)];
-    if (shared.isNull())
-        shared = lookUpThemed(id);
     return shared;
 }
 

@@ -215,6 +215,26 @@ QByteArray zEncodeNote(const NoteContent &note)
     return note.encoding == Encoding::Utf8 ? file.toUtf8() : zEncodeNoteBytes(file);
 }
 
+NoteBlock zReadBlock(const QStringList &lines)
+{
+    NoteBlock block;
+    for (; block.end < lines.size(); ++block.end) {
+        const QString &line = lines.at(block.end);
+        std::optional<QString> *into = nullptr;
+        const QString *marker = nullptr;
+        switch (zBlockKind(line)) {
+        case BlockKind::Header: into = &block.title; marker = &kHeader; break;
+        case BlockKind::Date: into = &block.date; marker = &kDate; break;
+        case BlockKind::Font: into = &block.fontList; marker = &kFont; break;
+        case BlockKind::None: break;
+        }
+        if (!into || *into)
+            break;
+        *into = zBlockValue(line, *marker);
+    }
+    return block;
+}
+
 ReadNote zParseNote(const QByteArray &bytes)
 {
     if (bytes.isEmpty())
@@ -226,38 +246,21 @@ ReadNote zParseNote(const QByteArray &bytes)
     if (highBytes && zIsValidUtf8(bytes))
         read.encoding = Encoding::Utf8;
 
-    // Line 0 is the marker line. The block ends at the first line that is no block line or
-    // repeats a kind already read: the writer always puts all three before the text, so a text
-    // that itself begins with "[HEADER] ..." stays text.
-    qsizetype i = 1;
-    bool seenHeader = false;
-    bool seenDate = false;
-    bool seenFont = false;
-    for (; i < lines.size(); ++i) {
-        const QString &line = lines.at(i);
-        const BlockKind kind = zBlockKind(line);
-        if (kind == BlockKind::Header && !seenHeader) {
-            seenHeader = true;
-            read.title = zBlockValue(line, kHeader);
-        } else if (kind == BlockKind::Date && !seenDate) {
-            seenDate = true;
-            read.date = zBlockValue(line, kDate);
-        } else if (kind == BlockKind::Font && !seenFont) {
-            seenFont = true;
-            const QString list = zBlockValue(line, kFont);
-            read.fontName = zWordOrEmpty(0, list);
-            const QString sizeWord = modCommon::zGetWord(1, list, kSpace);
-            read.fontSize = sizeWord.isNull() ? qint16(0) : modCommon::zCInt(sizeWord);
-            read.boldText = zWordOrEmpty(2, list);
-            read.italicText = zWordOrEmpty(3, list);
-        } else {
-            break;
-        }
+    const NoteBlock block = zReadBlock(lines);
+    read.title = block.title.value_or(QString());
+    read.date = block.date.value_or(QString());
+    if (block.fontList) {
+        const QString &list = *block.fontList;
+        read.fontName = zWordOrEmpty(0, list);
+        const QString sizeWord = modCommon::zGetWord(1, list, kSpace);
+        read.fontSize = sizeWord.isNull() ? qint16(0) : modCommon::zCInt(sizeWord);
+        read.boldText = zWordOrEmpty(2, list);
+        read.italicText = zWordOrEmpty(3, list);
     }
 
     // The writer's line end after the text starts no line of its own, so joining the text
     // lines gives back exactly the text that was saved.
-    read.text = i < lines.size() ? lines.mid(i).join(QLatin1Char('\n')) : QString(QLatin1String(""));
+    read.text = block.end < lines.size() ? lines.mid(block.end).join(QLatin1Char('\n')) : QString(QLatin1String(""));
     return read;
 }
 

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <optional>
 
 // The note file: a marker line, "[HEADER] " title, "[DATESPECIFIC] " date marker,
 // "[FONTDATA] " four quoted words, then the note's text; every line ends in CR LF.
@@ -68,6 +69,19 @@ QStringList zSplitLines(const QString &text);
 
 // True when the first line of the file carries either marker anywhere in it.
 bool zHasMarker(const QString &firstLine);
+
+// The block of lines after the marker line (line 0 of lines), as the reader takes it: a header,
+// a date and a font line in any order, each kind once. It ends at the first other line or the
+// first kind seen before: the writer puts all three before the text, so a text that itself
+// begins with "[HEADER] ..." stays text. The values are what follows each marker, outer spaces
+// removed.
+struct NoteBlock {
+    std::optional<QString> title;
+    std::optional<QString> date;
+    std::optional<QString> fontList; // the four quoted words
+    qsizetype end = 1;               // the first line after the block
+};
+NoteBlock zReadBlock(const QStringList &lines);
 
 // Reads a note file's content (the bytes of a file whose first line carries a marker).
 // Fails with 62 for an empty file and with 13 or 6 when the font size word is no 16-bit number.

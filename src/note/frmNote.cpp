@@ -38,10 +38,6 @@ frmNote::frmNote() : CMDlg1(this)
     TName->setFrameShape(QFrame::NoFrame);
     TName->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     TName->setTabChangesFocus(false);
-    QPalette paper = TName->palette();
-    paper.setColor(QPalette::Base, Qt::white);
-    paper.setColor(QPalette::Text, Qt::black);
-    TName->setPalette(paper);
     LUMVIK_WIRE(TName, &QPlainTextEdit::textChanged, this, TName_Change);
     setCentralWidget(TName);
 
@@ -156,17 +152,13 @@ void frmNote::zBuildToolBar()
     TBarNote->setToolButtonStyle(Qt::ToolButtonIconOnly);
     // The designed height (the styles' own is a few pixels more); the buttons are laid out in it.
     TBarNote->setFixedHeight(platform::zTwipsToPx(390));
-    TBarNote->setAutoFillBackground(true);
-    QPalette grey = TBarNote->palette();
-    grey.setColor(QPalette::Window, QColor(192, 192, 192));
-    TBarNote->setPalette(grey);
     for (const NoteButton &b : kNoteButtons) {
         if (!b.key) {
             TBarNote->addSeparator();
             continue;
         }
         QAction *a = zEntry(QLatin1String(b.entry));
-        a->setIcon(icons::themedIcon(b.picture));
+        a->setIcon(icons::icon(b.picture));
         a->setIconVisibleInMenu(false);
         // A button's text is its name to assistive technology; its tip says the same.
         a->setIconText(QString::fromLatin1(b.tip));
@@ -187,11 +179,11 @@ QAction *frmNote::zEntry(QLatin1String strName) const
 
 void frmNote::zPrepareFirstNote()
 {
-    // The icon theme is searched for each picture, and the font database is read when a first
-    // font is asked for: a few tens of milliseconds the first note would otherwise wait for.
+    // The pictures are drawn, and the font database is read when a first font is asked for:
+    // a few tens of milliseconds the first note would otherwise wait for.
     for (const NoteButton &b : kNoteButtons)
         if (b.key)
-            icons::themedIcon(b.picture).pixmap(16, 16);
+            icons::icon(b.picture).pixmap(16, 16);
     QFont font;
     font.setFamily(modCommon::strFontName);
     if (modCommon::zUsableFontSize(modCommon::wFontSize))

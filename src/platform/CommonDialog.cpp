@@ -6,9 +6,14 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QValidator>
+
+#include <cmath>
+#include <memory>
 
 namespace platform {
 
@@ -102,6 +107,50 @@ QString QtDialogBackend::zWithFilterExtension(const QString &strPath, const QStr
 bool QtDialogBackend::showOpen(CommonDialog &dialog) { return showFile(dialog, false); }
 bool QtDialogBackend::showSave(CommonDialog &dialog) { return showFile(dialog, true); }
 
+namespace {
+
+// Qt's own font dialog takes whole sizes only: its size field's validator drops the point of
+// "10.5" (giving 105), and the sample it answers with is built at the whole size. The field is
+// given a validator of decimal numbers, and the sample follows the field's value. A desktop's
+// own font dialog, where one stands in, has a size field of its own.
+void zTakeFractionalSizes(QFontDialog &dlg, float initialSize)
+{
+    QLineEdit *field = nullptr;
+    for (QLineEdit *edit : dlg.findChildren<QLineEdit *>())
+        if (qobject_cast<const QIntValidator *>(edit->validator()))
+            field = edit;
+    auto *sample = dlg.findChild<QLineEdit *>(QStringLiteral("qt_fontDialog_sampleEdit"));
+    if (!field || !sample)
+        return;
+    auto *decimals = new QDoubleValidator(1, 512, 2, field);
+    decimals->setNotation(QDoubleValidator::StandardNotation);
+    field->setValidator(decimals);
+    // The dialog keeps a whole size of its own: a fraction reads as 0 there, and picking another
+    // family or style writes that 0 back into the field. The last size the field held stands in.
+    auto held = std::make_shared<double>(0);
+    const auto follow = [field, sample, decimals, held] {
+        bool ok = false;
+        const double size = decimals->locale().toDouble(field->text(), &ok);
+        if (ok && size > 0) {
+            *held = size;
+            if (sample->font().pointSizeF() != size) {
+                QFont font = sample->font();
+                font.setPointSizeF(size);
+                sample->setFont(font);
+            }
+        } else if (*held > 0 && field->text() == QLatin1String("0")) {
+            field->setText(decimals->locale().toString(*held));
+        }
+    };
+    QObject::connect(field, &QLineEdit::textChanged, &dlg, follow);
+    QObject::connect(&dlg, &QFontDialog::currentFontChanged, &dlg, follow);
+    // The dialog shows a size rounded to a whole one.
+    if (initialSize > 0 && std::floor(initialSize) != initialSize)
+        field->setText(decimals->locale().toString(double(initialSize)));
+}
+
+} // namespace
+
 bool QtDialogBackend::showFont(CommonDialog &dialog)
 {
     QFont initial(dialog.FontName());
@@ -110,6 +159,7 @@ bool QtDialogBackend::showFont(CommonDialog &dialog)
     initial.setBold(dialog.FontBold());
     initial.setItalic(dialog.FontItalic());
     QFontDialog dlg(initial, dialog.owner());
+    zTakeFractionalSizes(dlg, dialog.FontSize());
     // A font the machine lacks is shown as the nearest one it has; unless the user picks another
     // family, the name stays as stored, so the note file and the store keep it.
     const QString shownFamily = dlg.currentFont().family();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSize>
+
 class QWidget;
 
 namespace platform {
@@ -23,6 +25,17 @@ void zSetWinHeight(QWidget *w, double twips);
 // Place and size in twips: of a window, its client area (its designed place and size); of a
 // control, its place inside its parent.
 void zSetGeometry(QWidget *w, int leftTwips, int topTwips, int widthTwips, int heightTwips);
+
+// How much room a control's text lacks in its box, in pixels across and down; none where it
+// fits. Labels, check boxes and buttons tell; other controls lack nothing.
+QSize zTextShortfall(const QWidget *control);
+
+// The designed places and sizes fit a font of their own. Where the texts of a fixed window do not
+// fit their controls under the user's font, a text a little too long takes the free room beside
+// its control; where that is not enough, the window and every control placed in it grow by the
+// least factor at which every text fits, as on a larger screen scale. At a font they fit, nothing
+// moves. Returns the factors across and down (1 where the window kept its size).
+QSizeF zFitTexts(QWidget *window);
 
 enum class WindowState { Normal = 0, Minimized = 1, Maximized = 2 };
 WindowState zWindowState(const QWidget *w);
