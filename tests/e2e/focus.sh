@@ -49,7 +49,7 @@ active_titled '^Save$' >/dev/null
 xdotool key Return
 title_is "$NOTE1" "1 Note1.sav - Saved"
 printf '[LUMVIK NOTE]\r\n[HEADER] \r\n[DATESPECIFIC] \r\n[FONTDATA] "MS Sans Serif" "8" "False" "False"\r\nMilk\r\n' >"$WORK/expected"
-cmp -s "$WORK/prog/Note1.sav" "$WORK/expected" || fail "Note1.sav differs: $(od -c "$WORK/prog/Note1.sav")"
+file_is "$WORK/prog/Note1.sav" "$WORK/expected"
 # The save dialog gave the keyboard back to the note.
 active_is "$NOTE1"
 
@@ -77,7 +77,7 @@ xdotool type --delay 30 'Bread'
 xdotool key ctrl+s
 title_is "$NOTE2" "2 Shop - Note2.sav - Saved"
 printf '[LUMVIK NOTE]\r\n[HEADER] Shop\r\n[DATESPECIFIC] \r\n[FONTDATA] "MS Sans Serif" "8" "False" "False"\r\nEggs\r\nBread\r\n' >"$WORK/expected"
-cmp -s "$WORK/prog/Note2.sav" "$WORK/expected" || fail "Note2.sav differs: $(od -c "$WORK/prog/Note2.sav")"
+file_is "$WORK/prog/Note2.sav" "$WORK/expected"
 
 # Cancel (Escape) in the title box keeps the title: the next keystroke only drops " - Saved".
 xdotool key ctrl+t
@@ -110,4 +110,5 @@ xdotool key Escape
 xdotool key y
 wait_end
 printf '[LUMVIK NOTE]\r\n[HEADER] Shop\r\n[DATESPECIFIC] \r\n[FONTDATA] "MS Sans Serif" "8" "False" "False"\r\nEggs\r\nBread\r\nJam\r\n' >"$WORK/expected"
-cmp -s "$WORK/prog/Note2.sav" "$WORK/expected" || fail "Escape at the Exit question lost the text: $(od -c "$WORK/prog/Note2.sav")"
+# The text is saved: Escape did not answer No.
+file_is "$WORK/prog/Note2.sav" "$WORK/expected"
