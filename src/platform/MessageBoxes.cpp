@@ -43,7 +43,8 @@ QWidget *BoxOwner::current()
 
 void zGiveBackKeyboard(QWidget *owner)
 {
-    if (owner && owner->isVisible())
+    // A minimized window stays so (a save of all notes asks over notes minimized all at once).
+    if (owner && owner->isVisible() && !owner->isMinimized())
         owner->activateWindow();
 }
 

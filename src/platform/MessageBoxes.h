@@ -32,7 +32,7 @@ private:
 };
 
 // Once a box or dialog over owner has closed: owner is the active window again, its keyboard
-// where it was. A window manager hands the keyboard to a window of its own choosing, which for
+// where it was, unless it is minimized. A window manager hands the keyboard to a window of its own choosing, which for
 // windows kept out of the task bar (the notes) is never the note.
 void zGiveBackKeyboard(QWidget *owner);
 

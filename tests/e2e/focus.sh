@@ -10,6 +10,13 @@ set -euo pipefail
 e2e_begin 1280x1024 "$1" prog
 wm_start
 
+# Two notes dated today, for the date scan.
+TODAY=$(date +%m/%d/%y)
+for name in One Two; do
+  printf '[LUMVIK NOTE]\r\n[HEADER] %s\r\n[DATESPECIFIC] %s\r\n[FONTDATA] "MS Sans Serif" "8" "False" "False"\r\n%s text\r\n' \
+    "$name" "$TODAY" "$name" >"$WORK/prog/$name.sav"
+done
+
 "$WORK/prog/lumvik" >"$WORK/out.log" 2>&1 &
 PID=$!
 TOOL=$(window '^Lumvik - 1\.0$')
@@ -42,7 +49,7 @@ active_titled '^Save$' >/dev/null
 xdotool key Return
 title_is "$NOTE1" "1 Note1.sav - Saved"
 printf '[LUMVIK NOTE]\r\n[HEADER] \r\n[DATESPECIFIC] \r\n[FONTDATA] "MS Sans Serif" "8" "False" "False"\r\nMilk\r\n' >"$WORK/expected"
-cmp -s "$WORK/prog/Note1.sav" "$WORK/expected" || fail "Note1.sav differs: $(od -c "$WORK/prog/Note1.sav")"
+file_is "$WORK/prog/Note1.sav" "$WORK/expected"
 # The save dialog gave the keyboard back to the note.
 active_is "$NOTE1"
 
@@ -70,7 +77,7 @@ xdotool type --delay 30 'Bread'
 xdotool key ctrl+s
 title_is "$NOTE2" "2 Shop - Note2.sav - Saved"
 printf '[LUMVIK NOTE]\r\n[HEADER] Shop\r\n[DATESPECIFIC] \r\n[FONTDATA] "MS Sans Serif" "8" "False" "False"\r\nEggs\r\nBread\r\n' >"$WORK/expected"
-cmp -s "$WORK/prog/Note2.sav" "$WORK/expected" || fail "Note2.sav differs: $(od -c "$WORK/prog/Note2.sav")"
+file_is "$WORK/prog/Note2.sav" "$WORK/expected"
 
 # Cancel (Escape) in the title box keeps the title: the next keystroke only drops " - Saved".
 xdotool key ctrl+t
@@ -83,6 +90,18 @@ xdotool key Return
 xdotool type --delay 30 'Jam'
 title_is "$NOTE2" "2 Shop - Note2.sav"
 
+# Extras (a mouse click: the menu at the pointer), &Open, Open &Date Specific Notes: after the
+# date box, which hands the keyboard back to the toolbar window, the last note opened has it.
+xdotool mousemove --window "$TOOL" 90 34 click 1
+popup_at $((TX + 90)) $((TY + 34))
+xdotool key o d
+active_titled '^Date$' >/dev/null
+xdotool type --delay 30 'today'
+xdotool key Return
+window '^3 One - One\.sav - Saved$' >/dev/null
+active_is "$(window '^4 Two - Two\.sav - Saved$')"
+xdotool mousemove 1000 900
+
 # Exit with note 2 changed: the question stands over the note. Escape is no answer to it (it
 # counted as No, and the text was lost); Yes saves, and the program ends.
 xdotool mousemove --window "$TOOL" 146 34 click 1
@@ -91,4 +110,5 @@ xdotool key Escape
 xdotool key y
 wait_end
 printf '[LUMVIK NOTE]\r\n[HEADER] Shop\r\n[DATESPECIFIC] \r\n[FONTDATA] "MS Sans Serif" "8" "False" "False"\r\nEggs\r\nBread\r\nJam\r\n' >"$WORK/expected"
-cmp -s "$WORK/prog/Note2.sav" "$WORK/expected" || fail "Escape at the Exit question lost the text: $(od -c "$WORK/prog/Note2.sav")"
+# The text is saved: Escape did not answer No.
+file_is "$WORK/prog/Note2.sav" "$WORK/expected"

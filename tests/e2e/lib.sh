@@ -160,3 +160,13 @@ no_popup() {
   done
   fail "a pop-up menu stayed open at $(popups | tr '\n' ' ')"
 }
+
+# Waits up to 10 s for file $1 to hold exactly the bytes of file $2: a note's caption shows it
+# saved a moment before the file is complete on disk.
+file_is() {
+  for _ in $(seq 100); do
+    cmp -s "$1" "$2" && return 0
+    sleep 0.1
+  done
+  fail "$(basename "$1") differs: $(od -c "$1" 2>&1 | head -n 20)"
+}
