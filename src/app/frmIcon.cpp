@@ -82,7 +82,9 @@ frmIcon::frmIcon(QWidget *owner) : ModalWindow(owner, kName)
     setFixedSize(size());
 
     zLabel(this, "Label2", QStringLiteral("Not In ToolBar"), 120, 120, 1035, 195);
-    zLabel(this, "Label1", QStringLiteral("In ToolBar"), 2760, 120, 735, 195)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // At the right edge: a longer text grows leftwards.
+    QLabel *inToolBar = zLabel(this, "Label1", QStringLiteral("In ToolBar"), 2760, 120, 735, 195);
+    inToolBar->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     zLine(this, 120, 360, 1080);
     zLine(this, 2760, 360, 720);
     PicCusLeft = zPicture(this, "PicCusLeft", icons::Icon::Custom, 240, 600);

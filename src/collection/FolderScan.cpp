@@ -195,7 +195,8 @@ std::vector<ScannedFile> zScan(const QString &strFolder, int wcLines, const plat
                         // One byte past the cap tells a file that goes on from one that ends there.
                         if (!listing.dir->zReadHead(e.name, listedAsFile, kHeadCap + 1, head))
                             continue;
-                        if (head.size() > kHeadCap && zEndedLines(QByteArrayView(head).first(kHeadCap), wcLines, end) < wcLines) {
+                        if (head.size() > kHeadCap &&
+                            zEndedLines(QByteArrayView(head).first(kHeadCap), wcLines, end) < wcLines) {
                             file.cutOff = true;
                             head.truncate(end);
                         }

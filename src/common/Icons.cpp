@@ -1,11 +1,11 @@
 #include "common/Icons.h"
 
 #include <QApplication>
-#include <QPalette>
 #include <QIconEngine>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPalette>
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QProxyStyle>

@@ -223,9 +223,18 @@ NoteBlock zReadBlock(const QStringList &lines)
         std::optional<QString> *into = nullptr;
         const QString *marker = nullptr;
         switch (zBlockKind(line)) {
-        case BlockKind::Header: into = &block.title; marker = &kHeader; break;
-        case BlockKind::Date: into = &block.date; marker = &kDate; break;
-        case BlockKind::Font: into = &block.fontList; marker = &kFont; break;
+        case BlockKind::Header:
+            into = &block.title;
+            marker = &kHeader;
+            break;
+        case BlockKind::Date:
+            into = &block.date;
+            marker = &kDate;
+            break;
+        case BlockKind::Font:
+            into = &block.fontList;
+            marker = &kFont;
+            break;
         case BlockKind::None: break;
         }
         if (!into || *into)

@@ -47,7 +47,8 @@ void zSetGeometry(QWidget *w, int leftTwips, int topTwips, int widthTwips, int h
 
 namespace {
 
-// How much room a control's text would lack at the size given.
+// How much room a control's text would lack in a box of the size given, in pixels across and
+// down. Labels, check boxes and buttons tell; other controls lack nothing.
 QSize zShortfallAt(const QWidget *control, const QSize &size)
 {
     const auto lack = [](const QSize &need, const QSize &room) {
@@ -73,7 +74,7 @@ QSize zShortfallAt(const QWidget *control, const QSize &size)
             room = QStyle::SE_CheckBoxContents;
         else if (qobject_cast<const QRadioButton *>(button))
             room = QStyle::SE_RadioButtonContents;
-        else if (const auto *push = qobject_cast<const QPushButton *>(button); push && (push->autoDefault() || push->isDefault()))
+        else if (const auto *push = qobject_cast<const QPushButton *>(button); push->autoDefault() || push->isDefault())
             option.features |= QStyleOptionButton::AutoDefaultButton;
         return lack(button->fontMetrics().size(Qt::TextShowMnemonic, button->text()),
                     button->style()->subElementRect(room, &option, button).size());
@@ -119,7 +120,10 @@ QList<QWidget *> zPlacedControls(QWidget *window)
 struct Span {
     int from, to; // to is one past the end
 };
-Span zSpan(const QRect &r, bool across) { return across ? Span{r.left(), r.right() + 1} : Span{r.top(), r.bottom() + 1}; }
+Span zSpan(const QRect &r, bool across)
+{
+    return across ? Span{r.left(), r.right() + 1} : Span{r.top(), r.bottom() + 1};
+}
 
 // Gives a control the room it lacks along one side from the free room beside it in its parent
 // (up to the next control in its way or the parent's edge), on the side away from its text's
@@ -178,11 +182,6 @@ QRect zScaled(const QRect &r, double factor)
 
 } // namespace
 
-QSize zTextShortfall(const QWidget *control)
-{
-    return zShortfallAt(control, control->size());
-}
-
 QSizeF zFitTexts(QWidget *window)
 {
     const QList<QWidget *> controls = zPlacedControls(window);
@@ -192,7 +191,7 @@ QSizeF zFitTexts(QWidget *window)
     const auto freeRoomIsEnough = [&controls] {
         for (QWidget *c : controls)
             for (bool across : {true, false}) {
-                const QSize lack = zTextShortfall(c);
+                const QSize lack = zShortfallAt(c, c->size());
                 if (!zTakeFreeRoom(c, across ? lack.width() : lack.height(), across))
                     return false;
             }

@@ -26,10 +26,6 @@ void zSetWinHeight(QWidget *w, double twips);
 // control, its place inside its parent.
 void zSetGeometry(QWidget *w, int leftTwips, int topTwips, int widthTwips, int heightTwips);
 
-// How much room a control's text lacks in its box, in pixels across and down; none where it
-// fits. Labels, check boxes and buttons tell; other controls lack nothing.
-QSize zTextShortfall(const QWidget *control);
-
 // The designed places and sizes fit a font of their own. Where the texts of a fixed window do not
 // fit their controls under the user's font, a text a little too long takes the free room beside
 // its control; where that is not enough, the window and every control placed in it grow by the
