@@ -680,6 +680,39 @@ private slots:
         QCOMPARE(tool->lNoteTop, platform::zWinTop(tool) + 1200);
     }
 
+    // Every note opens a window: Open All of more than 500 files asks first, and No opens none.
+    void openAllOfManyFilesAsksFirst_data()
+    {
+        QTest::addColumn<int>("files");
+        QTest::addColumn<QString>("answer"); // empty: no question
+        QTest::addColumn<int>("opened");
+        QTest::newRow("500 files: no question") << 500 << "" << 1;
+        QTest::newRow("501 files, No: nothing opens") << 501 << "No" << 0;
+        QTest::newRow("501 files, Yes: all open") << 501 << "Yes" << 1;
+    }
+    void openAllOfManyFilesAsksFirst()
+    {
+        QFETCH(int, files);
+        QFETCH(QString, answer);
+        QFETCH(int, opened);
+        // One note among files that are none, which Open All passes over without a word.
+        QVERIFY(TestEnv::writeFile(env->path("a note.sav"), datedNote("A")));
+        for (int i = 1; i < files; ++i)
+            QVERIFY(TestEnv::writeFile(env->path(QString("other%1.sav").arg(i)), "no note\r\n"));
+        if (!answer.isEmpty())
+            env->boxes.answer(answer == "Yes" ? MsgAnswer::Yes : MsgAnswer::No);
+        tool->mnuPopOpenAll_Click();
+        QCOMPARE(int(notes().size()), opened);
+        QCOMPARE(env->boxes.shown().size(), size_t(answer.isEmpty() ? 0 : 1));
+        if (answer.isEmpty())
+            return;
+        const auto &box = env->boxes.shown().at(0);
+        QCOMPARE(box.text, QStringLiteral("Open all 501 notes?"));
+        QCOMPARE(box.buttons, MsgButtons::YesNo);
+        QCOMPARE(box.icon, MsgIcon::Question);
+        QCOMPARE(box.title, QStringLiteral("Lumvik 1.0 - 32 bit"));
+    }
+
     void fileChangedOnDiskIsNotOverwrittenUnasked()
     {
         frmNote *note = open("shared.sav", kHead + "mine\r\n");

@@ -18,6 +18,9 @@ namespace collection {
 
 namespace {
 
+// Open All asks first when the folder holds more note files than this.
+constexpr std::size_t kAskAboveFiles = 500;
+
 // The message of Open All and the date scan for a file (or the folder) they could not go through.
 void zOpenFailureMessage(const QString &strPath, const Failure &f)
 {
@@ -54,8 +57,14 @@ void zOpenAllNotes(const note::NextNote &next)
     QString inHand = services().programFolder;
     note::OpenNotesLookup openNotes;
     try {
+        const std::vector<ScannedFile> files = zScanNoteFolder(inHand, 0);
+        // Every note is a window: ten thousand took more than a minute and gigabytes.
+        if (files.size() > kAskAboveFiles &&
+            zMsgBox(QStringLiteral("Open all %1 notes?").arg(files.size()), platform::MsgButtons::YesNo,
+                    platform::MsgIcon::Question) != platform::MsgAnswer::Yes)
+            return;
         // zDoOpen passes over what is no note file and brings an open one to the front.
-        for (const ScannedFile &file : zScanNoteFolder(inHand, 0)) {
+        for (const ScannedFile &file : files) {
             inHand = file.path;
             note::zDoOpen(file.path, next, &openNotes);
             zDeliverNoteEvents();
