@@ -275,6 +275,9 @@ struct Folder {
 enum class Side { Lumvik, Window, Floor };
 const char *sideName(Side s) { return s == Side::Lumvik ? "lumvik" : s == Side::Window ? "window" : "floor"; }
 
+// Open All of more files than this asks "Open all N notes?" first.
+constexpr int kOpenAllAsksAbove = 500;
+
 // Places in the toolbar window's client area (the floor puts its buttons at the same places).
 constexpr int kNewX = 34, kOpenAllX = 90, kExitX = 146, kPictureY = 34;
 
@@ -384,7 +387,14 @@ struct Run {
         if (!x.waitMap(10000, &at, true))
             die("no Open menu");
         settle(20, 3);
-        return mapsFrom(x.key('e'), windows);
+        const double pressed = x.key('e');
+        if (windows <= kOpenAllAsksAbove)
+            return mapsFrom(pressed, windows);
+        // Of more files the program asks first; the time runs from the Yes.
+        if (!x.waitMap(10000, &at))
+            die("no question before Open All");
+        settle(20, 3);
+        return mapsFrom(x.key('y'), windows);
     }
 
     // Exit, to the end of the process.

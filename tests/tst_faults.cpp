@@ -7,11 +7,14 @@
 #include "common/modCommon.h"
 #include "note/RecoveryCopy.h"
 #include "note/frmNote.h"
+#include "platform/Geometry.h"
+#include "platform/OnScreen.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QScreen>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QtTest>
@@ -647,6 +650,94 @@ private slots:
         const QStringList logged = TestEnv::logged();
         QCOMPARE(logged.size(), 2);
         QVERIFY2(logged.at(1).startsWith("Bad call in 'zKeepRecoveryCopy'. Error (75) : "), qPrintable(logged.at(1)));
+    }
+
+    // A stored toolbar place is kept when the title bar and a picture are wholly on the screen;
+    // a pixel less, or only a sliver of the window, and it comes back onto the screen.
+    void toolbarPlaceIsRescuedUnlessItCanBeUsed_data()
+    {
+        QTest::addColumn<QString>("edge");
+        QTest::addColumn<int>("past"); // pixels past the last place that is kept
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("well inside") << "inside" << 0 << true;
+        for (const char *edge : {"bottom", "right", "left", "top"}) {
+            QTest::addRow("at the %s edge", edge) << edge << 0 << true;
+            QTest::addRow("a pixel past the %s edge", edge) << edge << 1 << false;
+        }
+        QTest::newRow("two pixels on screen") << "sliver" << 0 << false;
+    }
+    void toolbarPlaceIsRescuedUnlessItCanBeUsed()
+    {
+        QFETCH(QString, edge);
+        QFETCH(int, past);
+        QFETCH(bool, kept);
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        // The place is looked at as start-up loads it, before the window is shown and its frame
+        // is known: the title bar, and the New picture's bottom below the top of the window.
+        TestEnv::unloadAllWindows();
+        tool = new frmTool;
+        const QRect frame = tool->frameGeometry();
+        const QRect title = platform::zTitleBar(tool);
+        const int pictureBottom = title.height() + tool->PicNew->mapTo(tool, QPoint(0, 0)).y() + tool->PicNew->height();
+        QPoint place(area.left() + 50, area.top() + 50);
+        if (edge == "bottom")
+            place.setY(area.bottom() + 1 - pictureBottom + past);
+        else if (edge == "right")
+            place.setX(area.right() + 1 - frame.width() + past);
+        else if (edge == "left")
+            place.setX(area.left() - past);
+        else if (edge == "top")
+            place.setY(area.top() - past);
+        else if (edge == "sliver")
+            place.setX(area.right() - 1);
+        env->settings.write("Dabbit", "Boot", "Top", QString::number(place.y() * 15));
+        env->settings.write("Dabbit", "Boot", "Left", QString::number(place.x() * 15));
+        TestEnv::unloadAllWindows();
+        tool = new frmTool;
+        if (kept) {
+            QCOMPARE(tool->frameGeometry().topLeft(), place);
+        } else {
+            QVERIFY(tool->frameGeometry().topLeft() != place);
+            QVERIFY2(area.contains(platform::zTitleBar(tool)), "the title bar on the screen");
+            // As near to the stored place as the screen allows.
+            QCOMPARE(tool->frameGeometry().topLeft(),
+                     QPoint(qBound(area.left(), place.x(), area.right() + 1 - frame.width()),
+                            qBound(area.top(), place.y(), area.bottom() + 1 - frame.height() - title.height())));
+        }
+        QCOMPARE(tool->lNoteTop, platform::zWinTop(tool) + 1200);
+    }
+
+    // Every note opens a window: Open All of more than 500 files asks first, and No opens none.
+    void openAllOfManyFilesAsksFirst_data()
+    {
+        QTest::addColumn<int>("files");
+        QTest::addColumn<QString>("answer"); // empty: no question
+        QTest::addColumn<int>("opened");
+        QTest::newRow("500 files: no question") << 500 << "" << 1;
+        QTest::newRow("501 files, No: nothing opens") << 501 << "No" << 0;
+        QTest::newRow("501 files, Yes: all open") << 501 << "Yes" << 1;
+    }
+    void openAllOfManyFilesAsksFirst()
+    {
+        QFETCH(int, files);
+        QFETCH(QString, answer);
+        QFETCH(int, opened);
+        // One note among files that are none, which Open All passes over without a word.
+        QVERIFY(TestEnv::writeFile(env->path("a note.sav"), datedNote("A")));
+        for (int i = 1; i < files; ++i)
+            QVERIFY(TestEnv::writeFile(env->path(QString("other%1.sav").arg(i)), "no note\r\n"));
+        if (!answer.isEmpty())
+            env->boxes.answer(answer == "Yes" ? MsgAnswer::Yes : MsgAnswer::No);
+        tool->mnuPopOpenAll_Click();
+        QCOMPARE(int(notes().size()), opened);
+        QCOMPARE(env->boxes.shown().size(), size_t(answer.isEmpty() ? 0 : 1));
+        if (answer.isEmpty())
+            return;
+        const auto &box = env->boxes.shown().at(0);
+        QCOMPARE(box.text, QStringLiteral("Open all 501 notes?"));
+        QCOMPARE(box.buttons, MsgButtons::YesNo);
+        QCOMPARE(box.icon, MsgIcon::Question);
+        QCOMPARE(box.title, QStringLiteral("Lumvik 1.0 - 32 bit"));
     }
 
     void fileChangedOnDiskIsNotOverwrittenUnasked()

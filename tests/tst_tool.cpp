@@ -135,7 +135,7 @@ private slots:
         QTest::addColumn<QString>("left");
         QTest::addColumn<bool>("kept");
         QTest::newRow("on screen") << "3000" << "1500" << true;
-        QTest::newRow("last pixel on screen") << "8985" << "11985" << true;
+        QTest::newRow("only the last pixel on screen") << "8985" << "11985" << false;
         QTest::newRow("monitor to the right unplugged") << "3000" << "40000" << false;
         QTest::newRow("below a smaller screen") << "60000" << "1500" << false;
         QTest::newRow("above and left of every screen") << "-30000" << "-30000" << false;

@@ -215,7 +215,6 @@ void frmTool::Form_Load()
     modCommon::strTempFile = s.programFolder + QStringLiteral("/~LVTMP.tmp");
     // From here on every step's failure is ignored and start-up goes on.
     zIgnoreFailure([this] { zGetSets(); });
-    platform::zRescueOffScreen(this);
     zIgnoreFailure([] { modCommon::zStartLog(); });
     // Said once, and the program goes on: notes can still be written elsewhere with Save As.
     zIgnoreFailure([&s] {
@@ -225,9 +224,11 @@ void frmTool::Form_Load()
     zIgnoreFailure([] { note::zSayRecoveryProblem(); });
     modCommon::wNoteCount = 0;
     setWindowTitle(QStringLiteral("%1 - %2.%3").arg(v.productName).arg(v.major).arg(v.minor));
+    zIgnoreFailure([this] { zAddOptionalIcons(); });
+    // With the width the optional pictures give; the notes follow the place it leaves.
+    platform::zRescueOffScreen(this, {PicNew, PicExtras, PicCustom, PicOpen, PicExit});
     lNoteTop = platform::zWinTop(this) + 1200;
     lNoteLeft = platform::zWinLeft(this) + 300;
-    zIgnoreFailure([this] { zAddOptionalIcons(); });
     // Notes that a crash or a kill left unsaved come back first, before today's notes.
     zIgnoreFailure([this] { zRecoverNotes(); });
     const QDate today = services().clock->now().date();

@@ -18,6 +18,9 @@ namespace collection {
 
 namespace {
 
+// Open All asks first when the folder holds more note files than this.
+constexpr std::size_t kAskAboveFiles = 500;
+
 // A note's set-up posts layout, polish and update events for its window. Left queued until the
 // command ends, each new one is checked against all those of the notes opened before it, a cost
 // that grows with the square of the notes opened; delivered after each note, it stays flat.
@@ -45,8 +48,14 @@ void zOpenAllNotes(const note::NextNote &next)
     QString inHand = services().programFolder;
     note::OpenNotesLookup openNotes;
     try {
+        const std::vector<ScannedFile> files = zScanNoteFolder(inHand, 0);
+        // Every note is a window: ten thousand took more than a minute and gigabytes.
+        if (files.size() > kAskAboveFiles &&
+            zMsgBox(QStringLiteral("Open all %1 notes?").arg(files.size()), platform::MsgButtons::YesNo,
+                    platform::MsgIcon::Question) != platform::MsgAnswer::Yes)
+            return;
         // zDoOpen passes over what is no note file and brings an open one to the front.
-        for (const ScannedFile &file : zScanNoteFolder(inHand, 0)) {
+        for (const ScannedFile &file : files) {
             inHand = file.path;
             note::zDoOpen(file.path, next, &openNotes);
             zDeliverNoteEvents();

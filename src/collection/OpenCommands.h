@@ -15,7 +15,8 @@ namespace collection {
 
 // Open Note: one file picked in the open dialog of the given common dialog.
 void zOpenNote(platform::CommonDialog &dialog, const note::NextNote &next);
-// Open All: every ".sav" file of the program folder, in file-name order.
+// Open All: every ".sav" file of the program folder, in file-name order; of more than 500 files,
+// only when the person says Yes to opening them all.
 void zOpenAllNotes(const note::NextNote &next);
 // Open Date Specific Notes: asks for a date, then zOpenDateNotes without a beep.
 void zOpenDateSpecificNotes(const note::NextNote &next);
