@@ -4,14 +4,26 @@
 #include "FullDisk.h"
 #include "app/frmTool.h"
 #include "collection/frmSaved.h"
+#include "common/Log.h"
 #include "common/modCommon.h"
+#include "note/NoteFile.h"
+#include "note/RecoveryCopy.h"
 #include "note/frmNote.h"
+#include "platform/OpenFile.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QTextCursor>
 #include <QtTest>
 #include <cerrno>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using namespace modCommon;
 using platform::MsgAnswer;
@@ -20,6 +32,36 @@ using platform::MsgIcon;
 
 namespace {
 const QByteArray kHead = "[LUMVIK NOTE]\r\n[HEADER] \r\n[DATESPECIFIC] \r\n[FONTDATA] \"Sans\" \"10\" \"False\" \"False\"\r\n";
+
+// Puts a FIFO ("pipe"), a Unix socket ("socket") or a link to target ("link") at path. Made by
+// the system itself, so they are what they say for root too.
+bool plant(const QString &kind, const QString &path, const QString &target = {})
+{
+    const QByteArray name = platform::zPathBytes(path);
+    ::unlink(name.constData());
+    if (kind == "pipe")
+        return ::mkfifo(name.constData(), 0600) == 0;
+    if (kind == "link")
+        return ::symlink(platform::zPathBytes(target).constData(), name.constData()) == 0;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (fd < 0 || size_t(name.size()) >= sizeof address.sun_path)
+        return false;
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    const bool bound = ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    ::close(fd); // the socket's name stays in the folder
+    return bound;
+}
+
+// What stands at path, links not followed: "file", "link", "none" or "other".
+QString kindAt(const QString &path)
+{
+    struct stat st {};
+    if (::lstat(platform::zPathBytes(path).constData(), &st) != 0)
+        return "none";
+    return S_ISREG(st.st_mode) ? "file" : S_ISLNK(st.st_mode) ? "link" : "other";
+}
 
 QByteArray datedNote(const QByteArray &title)
 {
@@ -128,7 +170,7 @@ private slots:
         QVERIFY(note);
         QTest::keyClicks(note->TName, "new ");
         const QString tag = note->Tag();
-        platform::services().saveFiles = platform::zFullDisk(20);
+        platform::services().diskWrite = platform::zFullDisk(20);
         env->boxes.answer(MsgAnswer::Ok);
         QVERIFY(!note->mnuFileSave_Click());
         // The reason, not what cancelling the write puts in its place.
@@ -249,11 +291,14 @@ private slots:
         const QString box = "There was a problem opening the .SAV file '@'. Error %1 : %2";
         const QString log = "The note file '@' could not be read (Error %1 : %2); the history passed it over.";
         const QList<std::tuple<const char *, int, QString>> faults{
-            {"folder", 75, "Is a directory"}, {"unreadable", 75, "Permission denied"}, {"deleted", 53, "No such file or directory"}};
+            {"folder", 75, "Is a directory"}, {"unreadable", 75, "Permission denied"}, {"deleted", 53, "No such file or directory"},
+            // A FIFO put in a note's place: opened as a file, it would wait for a writer for good.
+            {"pipe", 75, "No longer a regular file"}};
         for (const auto &[fault, number, why] : faults) {
-            // Opening a note names the folder its own way.
-            const QString openWhy = QString(fault) == "folder" ? "file to open is a directory" : why;
-            QTest::addRow("Open All, %s", fault) << "all" << fault << report.arg(number).arg(openWhy);
+            // Opening a note takes what is no regular file for no note file.
+            const bool noFile = QString(fault) == "folder" || QString(fault) == "pipe";
+            const QString openSaid = noFile ? "Bad call in 'zDoOpen'. Error (75) : @ is not a note file" : report.arg(number).arg(why);
+            QTest::addRow("Open All, %s", fault) << "all" << fault << openSaid;
             QTest::addRow("date scan, %s", fault) << "date" << fault << box.arg(number).arg(why);
             QTest::addRow("history, %s", fault) << "history" << fault << log.arg(number).arg(why);
         }
@@ -274,6 +319,8 @@ private slots:
             QFile::remove(strFile);
             if (fault == "folder")
                 QDir().mkdir(strFile);
+            if (fault == "pipe")
+                plant("pipe", strFile);
             return 0;
         };
         const QString message = QString(said).replace('@', broken);
@@ -391,6 +438,67 @@ private slots:
         QTest::keyClicks(note->TName, "+");
         QVERIFY(note->mnuFileSave_Click());
         QCOMPARE(env->boxes.shown().size(), size_t(4));
+    }
+
+    // A FIFO, a socket or a link where a note, the log or the temporary print file is expected:
+    // nothing waits on it, nothing is written through it, and the program goes on.
+    void plantedFilesNeitherBlockNorLeak_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("kind");
+        for (const char *where : {"note", "log", "print file"})
+            for (const char *kind : {"pipe", "socket", "link"})
+                QTest::addRow("%s: %s", where, kind) << where << kind;
+    }
+    void plantedFilesNeitherBlockNorLeak()
+    {
+        QFETCH(QString, where);
+        QFETCH(QString, kind);
+        const QByteArray precious = "precious, not the program's\r\n";
+        const QString victim = env->path("victim.txt");
+        QVERIFY(TestEnv::writeFile(victim, precious));
+
+        if (where == "note") {
+            // A link where a note is expected is followed, as the user's own; here it leads to a FIFO.
+            const QString path = env->path("planted.sav");
+            if (kind == "link")
+                QVERIFY(plant("pipe", env->path("fifo")));
+            QVERIFY(plant(kind, path, env->path("fifo")));
+            env->boxes.answer(MsgAnswer::Ok);
+            tool->zDoOpen(path);
+            QCOMPARE(env->boxes.shown().size(), size_t(1));
+            QCOMPARE(env->boxes.shown().at(0).text, "Bad call in 'zDoOpen'. Error (75) : " + path + " is not a note file");
+            QVERIFY(notes().empty());
+            QVERIFY(open("a.sav", kHead + "a\r\n")); // and the next open works
+        } else if (where == "log") {
+            TestEnv::unloadAllWindows();
+            QVERIFY(plant(kind, strLogFile, victim));
+            tool = new frmTool; // start-up begins the log
+            QCOMPARE(kindAt(strLogFile), QStringLiteral("file"));
+            QVERIFY(TestEnv::readFile(strLogFile).startsWith("Logging initialized on "));
+            // Planted while the program runs: the line is not written through it either.
+            QVERIFY(plant(kind, strLogFile, victim));
+            QString line = "a line";
+            zWriteLog(line);
+            QCOMPARE(kindAt(strLogFile), kind == "link" ? QStringLiteral("link") : QStringLiteral("other"));
+        } else {
+            frmNote *note = newNote();
+            note->setText("Milk");
+            QVERIFY(plant(kind, strTempFile, victim));
+            env->dialogs.answerPrint(1);
+            note->mnuFilePrint_Click();
+            QVERIFY(env->boxes.shown().empty());
+            QVERIFY(env->printer.calls.contains("Print Milk"));
+            QCOMPARE(kindAt(strTempFile), QStringLiteral("none"));
+        }
+        QCOMPARE(TestEnv::readFile(victim), precious);
+    }
+
+    // A recovery copy is read without blocking: a FIFO in a copy's place is no copy.
+    void recoveryCopyIsReadWithoutBlocking()
+    {
+        QVERIFY(plant("pipe", env->path("pipe.copy")));
+        QVERIFY(!recovery::zReadRecoveryFile(env->path("pipe.copy")));
     }
 };
 

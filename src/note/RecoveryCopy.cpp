@@ -1,5 +1,8 @@
 #include "note/RecoveryCopy.h"
 
+#include "platform/Failure.h"
+#include "platform/OpenFile.h"
+
 #include <QStringDecoder>
 #include <QStringList>
 
@@ -84,6 +87,25 @@ std::optional<notefile::FileStamp> zReadStamp(const QString &value)
     return notefile::FileStamp{*size, negative ? -*modified : *modified};
 }
 
+QString zEncodingName(notefile::Encoding encoding)
+{
+    switch (encoding) {
+    case notefile::Encoding::Utf8:
+        return QString::fromLatin1(kUtf8Name);
+    case notefile::Encoding::TodaysRule:
+        break;
+    }
+    return QString();
+}
+
+std::optional<notefile::Encoding> zReadEncoding(const QString &value)
+{
+    for (const notefile::Encoding e : {notefile::Encoding::TodaysRule, notefile::Encoding::Utf8})
+        if (value == zEncodingName(e))
+            return e;
+    return std::nullopt;
+}
+
 } // namespace
 
 QByteArray zWriteRecovery(const RecoveryRecord &record)
@@ -96,7 +118,7 @@ QByteArray zWriteRecovery(const RecoveryRecord &record)
     values[Field::Size] = QString::number(record.fontSize, 'g', 9); // nine digits give back the same float
     values[Field::Bold] = QString::number(record.fontBold ? 1 : 0);
     values[Field::Italic] = QString::number(record.fontItalic ? 1 : 0);
-    values[Field::Encoding] = record.encoding == notefile::Encoding::Utf8 ? QString::fromLatin1(kUtf8Name) : QString();
+    values[Field::Encoding] = zEncodingName(record.encoding);
     if (record.stamp.size >= 0)
         values[Field::Stamp] = QStringLiteral("%1 %2").arg(record.stamp.size).arg(record.stamp.modified);
     values[Field::Text] = record.text;
@@ -139,9 +161,8 @@ std::optional<RecoveryRecord> zReadRecovery(const QByteArray &bytes)
     const std::optional<bool> bold = zReadFlag(values[Field::Bold]);
     const std::optional<bool> italic = zReadFlag(values[Field::Italic]);
     const std::optional<notefile::FileStamp> stamp = zReadStamp(values[Field::Stamp]);
-    const QString &encoding = values[Field::Encoding];
-    const bool encodingKnown = encoding.isEmpty() || encoding == QLatin1String(kUtf8Name);
-    if (!size || !bold || !italic || !stamp || !encodingKnown)
+    const std::optional<notefile::Encoding> encoding = zReadEncoding(values[Field::Encoding]);
+    if (!size || !bold || !italic || !stamp || !encoding)
         return std::nullopt;
 
     RecoveryRecord record;
@@ -152,10 +173,24 @@ std::optional<RecoveryRecord> zReadRecovery(const QByteArray &bytes)
     record.fontSize = *size;
     record.fontBold = *bold;
     record.fontItalic = *italic;
-    record.encoding = encoding.isEmpty() ? notefile::Encoding::TodaysRule : notefile::Encoding::Utf8;
+    record.encoding = *encoding;
     record.stamp = *stamp;
     record.text = values[Field::Text];
     return record;
+}
+
+std::optional<RecoveryRecord> zReadRecoveryFile(const QString &strFile)
+{
+    try {
+        platform::ReadFile file(strFile);
+        if (!file.isRegular())
+            return std::nullopt;
+        QByteArray bytes;
+        file.zRead(file.size(), bytes);
+        return zReadRecovery(bytes);
+    } catch (const platform::Failure &) {
+        return std::nullopt;
+    }
 }
 
 } // namespace recovery

@@ -23,6 +23,10 @@ QByteArray zWriteRecovery(const RecoveryRecord &record);
 // Bytes in, record out; nothing when the bytes are no whole recovery copy of this form.
 std::optional<RecoveryRecord> zReadRecovery(const QByteArray &bytes);
 
+// The copy in a file, opened without blocking; nothing when it cannot be read, is no regular
+// file or is no whole copy.
+std::optional<RecoveryRecord> zReadRecoveryFile(const QString &strFile);
+
 } // namespace recovery
 
 namespace recovery {

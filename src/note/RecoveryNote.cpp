@@ -63,7 +63,7 @@ void frmNote::zKeepRecoveryCopy()
                              kCopyPattern.mid(1);
         if (!QDir().mkpath(folder))
             throw platform::Failure(platform::err::PathFileAccess, folder + QStringLiteral(": cannot be created"));
-        platform::zWriteWholeFile(m_recoveryFile, recovery::zWriteRecovery(record));
+        platform::zCreateFileAnew(m_recoveryFile, recovery::zWriteRecovery(record));
     } catch (const platform::Failure &f) {
         // The note itself is untouched; a box after every pause in typing would only be in the way.
         modCommon::zReportError(f, QStringLiteral("zKeepRecoveryCopy"),
@@ -96,10 +96,7 @@ void zRecoverNotes(const NextNote &next)
     const QFileInfoList copies = folder.entryInfoList({kCopyPattern}, QDir::Files, QDir::Time | QDir::Reversed);
     int wcBrought = 0;
     for (const QFileInfo &copy : copies) {
-        QFile file(copy.filePath());
-        std::optional<recovery::RecoveryRecord> read;
-        if (file.open(QIODevice::ReadOnly))
-            read = recovery::zReadRecovery(file.readAll());
+        const std::optional<recovery::RecoveryRecord> read = recovery::zReadRecoveryFile(copy.filePath());
         if (!read) {
             QString line = QStringLiteral("The recovery copy ") + QDir::toNativeSeparators(copy.filePath()) +
                            QStringLiteral(" could not be read; it is left where it is.");

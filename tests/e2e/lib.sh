@@ -66,6 +66,18 @@ title_is() {
 # A picture of the screen under LUMVIK_E2E_SHOTS, when that is set, for looking at a run.
 shot() { [ -n "${LUMVIK_E2E_SHOTS:-}" ] && import -window root "$LUMVIK_E2E_SHOTS/$1.png" || true; }
 
+# The Extras picture of the toolbar window TOOL (64,16 inside the frame at 8,0), then entries by
+# their access keys.
+extras() {
+  xdotool windowfocus --sync "$TOOL"
+  xdotool mousemove --window "$TOOL" 90 34 click 1
+  sleep 0.5
+  for key in "$@"; do
+    xdotool key "$key"
+    sleep 0.3
+  done
+}
+
 # Clicks the Exit picture of the toolbar window $1: 120,16 inside the frame, which stands at 8,0.
 exit_program() { xdotool mousemove --window "$1" 146 34 click 1; }
 

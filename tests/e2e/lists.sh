@@ -17,16 +17,6 @@ note_file Note3.sav Three
 PID=$!
 TOOL=$(window '^Lumvik - 1\.0$')
 
-# The Extras picture (64,16 inside the frame at 8,0), then entries by their access keys.
-extras() {
-  xdotool windowfocus --sync "$TOOL"
-  xdotool mousemove --window "$TOOL" 90 34 click 1
-  sleep 0.5
-  for key in "$@"; do
-    xdotool key "$key"
-    sleep 0.3
-  done
-}
 
 # &Open, Op&en All notes: each note one step further down and right.
 extras o e
