@@ -109,6 +109,8 @@ void frmNote::mnuFilePrint_Click()
             zParsePrintText(*surface);
             surface->endDoc();
         }
+        // Only now is it known that the copies were taken: a PDF file is complete on disk.
+        surface->zFinish();
     } catch (const Failure &f) {
         zReportError(f, QStringLiteral("mnuFilePrint"), ReportBox::Shown, ReportLog::Written);
     }
