@@ -109,6 +109,23 @@ private:
         return TestEnv::readFile(note->zTagWord(TagWord::FilePath));
     }
 
+    // A text that makes the note's file hold exactly bytes (at least a few hundred more than its
+    // head): lines of 3-byte characters, then short plain lines, none of them long.
+    static QString textOfFileSize(frmNote *note, qint64 bytes)
+    {
+        note->setText(QString());
+        // Each line of the text costs its bytes and a CR LF, the last one's written after the text.
+        qint64 left = bytes - notefile::zEncodeNote(note->zContent()).size() + 2;
+        QStringList lines;
+        const QString wide(999, QChar(0x4E2D));
+        for (; left >= 2999 + 200; left -= 2999)
+            lines << wide;
+        for (; left >= 200; left -= 100)
+            lines << QString(98, 'y');
+        lines << QString(int(left - 2), 'y');
+        return lines.join('\n');
+    }
+
     // Runs a scan of the program folder: "all" (Open All) or "date" (the notes of 03/18/96) gives
     // the captions of the notes it opened; "history" the file names the history listed, whose
     // window is then cancelled.
@@ -509,9 +526,71 @@ private slots:
         QCOMPARE(TestEnv::readFile(victim), precious);
     }
 
-    // A recovery copy is read without blocking: a FIFO in a copy's place is no copy.
-    void recoveryCopyIsReadWithoutBlocking()
+    // One bound for what is written and read: a note over it is not saved and stays open with
+    // its text; one at it saves and opens again. 3-byte characters keep the text area's share small.
+    void noteFileBound_data()
     {
+        QTest::addColumn<qint64>("over"); // bytes past the bound the file would hold
+        QTest::newRow("at the bound: saved, and opens again") << qint64(0);
+        QTest::newRow("one byte over: not saved, kept open") << qint64(1);
+        QTest::newRow("twice the bound, as after pasting it into itself") << notefile::kMaxNoteFileBytes;
+    }
+    void noteFileBound()
+    {
+        QFETCH(qint64, over);
+        frmNote *note = open("big.sav", kHead + "old\r\n");
+        QVERIFY(note);
+        const QString text = textOfFileSize(note, notefile::kMaxNoteFileBytes + over);
+        note->setText(text);
+        QCOMPARE(qint64(notefile::zEncodeNote(note->zContent()).size()), notefile::kMaxNoteFileBytes + over);
+        const QString path = env->path("big.sav");
+
+        if (over == 0) {
+            QVERIFY(note->mnuFileSave_Click());
+            QCOMPARE(QFileInfo(path).size(), notefile::kMaxNoteFileBytes);
+            QVERIFY(note->close());
+            tool->zDoOpen(path);
+            QCOMPARE(notes().size(), size_t(1));
+            QCOMPARE(notes().back()->Text(), text);
+            return;
+        }
+        const QString tag = note->Tag();
+        env->boxes.answer(MsgAnswer::Ok);
+        QVERIFY(!note->mnuFileSave_Click());
+        QCOMPARE(env->boxes.shown().size(), size_t(1));
+        QCOMPARE(env->boxes.shown().at(0).text,
+                 QString("Note 1 could not be saved to %1.\r\n\r\nThe note would hold %2 MB, and a note file may hold at most 16 MB.")
+                     .arg(path)
+                     .arg(over == 1 ? 17 : 32));
+        QCOMPARE(TestEnv::readFile(path), kHead + "old\r\n");
+        QCOMPARE(note->Tag(), tag);
+        // Closing asks "Save?"; Yes fails the same way, and the note stays with its text.
+        env->boxes.answer(MsgAnswer::Yes);
+        env->boxes.answer(MsgAnswer::Ok);
+        QVERIFY(!note->close());
+        QCOMPARE(notes().size(), size_t(1));
+        QCOMPARE(note->Text(), text);
+    }
+
+    // Recovery copies keep the same bound, and are read without blocking.
+    void recoveryCopyBound()
+    {
+        recovery::RecoveryRecord record;
+        record.fontName = "Sans";
+        record.text = QString(int(notefile::kMaxNoteFileBytes), 'x');
+        QCOMPARE(zFailureNumber([&] { recovery::zWriteRecovery(record); }), 6);
+        record.text.chop(200);
+        const QByteArray copy = recovery::zWriteRecovery(record);
+        QVERIFY(copy.size() <= notefile::kMaxNoteFileBytes);
+        QVERIFY(TestEnv::writeFile(env->path("fits.copy"), copy));
+        QVERIFY(recovery::zReadRecoveryFile(env->path("fits.copy")));
+
+        QFile big(env->path("over.copy"));
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        QVERIFY(big.write(copy) == copy.size());
+        QVERIFY(big.resize(notefile::kMaxNoteFileBytes + 1));
+        big.close();
+        QVERIFY(!recovery::zReadRecoveryFile(env->path("over.copy")));
         QVERIFY(plant("pipe", env->path("pipe.copy")));
         QVERIFY(!recovery::zReadRecoveryFile(env->path("pipe.copy")));
     }

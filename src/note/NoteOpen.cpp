@@ -23,9 +23,6 @@ using platform::Failure;
 
 namespace {
 
-constexpr qint64 kMegabyte = 1024 * 1024;
-constexpr qint64 kMaxNoteFileBytes = 16 * kMegabyte;
-
 // A note file's bytes, and what the file was like when they were read.
 struct NoteBytes {
     QByteArray bytes;
@@ -117,13 +114,12 @@ void zDoOpen(const QString &strFile, const NextNote &next, OpenNotesLookup *look
             return;
         if (strFile.contains(QLatin1Char('"'))) // the note tag could not hold this path
             throw platform::makeFailure(platform::err::BadFileName);
-        // Reading and laying out a file takes several times its size in memory: a note file
-        // larger than any note is refused before it is read.
-        NoteBytes file = zReadNoteFile(strFile, kMaxNoteFileBytes, true);
-        if (file.stamp.size > kMaxNoteFileBytes) {
+        // A file larger than any note the program writes is refused before it is read.
+        NoteBytes file = zReadNoteFile(strFile, notefile::kMaxNoteFileBytes, true);
+        if (file.stamp.size > notefile::kMaxNoteFileBytes) {
             zMsgBox(strFile + QStringLiteral(" is not opened: it holds %1 MB, and a note file may hold at most %2 MB.")
-                                  .arg(file.stamp.size / kMegabyte)
-                                  .arg(kMaxNoteFileBytes / kMegabyte));
+                                  .arg(notefile::zMegabytesUp(file.stamp.size))
+                                  .arg(notefile::kMaxNoteFileBytes / notefile::kMegabyte));
             return;
         }
         const notefile::ReadNote read = notefile::zParseNote(file.bytes);

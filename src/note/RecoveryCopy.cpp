@@ -127,6 +127,12 @@ QByteArray zWriteRecovery(const RecoveryRecord &record)
         const QByteArray value = values.values[i].toUtf8();
         bytes += kFieldNames[i] + QByteArrayLiteral(" ") + QByteArray::number(value.size()) + '\n' + value + '\n';
     }
+    // A copy the reader would refuse is not written.
+    if (bytes.size() > notefile::kMaxNoteFileBytes)
+        throw platform::Failure(platform::err::Overflow,
+                                QStringLiteral("The recovery copy would hold %1 MB, and a copy may hold at most %2 MB.")
+                                    .arg(notefile::zMegabytesUp(bytes.size()))
+                                    .arg(notefile::kMaxNoteFileBytes / notefile::kMegabyte));
     return bytes;
 }
 
@@ -183,10 +189,10 @@ std::optional<RecoveryRecord> zReadRecoveryFile(const QString &strFile)
 {
     try {
         platform::ReadFile file(strFile);
-        if (!file.isRegular())
+        if (!file.isRegular() || file.size() > notefile::kMaxNoteFileBytes)
             return std::nullopt;
         QByteArray bytes;
-        file.zRead(file.size(), bytes);
+        file.zRead(notefile::kMaxNoteFileBytes, bytes);
         return zReadRecovery(bytes);
     } catch (const platform::Failure &) {
         return std::nullopt;

@@ -18,13 +18,14 @@ struct RecoveryRecord : notefile::NoteContent {
     bool operator==(const RecoveryRecord &) const = default;
 };
 
+// Fails with 6 when the copy would be larger than a note file may be: its reader would refuse it.
 QByteArray zWriteRecovery(const RecoveryRecord &record);
 
 // Bytes in, record out; nothing when the bytes are no whole recovery copy of this form.
 std::optional<RecoveryRecord> zReadRecovery(const QByteArray &bytes);
 
 // The copy in a file, opened without blocking; nothing when it cannot be read, is no regular
-// file or is no whole copy.
+// file, is larger than a note file may be or is no whole copy.
 std::optional<RecoveryRecord> zReadRecoveryFile(const QString &strFile);
 
 } // namespace recovery
