@@ -167,7 +167,7 @@ QByteArray zEncodeNote(const NoteContent &note)
     file += kMarker + kCrLf;
     file += kHeader + kSpace + note.title + kCrLf;
     file += kDate + kSpace + note.date + kCrLf;
-    file += kFont + kSpace + q + note.fontName + q + kSpace + q + QString::number(size) + q + kSpace + q +
+    file += kFont + kSpace + q + modCommon::zWordSafe(note.fontName) + q + kSpace + q + QString::number(size) + q + kSpace + q +
             modCommon::zBoolText(note.fontBold) + q + kSpace + q + modCommon::zBoolText(note.fontItalic) + q + kCrLf;
     file += text + kCrLf;
     return note.encoding == Encoding::Utf8 ? file.toUtf8() : zEncodeNoteBytes(file);

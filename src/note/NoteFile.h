@@ -48,7 +48,8 @@ struct NoteContent {
     bool operator==(const NoteContent &) const = default;
 };
 
-// The whole file as bytes, encoded by zEncodeNoteBytes.
+// The whole file as bytes, encoded by zEncodeNoteBytes. A double quote in the font name is held as
+// the closing typographic quote, as the font line is a quoted word list.
 // Fails with 6 when the font size does not fit a 16-bit integer.
 QByteArray zEncodeNote(const NoteContent &note);
 
