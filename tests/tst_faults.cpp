@@ -78,6 +78,23 @@ QList<QByteArray> namesIn(const QString &folder)
     return names;
 }
 
+// Writes bytes to a file named by the system's bytes (a name Qt's own conversion would change).
+bool writeBytesNamed(const QByteArray &name, const QByteArray &bytes)
+{
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const bool written = fd >= 0 && ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
+    return ::close(fd) == 0 && written;
+}
+
+QByteArray readBytesNamed(const QByteArray &name)
+{
+    QFile f;
+    const int fd = ::open(name.constData(), O_RDONLY);
+    if (fd < 0 || !f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        return "not there";
+    return f.readAll();
+}
+
 QByteArray datedNote(const QByteArray &title)
 {
     return "[LUMVIK NOTE]\r\n[HEADER] " + title + "\r\n[DATESPECIFIC] 03/18/96\r\n[FONTDATA] \"Sans\" \"10\" \"False\" "
@@ -688,6 +705,56 @@ private slots:
         tool->zDoOpen(env->path("n.sav"));
         QCOMPARE(notes().back()->FontSize(), 8.0f);
         QVERIFY(!notes().back()->FontBold());
+    }
+
+    // A file name that is no UTF-8 is taken as the bytes the system gives: the scans open it, a
+    // save goes back to it, and a save as creates it, with no look-alike name beside it.
+    void nameThatIsNoUtf8_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("date scan") << "date";
+        QTest::newRow("Open All") << "all";
+        QTest::newRow("Save As") << "save as";
+    }
+    void nameThatIsNoUtf8()
+    {
+        QFETCH(QString, how);
+        const QByteArray name = "caf\xE9 \xFF.sav";
+        const QByteArray bytesPath = platform::zPathBytes(env->programFolder()) + '/' + name;
+        const QString path = platform::zPathText(bytesPath);
+        QCOMPARE(platform::zPathBytes(path), bytesPath);
+        frmNote *note = nullptr;
+        if (how == "save as") {
+            note = newNote();
+            note->setText("new");
+            env->dialogs.answerFile(path);
+            QVERIFY(note->mnuFileSaveAs_Click());
+        } else {
+            QVERIFY(writeBytesNamed(bytesPath, datedNote("A")));
+            QCOMPARE(runScan(how).size(), 1);
+            note = notes().back();
+            QCOMPARE(note->zTagWord(TagWord::FilePath), path);
+            QTest::keyClicks(note->TName, "+");
+            QVERIFY(note->mnuFileSave_Click());
+        }
+        QCOMPARE(namesIn(env->programFolder()), (QList<QByteArray>{"Lumvik.log", name}));
+        QVERIFY(readBytesNamed(bytesPath).endsWith(how == "save as" ? "\r\nnew\r\n" : "\r\n+A text\r\n"));
+    }
+
+    // What a recovery copy holds of the note's file comes back whole: a name that is no UTF-8.
+    void recoveryCopyKeepsTheFileAsItWas()
+    {
+        recovery::RecoveryRecord record;
+        record.filePath = platform::zPathText("/notes/caf\xE9.sav");
+        record.fontName = "Sans";
+        record.encoding = notefile::Encoding::Utf8;
+        record.stamp = {12, 1700000000123};
+        record.text = QString("one\ntwo");
+        const QByteArray copy = recovery::zWriteRecovery(record);
+        QVERIFY(copy.contains("/notes/caf\xE9.sav\n"));
+        const std::optional<recovery::RecoveryRecord> back = recovery::zReadRecovery(copy);
+        QVERIFY(back);
+        QVERIFY(*back == record);
     }
 };
 

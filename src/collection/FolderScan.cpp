@@ -5,10 +5,9 @@
 #include "note/NoteFile.h"
 #include "platform/Failure.h"
 #include "platform/Folders.h"
+#include "platform/OpenFile.h"
 #include "platform/SaveFile.h"
 #include "platform/Services.h"
-
-#include <QFile>
 
 #include <algorithm>
 #include <future>
@@ -145,7 +144,7 @@ std::vector<ScannedFile> zScan(const QString &strFolder, int wcLines, const plat
             const platform::FolderEntry &e = entries[k];
             const bool listedAsFile = e.kind == platform::EntryKind::File;
             ScannedFile file;
-            file.path = prefix + QFile::decodeName(e.name);
+            file.path = prefix + platform::zPathText(e.name);
             try {
                 if (wcLines > 0) {
                     if (const int error = platform::zReadFault(fault, file.path))

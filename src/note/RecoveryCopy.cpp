@@ -124,7 +124,8 @@ QByteArray zWriteRecovery(const RecoveryRecord &record)
     values[Field::Text] = record.text;
     QByteArray bytes = kFirstLine;
     for (std::size_t i = 0; i < kFieldCount; ++i) {
-        const QByteArray value = values.values[i].toUtf8();
+        // The path as the system's bytes: a name that is no UTF-8 comes back as it was.
+        const QByteArray value = Field(i) == Field::Path ? platform::zPathBytes(values.values[i]) : values.values[i].toUtf8();
         bytes += kFieldNames[i] + QByteArrayLiteral(" ") + QByteArray::number(value.size()) + '\n' + value + '\n';
     }
     // A copy the reader would refuse is not written.
@@ -154,7 +155,8 @@ std::optional<RecoveryRecord> zReadRecovery(const QByteArray &bytes)
         at = end + 1;
         if (!length || *length >= bytes.size() - at || bytes.at(at + *length) != '\n')
             return std::nullopt;
-        const std::optional<QString> value = zReadUtf8(QByteArrayView(bytes).sliced(at, *length));
+        const QByteArrayView field = QByteArrayView(bytes).sliced(at, *length);
+        const std::optional<QString> value = Field(i) == Field::Path ? std::optional<QString>(platform::zPathText(field)) : zReadUtf8(field);
         if (!value)
             return std::nullopt;
         values.values[i] = *value;

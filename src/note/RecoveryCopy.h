@@ -8,7 +8,8 @@
 
 // The recovery copy of a note with changes that are not in its file: what it takes to open the
 // note again as it was after a crash. Each field is its name, a space, its length in bytes and a
-// line end, then that many bytes of UTF-8 and a line end, so no text needs an escape.
+// line end, then that many bytes (UTF-8, the path as the system's bytes) and a line end, so no
+// text needs an escape.
 namespace recovery {
 
 // What the note file would hold (font size finite and above 0), and where that file is.
