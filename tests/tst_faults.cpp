@@ -4,11 +4,14 @@
 #include "FullDisk.h"
 #include "app/frmTool.h"
 #include "collection/frmSaved.h"
+#include "common/Log.h"
 #include "common/modCommon.h"
+#include "note/NoteFile.h"
 #include "note/RecoveryCopy.h"
 #include "note/frmNote.h"
 #include "platform/Geometry.h"
 #include "platform/OnScreen.h"
+#include "platform/OpenFile.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -16,9 +19,17 @@
 #include <QFile>
 #include <QScreen>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QtTest>
 #include <cerrno>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using namespace modCommon;
 using platform::MsgAnswer;
@@ -47,6 +58,68 @@ QString blockProblem(const QPlainTextEdit *text)
             return QStringLiteral("block %1 is an empty piece").arg(b.blockNumber());
     }
     return {};
+}
+
+// Puts a FIFO ("pipe"), a Unix socket ("socket") or a link to target ("link") at path. Made by
+// the system itself, so they are what they say for root too.
+bool plant(const QString &kind, const QString &path, const QString &target = {})
+{
+    const QByteArray name = platform::zPathBytes(path);
+    ::unlink(name.constData());
+    if (kind == "pipe")
+        return ::mkfifo(name.constData(), 0600) == 0;
+    if (kind == "link")
+        return ::symlink(platform::zPathBytes(target).constData(), name.constData()) == 0;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (fd < 0 || size_t(name.size()) >= sizeof address.sun_path)
+        return false;
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    const bool bound = ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    ::close(fd); // the socket's name stays in the folder
+    return bound;
+}
+
+// What stands at path, links not followed: "file", "link", "none" or "other".
+QString kindAt(const QString &path)
+{
+    struct stat st {};
+    if (::lstat(platform::zPathBytes(path).constData(), &st) != 0)
+        return "none";
+    return S_ISREG(st.st_mode) ? "file" : S_ISLNK(st.st_mode) ? "link" : "other";
+}
+
+// The names of a folder as the system holds them.
+QList<QByteArray> namesIn(const QString &folder)
+{
+    QList<QByteArray> names;
+    DIR *dir = ::opendir(platform::zPathBytes(folder).constData());
+    if (!dir)
+        return names;
+    while (const dirent *e = ::readdir(dir))
+        if (qstrcmp(e->d_name, ".") != 0 && qstrcmp(e->d_name, "..") != 0)
+            names << QByteArray(e->d_name);
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Writes bytes to a file named by the system's bytes (a name Qt's own conversion would change).
+bool writeBytesNamed(const QByteArray &name, const QByteArray &bytes)
+{
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const bool written = fd >= 0 && ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
+    return ::close(fd) == 0 && written;
+}
+
+QByteArray readBytesNamed(const QByteArray &name)
+{
+    QFile f;
+    const int fd = ::open(name.constData(), O_RDONLY);
+    if (fd < 0 || !f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        return "not there";
+    return f.readAll();
 }
 
 QByteArray datedNote(const QByteArray &title)
@@ -89,6 +162,23 @@ private:
         if (!note->mnuFileSave_Click())
             return "not saved";
         return TestEnv::readFile(note->zTagWord(TagWord::FilePath));
+    }
+
+    // A text that makes the note's file hold exactly bytes (at least a few hundred more than its
+    // head): lines of 3-byte characters, then short plain lines, none of them long.
+    static QString textOfFileSize(frmNote *note, qint64 bytes)
+    {
+        note->setText(QString());
+        // Each line of the text costs its bytes and a CR LF, the last one's written after the text.
+        qint64 left = bytes - notefile::zEncodeNote(note->zContent()).size() + 2;
+        QStringList lines;
+        const QString wide(999, QChar(0x4E2D));
+        for (; left >= 2999 + 200; left -= 2999)
+            lines << wide;
+        for (; left >= 200; left -= 100)
+            lines << QString(98, 'y');
+        lines << QString(int(left - 2), 'y');
+        return lines.join('\n');
     }
 
     // Runs a scan of the program folder: "all" (Open All) or "date" (the notes of 03/18/96) gives
@@ -205,7 +295,7 @@ private slots:
         QVERIFY(note);
         QTest::keyClicks(note->TName, "new ");
         const QString tag = note->Tag();
-        platform::services().saveFiles = platform::zFullDisk(20);
+        platform::services().diskWrite = platform::zFullDisk(20);
         env->boxes.answer(MsgAnswer::Ok);
         QVERIFY(!note->mnuFileSave_Click());
         // The reason, not what cancelling the write puts in its place.
@@ -324,11 +414,14 @@ private slots:
         const QString report = "Bad call in 'zDoOpen'. Error (%1) : @: %2";
         const QString box = "There was a problem opening the .SAV file '@'. Error %1 : %2";
         const QList<std::tuple<const char *, int, QString>> faults{
-            {"folder", 75, "Is a directory"}, {"unreadable", 75, "Permission denied"}, {"deleted", 53, "No such file or directory"}};
+            {"folder", 75, "Is a directory"}, {"unreadable", 75, "Permission denied"}, {"deleted", 53, "No such file or directory"},
+            // A FIFO put in a note's place: opened as a file, it would wait for a writer for good.
+            {"pipe", 75, "No longer a regular file"}};
         for (const auto &[fault, number, why] : faults) {
-            // Opening a note names the folder its own way.
-            const QString openWhy = QString(fault) == "folder" ? "file to open is a directory" : why;
-            QTest::addRow("Open All, %s", fault) << "all" << fault << report.arg(number).arg(openWhy);
+            // Opening a note takes what is no regular file for no note file.
+            const bool noFile = QString(fault) == "folder" || QString(fault) == "pipe";
+            const QString openSaid = noFile ? "Bad call in 'zDoOpen'. Error (75) : @ is not a note file" : report.arg(number).arg(why);
+            QTest::addRow("Open All, %s", fault) << "all" << fault << openSaid;
             QTest::addRow("date scan, %s", fault) << "date" << fault << box.arg(number).arg(why);
             QTest::addRow("history, %s", fault) << "history" << fault << box.arg(number).arg(why);
         }
@@ -349,6 +442,8 @@ private slots:
             QFile::remove(strFile);
             if (fault == "folder")
                 QDir().mkdir(strFile);
+            if (fault == "pipe")
+                plant("pipe", strFile);
             return 0;
         };
         const QString message = QString(said).replace('@', broken);
@@ -774,6 +869,274 @@ private slots:
         QTest::keyClicks(note->TName, "+");
         QVERIFY(note->mnuFileSave_Click());
         QCOMPARE(env->boxes.shown().size(), size_t(4));
+    }
+
+    // A FIFO, a socket or a link where a note, the log or the temporary print file is expected:
+    // nothing waits on it, nothing is written through it, and the program goes on.
+    void plantedFilesNeitherBlockNorLeak_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("kind");
+        for (const char *where : {"note", "log", "print file"})
+            for (const char *kind : {"pipe", "socket", "link"})
+                QTest::addRow("%s: %s", where, kind) << where << kind;
+    }
+    void plantedFilesNeitherBlockNorLeak()
+    {
+        QFETCH(QString, where);
+        QFETCH(QString, kind);
+        const QByteArray precious = "precious, not the program's\r\n";
+        const QString victim = env->path("victim.txt");
+        QVERIFY(TestEnv::writeFile(victim, precious));
+
+        if (where == "note") {
+            // A link where a note is expected is followed, as the user's own; here it leads to a FIFO.
+            const QString path = env->path("planted.sav");
+            if (kind == "link")
+                QVERIFY(plant("pipe", env->path("fifo")));
+            QVERIFY(plant(kind, path, env->path("fifo")));
+            env->boxes.answer(MsgAnswer::Ok);
+            tool->zDoOpen(path);
+            QCOMPARE(env->boxes.shown().size(), size_t(1));
+            QCOMPARE(env->boxes.shown().at(0).text, "Bad call in 'zDoOpen'. Error (75) : " + path + " is not a note file");
+            QVERIFY(notes().empty());
+            QVERIFY(open("a.sav", kHead + "a\r\n")); // and the next open works
+        } else if (where == "log") {
+            TestEnv::unloadAllWindows();
+            QVERIFY(plant(kind, strLogFile, victim));
+            tool = new frmTool; // start-up begins the log
+            QCOMPARE(kindAt(strLogFile), QStringLiteral("file"));
+            QVERIFY(TestEnv::readFile(strLogFile).startsWith("Logging initialized on "));
+            // Planted while the program runs: the line is not written through it either.
+            QVERIFY(plant(kind, strLogFile, victim));
+            QString line = "a line";
+            zWriteLog(line);
+            QCOMPARE(kindAt(strLogFile), kind == "link" ? QStringLiteral("link") : QStringLiteral("other"));
+        } else {
+            frmNote *note = newNote();
+            note->setText("Milk");
+            QVERIFY(plant(kind, strTempFile, victim));
+            env->dialogs.answerPrint(1);
+            note->mnuFilePrint_Click();
+            QVERIFY(env->boxes.shown().empty());
+            QVERIFY(env->printer.calls.contains("Print Milk"));
+            QCOMPARE(kindAt(strTempFile), QStringLiteral("none"));
+        }
+        QCOMPARE(TestEnv::readFile(victim), precious);
+    }
+
+    // One bound for what is written and read: a note over it is not saved and stays open with
+    // its text; one at it saves and opens again. 3-byte characters keep the text area's share small.
+    void noteFileBound_data()
+    {
+        QTest::addColumn<qint64>("over"); // bytes past the bound the file would hold
+        QTest::newRow("at the bound: saved, and opens again") << qint64(0);
+        QTest::newRow("one byte over: not saved, kept open") << qint64(1);
+        QTest::newRow("twice the bound, as after pasting it into itself") << notefile::kMaxNoteFileBytes;
+    }
+    void noteFileBound()
+    {
+        QFETCH(qint64, over);
+        frmNote *note = open("big.sav", kHead + "old\r\n");
+        QVERIFY(note);
+        const QString text = textOfFileSize(note, notefile::kMaxNoteFileBytes + over);
+        note->setText(text);
+        QCOMPARE(qint64(notefile::zEncodeNote(note->zContent()).size()), notefile::kMaxNoteFileBytes + over);
+        const QString path = env->path("big.sav");
+
+        if (over == 0) {
+            QVERIFY(note->mnuFileSave_Click());
+            QCOMPARE(QFileInfo(path).size(), notefile::kMaxNoteFileBytes);
+            QVERIFY(note->close());
+            tool->zDoOpen(path);
+            QCOMPARE(notes().size(), size_t(1));
+            QCOMPARE(notes().back()->Text(), text);
+            return;
+        }
+        const QString tag = note->Tag();
+        env->boxes.answer(MsgAnswer::Ok);
+        QVERIFY(!note->mnuFileSave_Click());
+        QCOMPARE(env->boxes.shown().size(), size_t(1));
+        QCOMPARE(env->boxes.shown().at(0).text,
+                 QString("Note 1 could not be saved to %1.\r\n\r\nThe note would hold %2 MB, and a note file may hold at most 16 MB.")
+                     .arg(path)
+                     .arg(over == 1 ? 17 : 32));
+        QCOMPARE(TestEnv::readFile(path), kHead + "old\r\n");
+        QCOMPARE(note->Tag(), tag);
+        // Closing asks "Save?"; Yes fails the same way, and the note stays with its text.
+        env->boxes.answer(MsgAnswer::Yes);
+        env->boxes.answer(MsgAnswer::Ok);
+        QVERIFY(!note->close());
+        QCOMPARE(notes().size(), size_t(1));
+        QCOMPARE(note->Text(), text);
+    }
+
+    // Recovery copies keep the same bound, and are read without blocking.
+    void recoveryCopyBound()
+    {
+        recovery::RecoveryRecord record;
+        record.fontName = "Sans";
+        record.text = QString(int(notefile::kMaxNoteFileBytes), 'x');
+        QCOMPARE(zFailureNumber([&] { recovery::zWriteRecovery(record); }), 6);
+        record.text.chop(200);
+        const QByteArray copy = recovery::zWriteRecovery(record);
+        QVERIFY(copy.size() <= notefile::kMaxNoteFileBytes);
+        QVERIFY(TestEnv::writeFile(env->path("fits.copy"), copy));
+        QVERIFY(recovery::zReadRecoveryFile(env->path("fits.copy")));
+
+        QFile big(env->path("over.copy"));
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        QVERIFY(big.write(copy) == copy.size());
+        QVERIFY(big.resize(notefile::kMaxNoteFileBytes + 1));
+        big.close();
+        QVERIFY(!recovery::zReadRecoveryFile(env->path("over.copy")));
+        QVERIFY(plant("pipe", env->path("pipe.copy")));
+        QVERIFY(!recovery::zReadRecoveryFile(env->path("pipe.copy")));
+    }
+
+    // A PDF that cannot be written is reported with its reason, and leaves no file behind: not an
+    // empty one, nor a cut one, and an older file of that name stays as it was. A FIFO at the name
+    // is replaced by the PDF instead of being waited on.
+    void pdfThatCannotBeWritten_data()
+    {
+        QTest::addColumn<qint64>("room"); // -1: the disk has room
+        QTest::addColumn<QByteArray>("before"); // "fifo": a FIFO stands at the name
+        QTest::newRow("full disk, nothing written") << qint64(0) << QByteArray();
+        QTest::newRow("disk fills halfway") << qint64(3000) << QByteArray();
+        QTest::newRow("full disk, an older PDF there") << qint64(3000) << QByteArray("%PDF- older");
+        QTest::newRow("a FIFO at the name") << qint64(-1) << QByteArray("fifo");
+    }
+    void pdfThatCannotBeWritten()
+    {
+        QFETCH(qint64, room);
+        QFETCH(QByteArray, before);
+        platform::QtPrinter qtPrinter;
+        platform::services().printer = &qtPrinter;
+        frmNote *note = newNote();
+        note->setText(QString("a line of the note\n").repeated(200));
+        const QString pdf = env->path("out.pdf");
+        if (before == "fifo")
+            QVERIFY(plant("pipe", pdf));
+        else if (!before.isEmpty())
+            QVERIFY(TestEnv::writeFile(pdf, before));
+        if (room >= 0)
+            platform::services().diskWrite = platform::zFullDisk(room, "out.pdf");
+        platform::ScriptedDialogBackend::Answer answer;
+        answer.ok = true;
+        answer.copies = 2;
+        answer.printTarget = {{}, pdf};
+        env->dialogs.answer(answer);
+        const QString report = "Bad call in 'mnuFilePrint'. Error (482) : The file " + pdf +
+                               " cannot be written: No space left on device.";
+        if (room >= 0)
+            env->boxes.answer(MsgAnswer::Ok);
+        note->mnuFilePrint_Click();
+
+        if (room < 0) {
+            QVERIFY(env->boxes.shown().empty());
+            QCOMPARE(kindAt(pdf), QStringLiteral("file"));
+            QVERIFY(TestEnv::readFile(pdf).startsWith("%PDF"));
+            return;
+        }
+        QCOMPARE(env->boxes.shown().size(), size_t(1));
+        QCOMPARE(env->boxes.shown().at(0).text, report);
+        QCOMPARE(TestEnv::logged(), QStringList{report});
+        QCOMPARE(kindAt(pdf), before.isEmpty() ? QStringLiteral("none") : QStringLiteral("file"));
+        if (!before.isEmpty())
+            QCOMPARE(TestEnv::readFile(pdf), before);
+        QCOMPARE(namesIn(env->programFolder()), (QList<QByteArray>{"Lumvik.log"} + (before.isEmpty() ? QList<QByteArray>{}
+                                                                                                    : QList<QByteArray>{"out.pdf"})));
+    }
+
+    // A font name goes into the quoted words of a note's font line: a double quote in it is held as
+    // the closing quote, whether the name was stored or given to the note (as the font dialog
+    // gives it), and a stored name that cannot stand on one line is no name.
+    void fontNameCannotInject_data()
+    {
+        QTest::addColumn<QByteArray>("stored"); // as the settings file holds it
+        QTest::addColumn<QString>("given");     // to the note itself, when not empty
+        QTest::addColumn<QString>("name");      // as the font line holds it
+        QTest::newRow("stored, double quotes") << QByteArray("\"Evil\\\" \\\"2000\"") << QString()
+                                               << QString("Evil\u201D \u201D2000");
+        QTest::newRow("stored, a line break") << QByteArray("\"Evil\\n[HEADER] injected\"") << QString()
+                                              << QString("MS Sans Serif");
+        QTest::newRow("given, double quotes") << QByteArray("Sans") << QString("Evil\" \"2000")
+                                              << QString("Evil\u201D \u201D2000");
+    }
+    void fontNameCannotInject()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, given);
+        QFETCH(QString, name);
+        QVERIFY(QDir().mkpath(QFileInfo(env->configFile()).path()));
+        QVERIFY(TestEnv::writeFile(env->configFile(), "[Fonts]\nName=" + stored + "\nSize=8\n"));
+        TestEnv::unloadAllWindows();
+        tool = new frmTool;
+        if (given.isEmpty())
+            QCOMPARE(strFontName, name);
+        frmNote *note = newNote();
+        note->setText("text");
+        if (!given.isEmpty())
+            note->setFontName(given);
+        env->dialogs.answerFile(env->path("n.sav"));
+        QVERIFY(note->mnuFileSave_Click());
+        const QList<QByteArray> lines = TestEnv::readFile(env->path("n.sav")).split('\n');
+        QCOMPARE(lines.size(), 6);
+        QCOMPARE(notefile::zDecodeNoteBytes(lines.at(3)), "[FONTDATA] \"" + name + "\" \"8\" \"False\" \"False\"\r");
+        QVERIFY(note->close());
+        tool->zDoOpen(env->path("n.sav"));
+        QCOMPARE(notes().back()->FontSize(), 8.0f);
+        QVERIFY(!notes().back()->FontBold());
+    }
+
+    // A file name that is no UTF-8 is taken as the bytes the system gives: the scans open it, a
+    // save goes back to it, and a save as creates it, with no look-alike name beside it.
+    void nameThatIsNoUtf8_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("date scan") << "date";
+        QTest::newRow("Open All") << "all";
+        QTest::newRow("Save As") << "save as";
+    }
+    void nameThatIsNoUtf8()
+    {
+        QFETCH(QString, how);
+        const QByteArray name = "caf\xE9 \xFF.sav";
+        const QByteArray bytesPath = platform::zPathBytes(env->programFolder()) + '/' + name;
+        const QString path = platform::zPathText(bytesPath);
+        QCOMPARE(platform::zPathBytes(path), bytesPath);
+        frmNote *note = nullptr;
+        if (how == "save as") {
+            note = newNote();
+            note->setText("new");
+            env->dialogs.answerFile(path);
+            QVERIFY(note->mnuFileSaveAs_Click());
+        } else {
+            QVERIFY(writeBytesNamed(bytesPath, datedNote("A")));
+            QCOMPARE(runScan(how).size(), 1);
+            note = notes().back();
+            QCOMPARE(note->zTagWord(TagWord::FilePath), path);
+            QTest::keyClicks(note->TName, "+");
+            QVERIFY(note->mnuFileSave_Click());
+        }
+        QCOMPARE(namesIn(env->programFolder()), (QList<QByteArray>{"Lumvik.log", name}));
+        QVERIFY(readBytesNamed(bytesPath).endsWith(how == "save as" ? "\r\nnew\r\n" : "\r\n+A text\r\n"));
+    }
+
+    // What a recovery copy holds of the note's file comes back whole: a name that is no UTF-8.
+    void recoveryCopyKeepsTheFileAsItWas()
+    {
+        recovery::RecoveryRecord record;
+        record.filePath = platform::zPathText("/notes/caf\xE9.sav");
+        record.fontName = "Sans";
+        record.encoding = notefile::Encoding::Utf8;
+        record.stamp = {12, 1700000000123};
+        record.text = QString("one\ntwo");
+        const QByteArray copy = recovery::zWriteRecovery(record);
+        QVERIFY(copy.contains("/notes/caf\xE9.sav\n"));
+        const std::optional<recovery::RecoveryRecord> back = recovery::zReadRecovery(copy);
+        QVERIFY(back);
+        QVERIFY(*back == record);
     }
 };
 

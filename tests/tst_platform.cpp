@@ -287,7 +287,7 @@ private slots:
         QTest::newRow("nothing chosen") << "" << "" << "No printer and no file was chosen to print to.";
         QTest::newRow("printer gone") << "Nowhere" << "" << "The printer Nowhere is not available.";
         QTest::newRow("file in a missing folder") << "" << "/nonexistent-folder/out.pdf"
-                                                  << "The file /nonexistent-folder/out.pdf cannot be written.";
+                                                  << "The file /nonexistent-folder/out.pdf cannot be written: No such file or directory.";
     }
     void printTargetThatCannotPrint()
     {

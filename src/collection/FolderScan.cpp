@@ -6,10 +6,9 @@
 #include "note/frmNote.h"
 #include "platform/Failure.h"
 #include "platform/Folders.h"
+#include "platform/OpenFile.h"
 #include "platform/SaveFile.h"
 #include "platform/Services.h"
-
-#include <QFile>
 
 #include <algorithm>
 #include <atomic>
@@ -183,7 +182,7 @@ std::vector<ScannedFile> zScan(const QString &strFolder, int wcLines, const plat
             const platform::FolderEntry &e = entries[k];
             const bool listedAsFile = e.kind == platform::EntryKind::File;
             ScannedFile file;
-            file.path = listing.prefix + QFile::decodeName(e.name);
+            file.path = listing.prefix + platform::zPathText(e.name);
             try {
                 if (wcLines > 0) {
                     if (const int error = platform::zReadFault(fault, file.path))
@@ -277,7 +276,7 @@ size_t zReadNoteFolder(const QString &strFolder, qsizetype maxBytes, const std::
             ReadNoteFile file;
             file.place = k;
             file.name = e.name;
-            file.path = listing.prefix + QFile::decodeName(e.name);
+            file.path = listing.prefix + platform::zPathText(e.name);
             try {
                 // Before the read: a change while it reads leaves a stamp that differs from the file's.
                 file.stamp = frmNote::zFileStampOf(file.path);

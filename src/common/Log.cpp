@@ -2,23 +2,27 @@
 
 #include "common/Separators.h"
 #include "common/modCommon.h"
+#include "platform/SaveFile.h"
 #include "platform/Services.h"
 
-#include <QFile>
 #include <QLocale>
 
 namespace modCommon {
 
 namespace {
-void zWriteLogFile(QIODevice::OpenMode mode, const QByteArray &bytes)
+// A log that cannot be written is no reason to stop. A link, FIFO or socket planted at its name is
+// replaced by the new log at start-up and never written through or waited on.
+template<class Write>
+void zWriteLogFile(Write write, const QByteArray &bytes)
 {
     if (strLogFile.isEmpty())
         return;
-    QFile file(strLogFile);
-    if (file.open(mode))
-        file.write(bytes);
+    try {
+        write(strLogFile, bytes);
+    } catch (const platform::Failure &) {
+    }
 }
-}
+} // namespace
 
 QString zTimeStamp(const QDateTime &when)
 {
@@ -29,13 +33,13 @@ void zStartLog()
 {
     const QString header = QStringLiteral("Logging initialized on ") + zTimeStamp(platform::services().clock->now()) +
                            QStringLiteral(" for Dabbit!");
-    zWriteLogFile(QIODevice::WriteOnly | QIODevice::Truncate, (header + kCrLf + kCrLf).toUtf8());
+    zWriteLogFile(platform::zCreateFileAnew, (header + kCrLf + kCrLf).toUtf8());
 }
 
 void zWriteLog(QString &strLogText)
 {
     strLogText = zTimeStamp(platform::services().clock->now()) + QStringLiteral("   ") + strLogText;
-    zWriteLogFile(QIODevice::WriteOnly | QIODevice::Append, (strLogText + kCrLf).toUtf8());
+    zWriteLogFile(platform::zAppendToFile, (strLogText + kCrLf).toUtf8());
 }
 
 QString zErrorReport(const platform::Failure &failure, const QString &strProcName)

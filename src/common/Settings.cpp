@@ -2,9 +2,11 @@
 
 #include "common/Convert.h"
 #include "common/Log.h"
+#include "common/WordList.h"
 #include "platform/Failure.h"
 #include "platform/Services.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -41,7 +43,14 @@ QString zNumberText(const SettingValue &value) { return QString::number(std::get
 SettingValue zFlagFromText(const QString &strText) { return zFlag(zCBool(strText)); }
 QString zFlagText(const SettingValue &value) { return zBoolText(std::get<qint16>(value) != 0); }
 
-SettingValue zNameFromText(const QString &strText) { return strText; }
+// The name goes into the quoted word list of every new note's font line. One that could not
+// stand on that line (a line break, any control character) is no font name.
+SettingValue zNameFromText(const QString &strText)
+{
+    if (std::any_of(strText.cbegin(), strText.cend(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; }))
+        throw platform::makeFailure(platform::err::InvalidPropertyValue);
+    return zWordSafe(strText);
+}
 QString zNameText(const SettingValue &value) { return std::get<QString>(value); }
 
 struct SettingRow {

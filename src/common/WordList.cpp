@@ -24,6 +24,13 @@ QString zWordText(const QString &s, qsizetype from, qsizetype length)
 
 } // namespace
 
+QString zWordSafe(const QString &strWord)
+{
+    QString safe = strWord;
+    safe.replace(QLatin1Char('"'), QChar(0x201D));
+    return safe;
+}
+
 QString zTrimSpaces(const QString &s)
 {
     qsizetype begin = 0;

@@ -8,6 +8,10 @@
 // Quoted word lists: "w0" "w1" "w2" ... with no escape for the delimiter.
 namespace modCommon {
 
+// A list has no escape for its delimiter, so a double quote that comes from outside (a file, a
+// typed title, a stored font name) is held as the closing typographic quote before it enters one.
+QString zWordSafe(const QString &strWord);
+
 // Removes outer spaces only; other white space is part of the text.
 QString zTrimSpaces(const QString &s);
 

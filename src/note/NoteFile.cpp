@@ -4,6 +4,7 @@
 #include "common/Separators.h"
 #include "common/WordList.h"
 #include "platform/Failure.h"
+#include "platform/Utf8.h"
 
 #include <QStringDecoder>
 #include <QStringList>
@@ -65,50 +66,7 @@ QString zFromCp1252(const QByteArray &bytes)
     return text;
 }
 
-// Strict UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF, no cut-off sequence.
-bool zIsValidUtf8(const QByteArray &bytes)
-{
-    const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
-    const qsizetype n = bytes.size();
-    qsizetype i = 0;
-    while (i < n) {
-        const unsigned char b = p[i];
-        if (b < 0x80) {
-            ++i;
-            continue;
-        }
-        int tail = 0;
-        unsigned char lo = 0x80;
-        unsigned char hi = 0xBF;
-        if (b >= 0xC2 && b <= 0xDF) {
-            tail = 1;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            tail = 2;
-            if (b == 0xE0)
-                lo = 0xA0;
-            else if (b == 0xED)
-                hi = 0x9F;
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            tail = 3;
-            if (b == 0xF0)
-                lo = 0x90;
-            else if (b == 0xF4)
-                hi = 0x8F;
-        } else {
-            return false;
-        }
-        if (n - i - 1 < tail)
-            return false;
-        if (p[i + 1] < lo || p[i + 1] > hi)
-            return false;
-        for (int k = 2; k <= tail; ++k) {
-            if (p[i + k] < 0x80 || p[i + k] > 0xBF)
-                return false;
-        }
-        i += tail + 1;
-    }
-    return true;
-}
+using platform::zIsValidUtf8;
 
 } // namespace
 
@@ -209,7 +167,7 @@ QByteArray zEncodeNote(const NoteContent &note)
     file += kMarker + kCrLf;
     file += kHeader + kSpace + note.title + kCrLf;
     file += kDate + kSpace + note.date + kCrLf;
-    file += kFont + kSpace + q + note.fontName + q + kSpace + q + QString::number(size) + q + kSpace + q +
+    file += kFont + kSpace + q + modCommon::zWordSafe(note.fontName) + q + kSpace + q + QString::number(size) + q + kSpace + q +
             modCommon::zBoolText(note.fontBold) + q + kSpace + q + modCommon::zBoolText(note.fontItalic) + q + kCrLf;
     file += text + kCrLf;
     return note.encoding == Encoding::Utf8 ? file.toUtf8() : zEncodeNoteBytes(file);

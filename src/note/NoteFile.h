@@ -16,6 +16,14 @@ inline const QString kHeader = QStringLiteral("[HEADER]");
 inline const QString kDate = QStringLiteral("[DATESPECIFIC]");
 inline const QString kFont = QStringLiteral("[FONTDATA]");
 
+// The most a note file may hold, for what is read and what is written alike: reading and laying
+// out a file takes several times its size in memory, and nothing the program writes may be
+// refused when it is read back.
+inline constexpr qint64 kMegabyte = 1024 * 1024;
+inline constexpr qint64 kMaxNoteFileBytes = 16 * kMegabyte;
+// Whole megabytes, rounded up: a file just over the bound does not read as within it.
+inline qint64 zMegabytesUp(qint64 bytes) { return (bytes + kMegabyte - 1) / kMegabyte; }
+
 // How a note's text becomes bytes: today's rule (zEncodeNoteBytes) for a new note, UTF-8 for a
 // note opened from a file that was UTF-8 (its Latin-1 letters would otherwise come out as
 // Windows-1252, and other tools would show them garbled).
@@ -41,7 +49,8 @@ struct NoteContent {
     bool operator==(const NoteContent &) const = default;
 };
 
-// The whole file as bytes, encoded by zEncodeNoteBytes.
+// The whole file as bytes, encoded by zEncodeNoteBytes. A double quote in the font name is held as
+// the closing typographic quote, as the font line is a quoted word list.
 // Fails with 6 when the font size does not fit a 16-bit integer.
 QByteArray zEncodeNote(const NoteContent &note);
 

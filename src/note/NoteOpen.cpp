@@ -11,13 +11,11 @@
 #include "note/NoteTag.h"
 #include "note/OpenNotes.h"
 #include "platform/Geometry.h"
+#include "platform/Folders.h"
+#include "platform/OpenFile.h"
 #include "platform/SaveFile.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <functional>
 
 using namespace modCommon;
@@ -25,20 +23,30 @@ using platform::Failure;
 
 namespace {
 
-constexpr qint64 kMegabyte = 1024 * 1024;
-constexpr qint64 kMaxNoteFileBytes = 16 * kMegabyte;
+// A note file's bytes, and what the file was like when they were read.
+struct NoteBytes {
+    QByteArray bytes;
+    notefile::FileStamp stamp;
+};
 
-QByteArray zReadNoteFile(const QString &strFile, qint64 maxBytes = -1)
+// Reads the first maxBytes of the file; when whole, all of it, and nothing when it holds more
+// than maxBytes. Opened without blocking: what is no regular file
+// (a FIFO, socket, device or folder in the note's place) is said to be no note file, and nothing
+// waits on it.
+NoteBytes zReadNoteFile(const QString &strFile, qint64 maxBytes, bool whole)
 {
-    if (const int fault = platform::zReadFault(strFile))
-        throw Failure(fault == ENOENT ? platform::err::FileNotFound : platform::err::PathFileAccess,
-                      strFile + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(fault)));
-    QFile file(strFile);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Failure(file.error() == QFileDevice::OpenError && !file.exists() ? platform::err::FileNotFound
-                                                                              : platform::err::PathFileAccess,
-                      strFile + QStringLiteral(": ") + file.errorString());
-    return maxBytes < 0 ? file.readAll() : file.readLine(maxBytes);
+    if (const int fault = platform::zReadFault(strFile)) {
+        const Failure f = platform::zSystemFailure(fault);
+        throw Failure(f.number(), strFile + QStringLiteral(": ") + f.description());
+    }
+    platform::ReadFile file(strFile);
+    if (!file.isRegular())
+        throw Failure(platform::err::PathFileAccess, strFile + QStringLiteral(" is not a note file"));
+    NoteBytes read;
+    if (!whole || file.size() <= maxBytes)
+        file.zRead(maxBytes, read.bytes);
+    read.stamp = {file.size(), file.modified()};
+    return read;
 }
 
 // Shown once for every font property of an opened note that cannot be applied.
@@ -82,7 +90,7 @@ namespace note {
 
 qint16 zValidNoteOpen(const QString &strFile, OpenNotesLookup *lookup)
 {
-    const QByteArray first = zReadNoteFile(strFile, 64 * 1024);
+    const QByteArray first = zReadNoteFile(strFile, 64 * 1024, false).bytes;
     if (first.isEmpty())
         throw platform::makeFailure(platform::err::InputPastEnd);
     QString line = notefile::zDecodeNoteBytes(first);
@@ -106,16 +114,16 @@ void zDoOpen(const QString &strFile, const NextNote &next, OpenNotesLookup *look
             return;
         if (strFile.contains(QLatin1Char('"'))) // the note tag could not hold this path
             throw platform::makeFailure(platform::err::BadFileName);
-        // Reading and laying out a file takes several times its size in memory: a note file
-        // larger than any note is refused before it is read.
-        const notefile::FileStamp stamp = frmNote::zFileStampOf(strFile);
-        if (stamp.size > kMaxNoteFileBytes) {
+        // A file larger than any note the program writes is refused before it is read.
+        NoteBytes file = zReadNoteFile(strFile, notefile::kMaxNoteFileBytes, true);
+        if (file.stamp.size > notefile::kMaxNoteFileBytes) {
             zMsgBox(strFile + QStringLiteral(" is not opened: it holds %1 MB, and a note file may hold at most %2 MB.")
-                                  .arg(stamp.size / kMegabyte)
-                                  .arg(kMaxNoteFileBytes / kMegabyte));
+                                  .arg(notefile::zMegabytesUp(file.stamp.size))
+                                  .arg(notefile::kMaxNoteFileBytes / notefile::kMegabyte));
             return;
         }
-        const notefile::ReadNote read = notefile::zParseNote(zReadNoteFile(strFile));
+        const notefile::ReadNote read = notefile::zParseNote(file.bytes);
+        const notefile::FileStamp &stamp = file.stamp;
 
         zShowNextNote(next, [&read, &strFile, &stamp, lookup](frmNote &note, const QString &number) {
             frmNote *n = &note;

@@ -41,8 +41,15 @@ notefile::NoteContent frmNote::zContent() const
 
 void frmNote::zDoSave(const QString &strFile)
 {
+    const QByteArray bytes = notefile::zEncodeNote(zContent());
+    // A file the reader would refuse is not written: the note stays open with its text.
+    if (bytes.size() > notefile::kMaxNoteFileBytes)
+        throw Failure(platform::err::Overflow,
+                      QStringLiteral("The note would hold %1 MB, and a note file may hold at most %2 MB.")
+                          .arg(notefile::zMegabytesUp(bytes.size()))
+                          .arg(notefile::kMaxNoteFileBytes / notefile::kMegabyte));
     // The old file is replaced only once the new one is complete on disk.
-    platform::zWriteWholeFile(strFile, notefile::zEncodeNote(zContent()));
+    platform::zWriteWholeFile(strFile, bytes);
 }
 
 QString frmNote::zAskSavePath(const QString &strSuggestion)

@@ -1,14 +1,14 @@
 #include "note/NoteTag.h"
 
+#include "common/WordList.h"
+
 namespace {
 const QString kNamePrefix = QStringLiteral("Note");
 }
 
 QString zTagWordSafe(const QString &strWord)
 {
-    QString safe = strWord;
-    safe.replace(QLatin1Char('"'), QChar(0x201D));
-    return safe;
+    return modCommon::zWordSafe(strWord);
 }
 
 QString zMakeNoteTag(const QStringList &words)

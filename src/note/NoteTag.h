@@ -11,8 +11,7 @@ inline constexpr qint16 kTagWordCount = 5;
 // The saved mark of a note that is saved.
 inline const QString kSavedMark = QStringLiteral("Saved");
 
-// The note tag holds its words between double quotes and has no escape, so a double quote
-// that comes from outside (a file, a typed title) is held as the closing typographic quote.
+// A word as the note tag can hold it: modCommon::zWordSafe.
 QString zTagWordSafe(const QString &strWord);
 
 // The tag text of the five words: name, title, file path, saved mark, date marker.

@@ -3,6 +3,8 @@
 #include "common/modCommon.h"
 #include "note/frmNote.h"
 #include "platform/Failure.h"
+#include "platform/OpenFile.h"
+#include "platform/SaveFile.h"
 #include "platform/Services.h"
 
 #include <QDir>
@@ -19,12 +21,6 @@ constexpr int kTitleColumn = 20;
 constexpr float kHeaderPoints = 6;
 constexpr float kTextPoints = 12;
 
-Failure zTempFileFailure(const QFile &file)
-{
-    return Failure(platform::err::PathFileAccess, QDir::toNativeSeparators(file.fileName()) + QStringLiteral(": ") +
-                                                      file.errorString());
-}
-
 // The temporary print file, there from write() until this goes, however the print ends.
 class TempPrintFile {
 public:
@@ -33,15 +29,13 @@ public:
     TempPrintFile &operator=(const TempPrintFile &) = delete;
     ~TempPrintFile() { QFile::remove(strTempFile); }
 
-    // The text as the text area holds it, with its line ends, and one line end after it.
+    // The text as the text area holds it, with its line ends, and one line end after it. A link
+    // planted at the name is replaced, so the note's text goes nowhere else.
     void write(const QString &strText)
     {
-        QFile file(strTempFile);
         QString text = strText;
         text.replace(QLatin1Char('\n'), kCrLf);
-        const QByteArray bytes = (text + kCrLf).toUtf8();
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() || !file.flush())
-            throw zTempFileFailure(file);
+        platform::zCreateFileAnew(strTempFile, (text + kCrLf).toUtf8());
     }
 };
 
@@ -59,11 +53,13 @@ qsizetype zBreakAt(const QString &strLine)
 
 void frmNote::zParsePrintText(platform::PrintSurface &surface)
 {
-    QFile file(strTempFile);
-    if (!file.open(QIODevice::ReadOnly))
-        throw zTempFileFailure(file);
-    const QString text = QString::fromUtf8(file.readAll());
-    file.close();
+    platform::ReadFile file(strTempFile);
+    if (!file.isRegular())
+        throw Failure(platform::err::PathFileAccess,
+                      QDir::toNativeSeparators(strTempFile) + QStringLiteral(": not a regular file"));
+    QByteArray bytes;
+    file.zRead(file.size(), bytes);
+    const QString text = QString::fromUtf8(bytes);
     // A line ends at a carriage return, with or without a line feed after it.
     qsizetype pos = 0;
     while (pos < text.size()) {
@@ -113,6 +109,8 @@ void frmNote::mnuFilePrint_Click()
             zParsePrintText(*surface);
             surface->endDoc();
         }
+        // Only now is it known that the copies were taken: a PDF file is complete on disk.
+        surface->zFinish();
     } catch (const Failure &f) {
         zReportError(f, QStringLiteral("mnuFilePrint"), ReportBox::Shown, ReportLog::Written);
     }

@@ -1,5 +1,8 @@
 #include "note/RecoveryCopy.h"
 
+#include "platform/Failure.h"
+#include "platform/OpenFile.h"
+
 #include <QStringDecoder>
 #include <QStringList>
 
@@ -84,6 +87,25 @@ std::optional<notefile::FileStamp> zReadStamp(const QString &value)
     return notefile::FileStamp{*size, negative ? -*modified : *modified};
 }
 
+QString zEncodingName(notefile::Encoding encoding)
+{
+    switch (encoding) {
+    case notefile::Encoding::Utf8:
+        return QString::fromLatin1(kUtf8Name);
+    case notefile::Encoding::TodaysRule:
+        break;
+    }
+    return QString();
+}
+
+std::optional<notefile::Encoding> zReadEncoding(const QString &value)
+{
+    for (const notefile::Encoding e : {notefile::Encoding::TodaysRule, notefile::Encoding::Utf8})
+        if (value == zEncodingName(e))
+            return e;
+    return std::nullopt;
+}
+
 } // namespace
 
 QByteArray zWriteRecovery(const RecoveryRecord &record)
@@ -96,15 +118,22 @@ QByteArray zWriteRecovery(const RecoveryRecord &record)
     values[Field::Size] = QString::number(record.fontSize, 'g', 9); // nine digits give back the same float
     values[Field::Bold] = QString::number(record.fontBold ? 1 : 0);
     values[Field::Italic] = QString::number(record.fontItalic ? 1 : 0);
-    values[Field::Encoding] = record.encoding == notefile::Encoding::Utf8 ? QString::fromLatin1(kUtf8Name) : QString();
+    values[Field::Encoding] = zEncodingName(record.encoding);
     if (record.stamp.size >= 0)
         values[Field::Stamp] = QStringLiteral("%1 %2").arg(record.stamp.size).arg(record.stamp.modified);
     values[Field::Text] = record.text;
     QByteArray bytes = kFirstLine;
     for (std::size_t i = 0; i < kFieldCount; ++i) {
-        const QByteArray value = values.values[i].toUtf8();
+        // The path as the system's bytes: a name that is no UTF-8 comes back as it was.
+        const QByteArray value = Field(i) == Field::Path ? platform::zPathBytes(values.values[i]) : values.values[i].toUtf8();
         bytes += kFieldNames[i] + QByteArrayLiteral(" ") + QByteArray::number(value.size()) + '\n' + value + '\n';
     }
+    // A copy the reader would refuse is not written.
+    if (bytes.size() > notefile::kMaxNoteFileBytes)
+        throw platform::Failure(platform::err::Overflow,
+                                QStringLiteral("The recovery copy would hold %1 MB, and a copy may hold at most %2 MB.")
+                                    .arg(notefile::zMegabytesUp(bytes.size()))
+                                    .arg(notefile::kMaxNoteFileBytes / notefile::kMegabyte));
     return bytes;
 }
 
@@ -126,7 +155,8 @@ std::optional<RecoveryRecord> zReadRecovery(const QByteArray &bytes)
         at = end + 1;
         if (!length || *length >= bytes.size() - at || bytes.at(at + *length) != '\n')
             return std::nullopt;
-        const std::optional<QString> value = zReadUtf8(QByteArrayView(bytes).sliced(at, *length));
+        const QByteArrayView field = QByteArrayView(bytes).sliced(at, *length);
+        const std::optional<QString> value = Field(i) == Field::Path ? std::optional<QString>(platform::zPathText(field)) : zReadUtf8(field);
         if (!value)
             return std::nullopt;
         values.values[i] = *value;
@@ -139,9 +169,8 @@ std::optional<RecoveryRecord> zReadRecovery(const QByteArray &bytes)
     const std::optional<bool> bold = zReadFlag(values[Field::Bold]);
     const std::optional<bool> italic = zReadFlag(values[Field::Italic]);
     const std::optional<notefile::FileStamp> stamp = zReadStamp(values[Field::Stamp]);
-    const QString &encoding = values[Field::Encoding];
-    const bool encodingKnown = encoding.isEmpty() || encoding == QLatin1String(kUtf8Name);
-    if (!size || !bold || !italic || !stamp || !encodingKnown)
+    const std::optional<notefile::Encoding> encoding = zReadEncoding(values[Field::Encoding]);
+    if (!size || !bold || !italic || !stamp || !encoding)
         return std::nullopt;
 
     RecoveryRecord record;
@@ -152,10 +181,33 @@ std::optional<RecoveryRecord> zReadRecovery(const QByteArray &bytes)
     record.fontSize = *size;
     record.fontBold = *bold;
     record.fontItalic = *italic;
-    record.encoding = encoding.isEmpty() ? notefile::Encoding::TodaysRule : notefile::Encoding::Utf8;
+    record.encoding = *encoding;
     record.stamp = *stamp;
     record.text = values[Field::Text];
     return record;
+}
+
+std::optional<RecoveryRecord> zReadRecoveryFile(const QString &strFile, QString *strWhy)
+{
+    const auto fail = [strWhy](const QString &why) -> std::optional<RecoveryRecord> {
+        if (strWhy)
+            *strWhy = why;
+        return std::nullopt;
+    };
+    try {
+        platform::ReadFile file(strFile);
+        if (!file.isRegular())
+            return fail(QStringLiteral("cannot be read (it is not a regular file)"));
+        if (file.size() > notefile::kMaxNoteFileBytes)
+            return fail(QStringLiteral("cannot be read (it is larger than a note file may be)"));
+        QByteArray bytes;
+        file.zRead(notefile::kMaxNoteFileBytes, bytes);
+        if (std::optional<RecoveryRecord> record = zReadRecovery(bytes))
+            return record;
+        return fail(QStringLiteral("is cut short or damaged"));
+    } catch (const platform::Failure &f) {
+        return fail(QStringLiteral("cannot be read (") + f.description() + QLatin1Char(')'));
+    }
 }
 
 } // namespace recovery

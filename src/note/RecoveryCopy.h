@@ -8,7 +8,8 @@
 
 // The recovery copy of a note with changes that are not in its file: what it takes to open the
 // note again as it was after a crash. Each field is its name, a space, its length in bytes and a
-// line end, then that many bytes of UTF-8 and a line end, so no text needs an escape.
+// line end, then that many bytes (UTF-8, the path as the system's bytes) and a line end, so no
+// text needs an escape.
 namespace recovery {
 
 // What the note file would hold (font size finite and above 0), and where that file is.
@@ -18,10 +19,15 @@ struct RecoveryRecord : notefile::NoteContent {
     bool operator==(const RecoveryRecord &) const = default;
 };
 
+// Fails with 6 when the copy would be larger than a note file may be: its reader would refuse it.
 QByteArray zWriteRecovery(const RecoveryRecord &record);
 
 // Bytes in, record out; nothing when the bytes are no whole recovery copy of this form.
 std::optional<RecoveryRecord> zReadRecovery(const QByteArray &bytes);
+
+// The copy in a file, opened without blocking; nothing when it cannot be read, is no regular
+// file, is larger than a note file may be or is no whole copy.
+std::optional<RecoveryRecord> zReadRecoveryFile(const QString &strFile, QString *strWhy = nullptr);
 
 } // namespace recovery
 

@@ -86,7 +86,7 @@ void frmNote::zKeepRecoveryCopy()
                              kCopyPattern.mid(1);
         if (!QDir().mkpath(folder))
             throw platform::Failure(platform::err::PathFileAccess, folder + QStringLiteral(": cannot be created"));
-        platform::zWriteWholeFile(m_recoveryFile, recovery::zWriteRecovery(record));
+        platform::zCreateFileAnew(m_recoveryFile, recovery::zWriteRecovery(record));
         g_lastCopyFailure.clear();
     } catch (const platform::Failure &f) {
         // The note itself is untouched; a box after every pause in typing would only be in the
@@ -126,14 +126,10 @@ void zRecoverNotes(const NextNote &next)
     int wcBrought = 0;
     QStringList lost; // each copy that could not be read, and why
     for (const QFileInfo &copy : copies) {
-        QFile file(copy.filePath());
-        std::optional<recovery::RecoveryRecord> read;
-        if (file.open(QIODevice::ReadOnly))
-            read = recovery::zReadRecovery(file.readAll());
+        QString why;
+        const std::optional<recovery::RecoveryRecord> read = recovery::zReadRecoveryFile(copy.filePath(), &why);
         if (!read) {
-            const QString path = QDir::toNativeSeparators(copy.filePath());
-            lost << (file.isOpen() ? path + QStringLiteral(" is cut short or damaged")
-                                   : path + QStringLiteral(" cannot be read (") + file.errorString() + QLatin1Char(')'));
+            lost << QDir::toNativeSeparators(copy.filePath()) + QLatin1Char(' ') + why;
             continue;
         }
         const recovery::RecoveryRecord &r = *read;

@@ -95,7 +95,8 @@ public:
     // overwrite or a file that could not be written all leave the note unsaved.
     bool mnuFileSave_Click();
     bool zDoConfirmSave(const QString &strOldFileName);
-    // Writes this note to the file; fails with the reason when it cannot.
+    // Writes this note to the file; fails with the reason when it cannot, and with 6 when the
+    // note is larger than a note file may be.
     void zDoSave(const QString &strFile);
     // What zDoSave writes: title and date marker from the tag, font, text, encoding.
     notefile::NoteContent zContent() const;

@@ -1,8 +1,7 @@
 #include "platform/Folders.h"
 
+#include "platform/OpenFile.h"
 #include "platform/Services.h"
-
-#include <QFile>
 
 #include <cerrno>
 #include <cstring>
@@ -42,42 +41,15 @@ public:
 
     bool zReadHead(const QByteArray &name, bool listedAsFile, qsizetype maxBytes, QByteArray &head) override
     {
-        const int fd = ::openat(m_dirFd, name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-        if (fd < 0)
-            throw zSystemFailure(errno);
-        struct stat st {};
-        const bool known = ::fstat(fd, &st) == 0;
-        const int error = errno;
-        if (!known || !S_ISREG(st.st_mode)) {
-            ::close(fd);
+        ReadFile file(m_dirFd, name);
+        if (!file.isRegular()) {
             if (!listedAsFile)
                 return false;
-            if (!known)
-                throw zSystemFailure(error);
-            if (S_ISDIR(st.st_mode))
+            if (file.isFolder())
                 throw zSystemFailure(EISDIR);
             throw Failure(err::PathFileAccess, QStringLiteral("No longer a regular file"));
         }
-        // The size known, one read is enough for a small file; asking again for the end costs a
-        // call for every file of the folder.
-        const qsizetype wanted = qMin<qsizetype>(maxBytes, qMax<qsizetype>(st.st_size, 0));
-        head.resize(wanted);
-        qsizetype got = 0;
-        while (got < wanted) {
-            const ssize_t n = ::read(fd, head.data() + got, size_t(wanted - got));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0) {
-                const int failed = errno;
-                ::close(fd);
-                throw zSystemFailure(failed);
-            }
-            if (n == 0)
-                break;
-            got += n;
-        }
-        ::close(fd);
-        head.truncate(got);
+        file.zRead(maxBytes, head);
         return true;
     }
 
@@ -98,7 +70,7 @@ class SystemFolders : public Folders {
 public:
     std::unique_ptr<OpenFolder> zOpenFolder(const QString &strFolder) override
     {
-        const QByteArray folder = QFile::encodeName(strFolder);
+        const QByteArray folder = zPathBytes(strFolder);
         const int dirFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (dirFd < 0)
             throw zSystemFailure(errno);

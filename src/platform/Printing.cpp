@@ -1,11 +1,16 @@
 #include "platform/Printing.h"
 
 #include "platform/Failure.h"
+#include "platform/OpenFile.h"
 
+#include <QDir>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+
+#include <unistd.h>
 
 namespace platform {
 
@@ -31,10 +36,10 @@ public:
     void printLineAt(int column, const QString &text) override
     {
         zBeginDoc();
-        const QFontMetricsF fm(m_painter.font(), m_printer.get());
+        const QFontMetricsF fm(m_painter.font(), m_device);
         // Text longer than a page goes on on the next one.
-        if (m_y > 0 && m_y + fm.height() > m_printer->pageLayout().paintRectPixels(m_printer->resolution()).height()) {
-            m_printer->newPage();
+        if (m_y > 0 && m_y + fm.height() > m_device->pageLayout().paintRectPixels(m_resolution).height()) {
+            zNewPage();
             m_y = 0;
         }
         const qreal x = fm.averageCharWidth() * qMax(0, column - 1);
@@ -45,38 +50,100 @@ public:
     {
         zBeginDoc(); // an empty document still goes out
         m_inDoc = false;
-        // The copies of a PDF file share the file: it is ended when the surface goes.
-        if (m_target.outputFile.isEmpty())
-            m_painter.end();
+        // The copies of a PDF file share the file: it is ended by zFinish.
+        if (m_pdf)
+            return;
+        if (!m_painter.end() || m_printer->printerState() == QPrinter::Error)
+            throw Failure(err::PrinterError, QStringLiteral("The printer %1 did not take the document.").arg(m_target.printerName));
+    }
+    void zFinish() override
+    {
+        if (!m_pdf)
+            return;
+        // The engine itself says nothing of a write that failed; the file does.
+        if (m_painter.isActive() && !m_painter.end())
+            zPdfFailure(QStringLiteral("the document could not be ended"));
+        WrittenFile written;
+        zPdfStep([&] { written = m_pdfFile->zCommit(); });
+        // And the file is asked once it is in place, as a printer would be asked for its job.
+        const ReadFile check(m_target.outputFile);
+        if (!check.isRegular() || check.size() != written.size || written.size == 0) {
+            ::unlink(zPathBytes(m_target.outputFile).constData());
+            zPdfFailure(QStringLiteral("it was not written whole"));
+        }
     }
 
 private:
+    [[noreturn]] void zPdfFailure(const QString &strWhy)
+    {
+        throw Failure(err::PrinterError, QStringLiteral("The file %1 cannot be written: %2.")
+                                             .arg(QDir::toNativeSeparators(m_target.outputFile), strWhy));
+    }
+    // A step of the PDF file's own, its failure told as the printer's with the file's reason.
+    template<class Step>
+    void zPdfStep(Step step)
+    {
+        try {
+            step();
+        } catch (const Failure &) {
+            zPdfFailure(m_pdfFile->errorString());
+        }
+    }
+
+    void zNewPage()
+    {
+        if (m_device->newPage())
+            return;
+        if (m_pdf)
+            zPdfFailure(m_pdfFile->errorString());
+        throw Failure(err::PrinterError, QStringLiteral("The printer %1 did not take a new page.").arg(m_target.printerName));
+    }
+
     void zBeginDoc()
     {
         if (m_inDoc)
             return;
         m_y = 0;
         if (m_painter.isActive()) {
-            if (!m_printer->newPage())
-                throw Failure(err::PrinterError, QStringLiteral("Printing failed."));
-        } else {
+            zNewPage();
+            m_inDoc = true;
+            return;
+        }
+        if (m_target.outputFile.isEmpty()) {
             m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-            if (m_target.outputFile.isEmpty()) {
-                m_printer->setPrinterName(m_target.printerName);
-            } else {
-                m_printer->setOutputFormat(QPrinter::PdfFormat);
-                m_printer->setOutputFileName(m_target.outputFile);
-            }
-            if (!m_printer->isValid() || !m_painter.begin(m_printer.get()))
-                throw Failure(err::PrinterError, m_target.outputFile.isEmpty()
-                                                     ? QStringLiteral("The printer %1 cannot print.").arg(m_target.printerName)
-                                                     : QStringLiteral("The file %1 cannot be written.").arg(m_target.outputFile));
+            m_printer->setPrinterName(m_target.printerName);
+            if (!m_printer->isValid())
+                throw Failure(err::PrinterError, QStringLiteral("The printer %1 cannot print.").arg(m_target.printerName));
+            m_device = m_printer.get();
+            m_resolution = m_printer->resolution();
+        } else {
+            // The PDF goes through a file of our own, so a FIFO at the name cannot hold the program,
+            // a failed write leaves no file behind and the write's reason is known.
+            m_pdfFile = std::make_unique<NewFile>(m_target.outputFile, NewFile::Links::Follow);
+            zPdfStep([this] { m_pdfFile->zCreate(); });
+            // The page and resolution a PDF printer would have.
+            QPrinter pdfPrinter(QPrinter::HighResolution);
+            pdfPrinter.setOutputFormat(QPrinter::PdfFormat);
+            m_pdf = std::make_unique<QPdfWriter>(m_pdfFile.get());
+            m_pdf->setResolution(pdfPrinter.resolution());
+            m_pdf->setPageLayout(pdfPrinter.pageLayout());
+            m_device = m_pdf.get();
+            m_resolution = m_pdf->resolution();
+        }
+        if (!m_painter.begin(m_device)) {
+            if (m_pdf)
+                zPdfFailure(m_pdfFile->errorString());
+            throw Failure(err::PrinterError, QStringLiteral("The printer %1 cannot print.").arg(m_target.printerName));
         }
         m_inDoc = true;
     }
 
     PrintTarget m_target;
     std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<NewFile> m_pdfFile; // goes after the writer, and with it the file unless finished
+    std::unique_ptr<QPdfWriter> m_pdf;
+    QPagedPaintDevice *m_device = nullptr;
+    int m_resolution = 1200;
     QPainter m_painter;
     bool m_inDoc = false;
     qreal m_y = 0;

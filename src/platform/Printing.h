@@ -12,8 +12,8 @@ struct PrintTarget {
 };
 
 // The copies of one print command, each a document of its own: lines of text in one font size,
-// each document ended by endDoc. A print after endDoc begins the next document. Destroying the
-// surface ends a document still open.
+// each document ended by endDoc. A print after endDoc begins the next document. zFinish ends the
+// job; destroying the surface without it ends a document still open and leaves no PDF file.
 class PrintSurface {
 public:
     virtual ~PrintSurface() = default;
@@ -24,6 +24,9 @@ public:
     // On a printer the document goes out as a job of its own; in a PDF file the next one
     // follows on a new page of the same file.
     virtual void endDoc() = 0;
+    // After the last copy: a PDF file is completed and put in place. Fails with the reason when
+    // the file could not be written whole, and then no file is left behind.
+    virtual void zFinish() = 0;
 };
 
 class Printer {

@@ -1,29 +1,27 @@
 #include "platform/SaveFile.h"
 
-#include "platform/Failure.h"
 #include "platform/Services.h"
-
-#include <QDir>
 
 namespace platform {
 
-void zWriteWholeFile(const QString &strFile, const QByteArray &bytes)
+namespace {
+WrittenFile zWriteNewFile(const QString &strFile, const QByteArray &bytes, NewFile::Links links)
 {
-    const SaveFileMaker &make = services().saveFiles;
-    std::unique_ptr<QSaveFile> file = make ? make(strFile) : std::make_unique<QSaveFile>(strFile);
-    const auto fail = [&strFile](const QString &reason) {
-        throw Failure(err::PathFileAccess, QDir::toNativeSeparators(strFile) + QStringLiteral(": ") + reason);
-    };
-    if (!file->open(QIODevice::WriteOnly))
-        fail(file->errorString());
-    if (file->write(bytes) != bytes.size()) {
-        // Cancelling puts its own text in place of the reason, so the reason is taken first.
-        const QString reason = file->errorString();
-        file->cancelWriting();
-        fail(reason);
-    }
-    if (!file->commit())
-        fail(file->errorString());
+    NewFile file(strFile, links);
+    file.zCreate();
+    file.zWrite(bytes);
+    return file.zCommit();
+}
+} // namespace
+
+WrittenFile zWriteWholeFile(const QString &strFile, const QByteArray &bytes)
+{
+    return zWriteNewFile(strFile, bytes, NewFile::Links::Follow);
+}
+
+WrittenFile zCreateFileAnew(const QString &strFile, const QByteArray &bytes)
+{
+    return zWriteNewFile(strFile, bytes, NewFile::Links::Replace);
 }
 
 int zReadFault(const QString &strFile)

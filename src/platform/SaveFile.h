@@ -1,21 +1,21 @@
 #pragma once
 
+#include "platform/OpenFile.h"
+
 #include <QByteArray>
-#include <QSaveFile>
 #include <QString>
 #include <functional>
-#include <memory>
 
 namespace platform {
 
-// The file layer under every write that replaces a file. The program uses QSaveFile itself;
-// a test puts in one that fails where it says (a full disk cannot be had otherwise when the
-// tests run as root).
-using SaveFileMaker = std::function<std::unique_ptr<QSaveFile>(const QString &strFile)>;
+// Writes bytes as the whole new content of a user's file (a note): the old file is replaced only
+// once the new one is complete on disk, and a link at the name leads to the file it names. Fails
+// with 75 and the reason, the path in front.
+WrittenFile zWriteWholeFile(const QString &strFile, const QByteArray &bytes);
 
-// Writes bytes as the whole new content of the file: the old file is replaced only once the new
-// one is complete on disk. Fails with 75 and the reason the file layer gave, the path in front.
-void zWriteWholeFile(const QString &strFile, const QByteArray &bytes);
+// The same for a file of the program's own (the log, the temporary print file, a recovery copy):
+// whatever holds the name, a link, FIFO or socket included, is replaced, never written through.
+WrittenFile zCreateFileAnew(const QString &strFile, const QByteArray &bytes);
 
 // The step before a note file is opened for reading, by a scan or by opening a note. The program
 // has none; a test breaks the file there (deletes it, puts a folder in its place) or gives the

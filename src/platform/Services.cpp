@@ -19,7 +19,7 @@ void zInstallServices(MessageBoxes &boxes, DialogBackend &dialogs, SettingsStore
     s.clock = &clock;
     s.beeper = &beeper;
     s.programFolder = programFolder;
-    s.saveFiles = nullptr;
+    s.diskWrite = nullptr;
     s.readFault = nullptr;
     s.folders = nullptr;
     s.folderProblem.clear();

@@ -27,8 +27,8 @@ struct Services {
     // The title of every message and input box that is given none: set at start-up.
     QString appTitle;
     WindowRegistry windows;
-    // Empty: QSaveFile itself (zWriteWholeFile).
-    SaveFileMaker saveFiles;
+    // Empty: the system's write(2) (platform/OpenFile.h).
+    DiskWrite diskWrite;
     // Empty: no file breaks before it is read (zReadFault).
     ReadFault readFault;
     // Null: the file system's own (zFolders).

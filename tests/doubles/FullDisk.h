@@ -1,39 +1,38 @@
 #pragma once
 
-#include "platform/SaveFile.h"
+#include "platform/OpenFile.h"
 
-#include <QSaveFile>
+#include <QByteArray>
+
+#include <cerrno>
 #include <memory>
+#include <unistd.h>
 
 namespace platform {
 
-// Test stand-in for the file layer: a disk with room for only so many more bytes. A write that
-// does not fit puts in what fits, then fails as a full disk does.
-class FullDiskSaveFile : public QSaveFile {
-public:
-    FullDiskSaveFile(const QString &name, qint64 room) : QSaveFile(name), m_room(room) {}
-
-protected:
-    qint64 writeData(const char *data, qint64 len) override
-    {
-        if (len <= m_room) {
-            m_room -= len;
-            return QSaveFile::writeData(data, len);
-        }
-        if (m_room > 0)
-            QSaveFile::writeData(data, m_room);
-        m_room = 0;
-        setErrorString(QStringLiteral("No space left on device"));
-        return -1;
-    }
-
-private:
-    qint64 m_room;
-};
-
-inline SaveFileMaker zFullDisk(qint64 room)
+// Test stand-in for the disk under every write: room for only so many more bytes. A write that
+// does not fit puts in what fits, then fails as a full disk does (tests run as root, and no disk
+// of the machine can be filled for them). With onlyNamesHolding, only the files whose path holds
+// it are on that disk, so the log can still say what failed.
+inline DiskWrite zFullDisk(qint64 room, const QByteArray &onlyNamesHolding = {})
 {
-    return [room](const QString &strFile) { return std::make_unique<FullDiskSaveFile>(strFile, room); };
+    auto left = std::make_shared<qint64>(room);
+    return [left, onlyNamesHolding](int fd, const char *data, qint64 len) -> qint64 {
+        if (!onlyNamesHolding.isEmpty()) {
+            char path[4096] = {};
+            const QByteArray link = "/proc/self/fd/" + QByteArray::number(fd);
+            if (::readlink(link.constData(), path, sizeof path - 1) <= 0 || !QByteArray(path).contains(onlyNamesHolding))
+                return ::write(fd, data, size_t(len));
+        }
+        if (*left <= 0) {
+            errno = ENOSPC;
+            return -1;
+        }
+        const qint64 n = ::write(fd, data, size_t(qMin(len, *left)));
+        if (n > 0)
+            *left -= n;
+        return n;
+    };
 }
 
 } // namespace platform

@@ -26,6 +26,7 @@ public:
         m_inDoc = false;
         m_calls << QStringLiteral("EndDoc");
     }
+    void zFinish() override {}
 
 private:
     void record(const QString &call)

@@ -1,0 +1,306 @@
+#include "platform/OpenFile.h"
+
+#include "platform/Folders.h"
+#include "platform/Services.h"
+#include "platform/Utf8.h"
+
+#include <QDir>
+#include <QRandomGenerator>
+
+#include <algorithm>
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+// U+DC80 to U+DCFF: a byte of a name that is no UTF-8.
+constexpr char16_t kByteBase = 0xDC00;
+bool zIsHeldByte(char16_t c) { return c >= 0xDC80 && c <= 0xDCFF; }
+
+qint64 zMilliseconds(const struct timespec &t) { return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000; }
+
+// Every byte through the services' disk write, or the system's. 0, or the errno of the write
+// that failed.
+int zWriteAll(int fd, const char *data, qint64 len)
+{
+    const DiskWrite &step = services().diskWrite;
+    while (len > 0) {
+        const qint64 n = step ? step(fd, data, len) : qint64(::write(fd, data, size_t(len)));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n < 0 ? errno : ENOSPC;
+        data += n;
+        len -= n;
+    }
+    return 0;
+}
+
+QString zReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+QByteArray zFolderOf(const QByteArray &path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
+}
+
+// The file a chain of links at path ends in; path itself when it is no link. (A link whose
+// target is missing leads to where that target would be, so the save creates it there.)
+QByteArray zFollowLinks(QByteArray path)
+{
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(path.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return path;
+        QByteArray target(qMax<qsizetype>(st.st_size, 0) + 256, '\0');
+        const ssize_t n = ::readlink(path.constData(), target.data(), size_t(target.size()));
+        if (n <= 0 || n >= target.size())
+            return path;
+        target.truncate(n);
+        path = target.startsWith('/') ? target : zFolderOf(path) + '/' + target;
+    }
+    return path;
+}
+
+} // namespace
+
+QByteArray zPathBytes(const QString &strPath)
+{
+    const bool holdsBytes = std::any_of(strPath.cbegin(), strPath.cend(), [](QChar c) { return zIsHeldByte(c.unicode()); });
+    if (!holdsBytes)
+        return strPath.toUtf8();
+    QByteArray bytes;
+    qsizetype run = 0; // where the text not yet encoded begins
+    for (qsizetype i = 0; i < strPath.size(); ++i) {
+        const char16_t c = strPath.at(i).unicode();
+        // A low surrogate after a high one is half of a character, not a byte.
+        if (!zIsHeldByte(c) || (i > 0 && strPath.at(i - 1).isHighSurrogate()))
+            continue;
+        bytes += QStringView(strPath).sliced(run, i - run).toUtf8();
+        bytes += char(c - kByteBase);
+        run = i + 1;
+    }
+    bytes += QStringView(strPath).sliced(run).toUtf8();
+    return bytes;
+}
+
+QString zPathText(QByteArrayView bytes)
+{
+    if (zIsValidUtf8(bytes))
+        return QString::fromUtf8(bytes);
+    QString text;
+    qsizetype run = 0;
+    qsizetype i = 0;
+    while (i < bytes.size()) {
+        const qsizetype n = zUtf8SequenceAt(bytes, i);
+        if (n > 0) {
+            i += n;
+            continue;
+        }
+        text += QString::fromUtf8(bytes.sliced(run, i - run));
+        text += QChar(char16_t(kByteBase + static_cast<unsigned char>(bytes[i])));
+        run = ++i;
+    }
+    text += QString::fromUtf8(bytes.sliced(run));
+    return text;
+}
+
+ReadFile::ReadFile(const QString &strFile)
+{
+    const QByteArray path = zPathBytes(strFile);
+    m_fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    try {
+        zTakeFacts(path, AT_FDCWD, errno);
+    } catch (const Failure &f) {
+        throw Failure(f.number(), QDir::toNativeSeparators(strFile) + QStringLiteral(": ") + f.description());
+    }
+}
+
+ReadFile::ReadFile(int dirFd, const QByteArray &name)
+{
+    m_fd = ::openat(dirFd, name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    zTakeFacts(name, dirFd, errno);
+}
+
+ReadFile::~ReadFile()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+void ReadFile::zTakeFacts(const QByteArray &path, int dirFd, int openError)
+{
+    struct stat st {};
+    if (m_fd < 0) {
+        // A socket cannot be opened at all: asked of its name, it is still no regular file.
+        if (::fstatat(dirFd, path.constData(), &st, 0) == 0 && !S_ISREG(st.st_mode)) {
+            m_folder = S_ISDIR(st.st_mode);
+            return;
+        }
+        throw zSystemFailure(openError);
+    }
+    if (::fstat(m_fd, &st) != 0) {
+        const int error = errno;
+        ::close(m_fd);
+        m_fd = -1;
+        throw zSystemFailure(error);
+    }
+    m_regular = S_ISREG(st.st_mode);
+    m_folder = S_ISDIR(st.st_mode);
+    m_size = st.st_size;
+    m_modified = zMilliseconds(st.st_mtim);
+    if (!m_regular) {
+        // Nothing is read from it, and a FIFO is not held open.
+        ::close(m_fd);
+        m_fd = -1;
+    }
+}
+
+void ReadFile::zRead(qint64 maxBytes, QByteArray &into)
+{
+    // The size known, one read is enough for a small file; asking again for the end costs a
+    // call for every file of a folder.
+    const qint64 wanted = m_fd < 0 ? 0 : qMin(maxBytes, qMax<qint64>(m_size, 0));
+    into.resize(wanted);
+    qint64 got = 0;
+    while (got < wanted) {
+        const ssize_t n = ::read(m_fd, into.data() + got, size_t(wanted - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            throw zSystemFailure(errno);
+        if (n == 0)
+            break;
+        got += n;
+    }
+    into.truncate(got);
+}
+
+NewFile::NewFile(const QString &strFile, Links links) : m_file(strFile), m_links(links) {}
+
+NewFile::~NewFile()
+{
+    zDrop();
+}
+
+void NewFile::zCreate()
+{
+    const QByteArray path = zPathBytes(m_file);
+    m_target = m_links == Links::Follow ? zFollowLinks(path) : path;
+    struct stat st {};
+    mode_t mode = 0666;
+    if (::lstat(m_target.constData(), &st) == 0) {
+        // Found out now, not once the whole file is written.
+        if (S_ISDIR(st.st_mode))
+            zFail(EISDIR);
+        if (m_links == Links::Follow && S_ISREG(st.st_mode)) {
+            // Replacing a file the user may not write would go behind the back of its permissions.
+            if (::access(m_target.constData(), W_OK) != 0)
+                zFail(errno);
+            mode = st.st_mode & 07777;
+        }
+    }
+    const QByteArray folder = zFolderOf(m_target);
+    const qsizetype slash = m_target.lastIndexOf('/');
+    const QByteArray base = m_target.mid(slash + 1);
+    for (int tries = 0; tries < 100 && m_fd < 0; ++tries) {
+        m_temp = folder + "/." + base + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        m_fd = ::open(m_temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666);
+        if (m_fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (m_fd < 0) {
+        const int error = errno;
+        m_temp.clear();
+        zFail(error);
+    }
+    if (mode != 0666 && ::fchmod(m_fd, mode) != 0)
+        zFail(errno);
+    QIODevice::open(QIODevice::WriteOnly);
+}
+
+qint64 NewFile::writeData(const char *data, qint64 len)
+{
+    if (m_writeError == 0)
+        m_writeError = m_fd < 0 ? EBADF : zWriteAll(m_fd, data, len);
+    if (m_writeError == 0)
+        return len;
+    setErrorString(zReason(m_writeError));
+    return -1;
+}
+
+void NewFile::zWrite(const QByteArray &bytes)
+{
+    if (write(bytes) != bytes.size())
+        zFail(m_writeError);
+}
+
+WrittenFile NewFile::zCommit()
+{
+    if (m_writeError != 0)
+        zFail(m_writeError);
+    if (m_fd < 0)
+        zFail(EBADF);
+    struct stat st {};
+    // On disk before it takes the name: a crash never leaves half a file there.
+    if (::fsync(m_fd) != 0 || ::fstat(m_fd, &st) != 0)
+        zFail(errno);
+    const int fd = m_fd;
+    m_fd = -1;
+    if (::close(fd) != 0 || ::rename(m_temp.constData(), m_target.constData()) != 0)
+        zFail(errno);
+    m_temp.clear();
+    QIODevice::close();
+    return {qint64(st.st_size), zMilliseconds(st.st_mtim)};
+}
+
+void NewFile::zFail(int error)
+{
+    zDrop();
+    setErrorString(zReason(error));
+    throw Failure(err::PathFileAccess, QDir::toNativeSeparators(m_file) + QStringLiteral(": ") + errorString());
+}
+
+void NewFile::zDrop()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+    if (!m_temp.isEmpty())
+        ::unlink(m_temp.constData());
+    m_temp.clear();
+    if (isOpen())
+        QIODevice::close();
+}
+
+void zAppendToFile(const QString &strFile, const QByteArray &bytes)
+{
+    const auto fail = [&strFile](const QString &reason) {
+        throw Failure(err::PathFileAccess, QDir::toNativeSeparators(strFile) + QStringLiteral(": ") + reason);
+    };
+    const int fd = ::open(zPathBytes(strFile).constData(),
+                          O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
+    if (fd < 0)
+        fail(zReason(errno));
+    struct stat st {};
+    int error = ::fstat(fd, &st) != 0 ? errno : 0;
+    if (error == 0 && !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        fail(QStringLiteral("not a regular file"));
+    }
+    if (error == 0)
+        error = zWriteAll(fd, bytes.constData(), bytes.size());
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error != 0)
+        fail(zReason(error));
+}
+
+} // namespace platform

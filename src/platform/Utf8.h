@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QByteArrayView>
+
+namespace platform {
+
+// Strict UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF, no cut-off sequence.
+// The length of the sequence that begins at at, 0 when none valid begins there.
+qsizetype zUtf8SequenceAt(QByteArrayView bytes, qsizetype at);
+bool zIsValidUtf8(QByteArrayView bytes);
+
+} // namespace platform
