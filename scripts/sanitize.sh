@@ -6,11 +6,17 @@ set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 bash "$ROOT/scripts/setup.sh" --packages-only
 
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+
 # The first report ends the run; leaks inside system libraries are listed, with their reasons,
-# in lsan.supp.
+# in lsan.supp. Every sanitized process reads that file, also those a test runs as another user,
+# who may not be able to reach the checkout: they read a copy that anyone may read.
 export ASAN_OPTIONS=detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-export LSAN_OPTIONS="suppressions=$ROOT/scripts/lsan.supp"
+chmod 755 "$WORK"
+install -m 644 "$ROOT/scripts/lsan.supp" "$WORK/lsan.supp"
+export LSAN_OPTIONS="suppressions=$WORK/lsan.supp"
 
 # The fuzz runs start from this seed, so a result can be repeated; another number explores other inputs.
 FUZZ_SEED=${LUMVIK_FUZZ_SEED:-1}
@@ -36,8 +42,6 @@ stage "fuzz build (build-fuzz)"
 configure "$ROOT/build-fuzz" -DLUMVIK_FUZZ=ON -DBUILD_TESTING=OFF
 cmake --build "$ROOT/build-fuzz" -j"$(nproc)" --target lumvik_fuzz_all
 
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
 echo "fuzz seed $FUZZ_SEED (LUMVIK_FUZZ_SEED=$FUZZ_SEED repeats these runs)"
 while read -r target runs; do
   [ -n "$target" ] || continue
