@@ -6,11 +6,20 @@ set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 bash "$ROOT/scripts/setup.sh" sanitize --packages-only
 
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+
 # The first report ends the run; leaks inside system libraries are listed, with their reasons,
-# in lsan.supp.
+# in lsan.supp. Every sanitized process reads that file, also those a test runs as another user,
+# who may not be able to reach the checkout: they read a copy that anyone may read.
 export ASAN_OPTIONS=detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-export LSAN_OPTIONS="suppressions=$ROOT/scripts/lsan.supp"
+chmod 755 "$WORK"
+install -m 644 "$ROOT/scripts/lsan.supp" "$WORK/lsan.supp"
+export LSAN_OPTIONS="suppressions=$WORK/lsan.supp"
+
+# The fuzz runs start from this seed, so a result can be repeated; another number explores other inputs.
+FUZZ_SEED=${LUMVIK_FUZZ_SEED:-1}
 
 stage() { echo "== $1 ($(date -u +%H:%M:%S))"; }
 
@@ -33,8 +42,7 @@ stage "fuzz build (build-fuzz)"
 configure "$ROOT/build-fuzz" -DLUMVIK_FUZZ=ON -DBUILD_TESTING=OFF
 cmake --build "$ROOT/build-fuzz" -j"$(nproc)" --target lumvik_fuzz_all
 
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
+echo "fuzz seed $FUZZ_SEED (LUMVIK_FUZZ_SEED=$FUZZ_SEED repeats these runs)"
 while read -r target runs; do
   [ -n "$target" ] || continue
   seeds="$ROOT/fuzz/corpus/$target"
@@ -47,14 +55,13 @@ while read -r target runs; do
   cp -R "$seeds/." "$WORK/$target/"
   log="$WORK/$target.log"
   # Without the stack-use-after-return check, which slows some targets threefold; the tests keep it.
-  if ! env -u ASAN_OPTIONS "$ROOT/build-fuzz/fuzz/$target" "$WORK/$target" -runs="$runs" -timeout=30 \
+  if ! env -u ASAN_OPTIONS "$ROOT/build-fuzz/fuzz/$target" "$WORK/$target" -runs="$runs" -seed="$FUZZ_SEED" -timeout=30 \
        -artifact_prefix="$WORK/$target-" >"$log" 2>&1; then
     tail -n 60 "$log" >&2
-    echo "FAIL: $target found a fault (the input is above, as Base64 when short)" >&2
+    echo "FAIL: $target found a fault with seed $FUZZ_SEED (the input is above, as Base64 when short)" >&2
     exit 1
   fi
   done_line=$(grep -E '^Done [0-9]+ runs' "$log" || true)
-  seed=$(sed -n 's/^INFO: Seed: \([0-9]*\).*/\1/p' "$log")
-  echo "$target: ${done_line#Done } (seed $seed, corpus $(ls "$seeds" | wc -l) -> $(ls "$WORK/$target" | wc -l) inputs)"
+  echo "$target: ${done_line#Done } (seed $FUZZ_SEED, corpus $(ls "$seeds" | wc -l) -> $(ls "$WORK/$target" | wc -l) inputs)"
 done <"$ROOT/build-fuzz/fuzz/targets.txt"
 stage "sanitizer pass passed"

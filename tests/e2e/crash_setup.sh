@@ -4,5 +4,3 @@
 . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_begin 1280x1024 "$1" prog
 mkdir -p "$WORK/state"
-# A big note takes longer to come up.
-E2E_WAIT=200

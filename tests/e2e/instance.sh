@@ -7,47 +7,46 @@ set -euo pipefail
 . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_begin 1280x1024 "$1" a b
 
-# The toolbar window of one process, waiting up to 10 s for it.
-toolbar_of() {
-  local id
-  for _ in $(seq 100); do
-    id=$(xdotool search --all --onlyvisible --pid "$1" --name '^Lumvik - 1\.0$' 2>/dev/null | head -n 1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  fail "process $1 shows no toolbar window"
-}
-start() { "$1/lumvik" >>"$WORK/out.log" 2>&1 & PIDS+=($!); echo $!; }
+toolbar_shown() { xdotool search --all --onlyvisible --pid "$1" --name '^Lumvik - 1\.0$' 2>/dev/null | head -n 1 | grep .; }
+# The toolbar window of one process, once it shows.
+toolbar_of() { until_ok toolbar_shown "$1" || fail "process $1 shows no toolbar window"; }
+# A start in the background, its process id in STARTED and in PIDS, which the end of the script kills.
+start() { "$1/lumvik" >>"$WORK/out.log" 2>&1 & STARTED=$!; PIDS+=("$STARTED"); }
 # The top window under the middle of the toolbar windows (all stand at the stored Boot place).
 on_top() { xdotool mousemove 270 177; eval "$(xdotool getmouselocation --shell)"; echo "$WINDOW"; }
+is_on_top() { [ "$(on_top)" = "$1" ]; }
 # A start that must end by itself: its exit code.
-second_start() { timeout 20 "$1/lumvik" >>"$WORK/out.log" 2>&1; echo $?; }
+second_start() { timeout "$E2E_TIMEOUT" "$1/lumvik" >>"$WORK/out.log" 2>&1; echo $?; }
 
-A=$(start "$WORK/a")
+start "$WORK/a"
+A=$STARTED
 TOOL_A=$(toolbar_of "$A")
 LOG_A=$(md5sum <"$WORK/a/Lumvik.log")
 
 # Another folder: its own instance, its own log, and its window now covers the first one.
-B=$(start "$WORK/b")
+start "$WORK/b"
+B=$STARTED
 TOOL_B=$(toolbar_of "$B")
 [ -f "$WORK/b/Lumvik.log" ] || fail "the second folder's copy wrote no log"
 [ "$(on_top)" = "$TOOL_B" ] || fail "the second folder's toolbar window is not on top"
 
 # The first folder again: ends with 0 and brings the running toolbar window to the front.
-[ "$(second_start "$WORK/a")" = 0 ] || fail "second start did not end with 0: $(cat "$WORK/out.log")"
+[ "$(second_start "$WORK/a")" = 0 ] || fail "second start did not end with 0"
 kill -0 "$A" || fail "the running copy ended"
 [ "$(md5sum <"$WORK/a/Lumvik.log")" = "$LOG_A" ] || fail "the second start replaced the running copy's log"
-for _ in $(seq 50); do [ "$(on_top)" = "$TOOL_A" ] && break; sleep 0.1; done
-[ "$(on_top)" = "$TOOL_A" ] || fail "the running toolbar window was not raised"
-[ "$(xdotool getwindowfocus)" = "$TOOL_A" ] || fail "the running toolbar window did not get the focus"
+until_ok is_on_top "$TOOL_A" || fail "the running toolbar window was not raised"
+has_focus() { [ "$(xdotool getwindowfocus)" = "$1" ]; }
+until_ok has_focus "$TOOL_A" || fail "the running toolbar window did not get the focus"
 [ "$(xdotool search --onlyvisible --name '^Lumvik - 1\.0$' | wc -l)" = 2 ] || fail "a third toolbar window appeared"
 
 # A run killed outright leaves its lock behind; the next start takes it over and is the instance.
 kill -9 "$A"
 wait "$A" 2>/dev/null || true
+PIDS=("$B")
 ls "$WORK/runtime"/lumvik-*.lock >/dev/null || fail "no lock file was left to take over"
 rm "$WORK/a/Lumvik.log"
-A2=$(start "$WORK/a")
+start "$WORK/a"
+A2=$STARTED
 toolbar_of "$A2" >/dev/null
 [ -f "$WORK/a/Lumvik.log" ] || fail "the start after a crash did not run"
 [ "$(second_start "$WORK/a")" = 0 ] || fail "the copy that took over the lock does not answer"

@@ -30,8 +30,11 @@ make_copy() {
   } >"$COPIES/big.copy"
 }
 
+written_new() { [ "$(sha256sum <"$NOTE")" = "$NEW_SUM" ]; }
+
+# The kill comes at moments spread over the save, and last once the new file is there whole.
 NEW_SEEN=0
-for delay in 0 0.05 0.2 0.5 3; do
+for delay in 0 0.05 0.2 0.5 saved; do
   cp "$WORK/old" "$NOTE"
   rm -rf "$WORK/state/Lumvik" "$WORK/prog/Lumvik.log"
   make_copy
@@ -40,10 +43,18 @@ for delay in 0 0.05 0.2 0.5 3; do
   BOX=$(window '^Lumvik 1\.0 - 32 bit$')
   xdotool windowfocus --sync "$BOX"
   xdotool key Return
+  # The note shows before the message; while the message is still open, it takes the keys.
+  window_gone '^Lumvik 1\.0 - 32 bit$' "the message stayed open"
   NOTE1=$(window '^1 big\.sav$')
   xdotool windowfocus --sync "$NOTE1"
   xdotool key ctrl+s
-  sleep "$delay"
+  if [ "$delay" = saved ]; then
+    until_ok written_new || fail "the save never finished"
+    MOMENT="once the save finished"
+  else
+    sleep "$delay"
+    MOMENT="$delay s after Ctrl+S"
+  fi
   kill -9 "$PID"
   wait "$PID" 2>/dev/null || true
   PID=
@@ -51,11 +62,9 @@ for delay in 0 0.05 0.2 0.5 3; do
   if [ "$SUM" = "$NEW_SUM" ]; then
     NEW_SEEN=$((NEW_SEEN + 1))
   elif [ "$SUM" != "$OLD_SUM" ]; then
-    fail "after a kill $delay s after Ctrl+S the note file is neither old nor new ($(stat -c %s "$NOTE") bytes)"
+    fail "after a kill $MOMENT the note file is neither old nor new ($(stat -c %s "$NOTE") bytes)"
   fi
   LEFT=$(ls -A "$WORK/prog" | grep -vx -e lumvik -e big.sav -e Lumvik.log || true)
-  [ -z "$LEFT" ] || fail "left in the program folder after a kill $delay s after Ctrl+S: $LEFT"
+  [ -z "$LEFT" ] || fail "left in the program folder after a kill $MOMENT: $LEFT"
 done
-# The longest wait lets the save finish, so the new text is known to be written whole.
-[ "$NEW_SEEN" -ge 1 ] || fail "no save finished, even 3 s after Ctrl+S"
 echo "kill -9 after Ctrl+S: old or new file every time ($NEW_SEEN of 5 new), no temporary file"

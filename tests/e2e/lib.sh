@@ -39,29 +39,70 @@ e2e_environment() {
   export QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME= LANG=C.UTF-8 LC_ALL=C.UTF-8
 }
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() {
+  echo "FAIL: $*" >&2
+  if [ -s "${WORK:-}/out.log" ]; then
+    echo "-- the program's output:" >&2
+    tail -n 40 "$WORK/out.log" >&2
+  fi
+  exit 1
+}
 
-# The id of the one window whose title matches, waiting up to E2E_WAIT tenths of a second (10 s).
-window() {
-  local id
-  for _ in $(seq "${E2E_WAIT:-100}"); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
+# How long any wait below may take, in seconds. Only a state that never comes runs into it, so it
+# is long enough for a loaded machine or a sanitizer build.
+E2E_TIMEOUT=${E2E_TIMEOUT:-60}
+
+# Runs the command every tenth of a second until it succeeds; fails (1) after E2E_TIMEOUT seconds.
+until_ok() {
+  local end=$((SECONDS + E2E_TIMEOUT))
+  until "$@"; do
+    [ "$SECONDS" -lt "$end" ] || return 1
     sleep 0.1
   done
-  fail "no window titled /$1/"
 }
+
+# The id of a visible window whose title matches, if there is one.
+visible_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 | grep .; }
+no_visible_window() { ! visible_window "$1" >/dev/null; }
+
+# The id of the one window whose title matches, once it shows.
+window() { until_ok visible_window "$1" || fail "no window titled /$1/"; }
+
+# Waits for every window whose title matches to be gone.
+window_gone() { until_ok no_visible_window "$1" || fail "${2:-a window titled /$1/ stayed open}"; }
 
 position() { xdotool getwindowgeometry "$1" | sed -n 's/.*Position: \([0-9-]*\),\([0-9-]*\).*/\1,\2/p'; }
 
-# Waits up to 5 s for window $1 to carry the title $2.
-title_is() {
-  for _ in $(seq 50); do
-    [ "$(xdotool getwindowname "$1")" = "$2" ] && return 0
-    sleep 0.1
+titled() { [ "$(xdotool getwindowname "$1")" = "$2" ]; }
+# Waits for window $1 to carry the title $2.
+title_is() { until_ok titled "$1" "$2" || fail "title is '$(xdotool getwindowname "$1")', expected '$2'"; }
+
+# Pop-up menus of the program (PID) that show: they carry the program's name as their title, which
+# a search by name does not see.
+menus_are() {
+  local id n=0
+  for id in $(xdotool search --all --onlyvisible --pid "$PID" 2>/dev/null); do
+    [ "$(xdotool getwindowname "$id" 2>/dev/null)" = Lumvik ] && n=$((n + 1))
   done
-  fail "title is '$(xdotool getwindowname "$1")', expected '$2'"
+  [ "$n" = "$1" ]
 }
+
+# Keys into the menu just opened: each key but the last opens a submenu, which is waited for; the
+# last one picks its entry.
+menu_keys() {
+  local depth=1
+  until_ok menus_are 1 || fail "no menu opened"
+  while [ $# -gt 1 ]; do
+    xdotool key "$1"
+    depth=$((depth + 1))
+    until_ok menus_are "$depth" || fail "key $1 opened no submenu"
+    shift
+  done
+  xdotool key "$1"
+}
+
+# The file's bytes are exactly the text given (printf's format and arguments).
+holds() { local file=$1; shift; [ -f "$file" ] && cmp -s "$file" <(printf "$@"); }
 
 # A picture of the screen under LUMVIK_E2E_SHOTS, when that is set, for looking at a run.
 shot() { [ -n "${LUMVIK_E2E_SHOTS:-}" ] && import -window root "$LUMVIK_E2E_SHOTS/$1.png" || true; }
@@ -71,21 +112,18 @@ shot() { [ -n "${LUMVIK_E2E_SHOTS:-}" ] && import -window root "$LUMVIK_E2E_SHOT
 extras() {
   xdotool windowfocus --sync "$TOOL"
   xdotool mousemove --window "$TOOL" 90 34 click 1
-  sleep 0.5
-  for key in "$@"; do
-    xdotool key "$key"
-    sleep 0.3
-  done
+  menu_keys "$@"
 }
 
 # Clicks the Exit picture of the toolbar window $1: 120,16 inside the frame, which stands at 8,0.
 exit_program() { xdotool mousemove --window "$1" 146 34 click 1; }
 
-# Waits up to 10 s for the program (PID) to end, and fails unless it ended with 0.
+running() { kill -0 "$PID" 2>/dev/null; }
+ended() { ! running; }
+# Waits for the program (PID) to end, and fails unless it ended with 0.
 wait_end() {
-  for _ in $(seq 100); do kill -0 "$PID" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$PID" 2>/dev/null && fail "the program did not end"
-  wait "$PID" || fail "the program ended with an error: $(cat "$WORK/out.log")"
+  until_ok ended || fail "the program did not end"
+  wait "$PID" || fail "the program ended with an error"
   PID=
 }
 

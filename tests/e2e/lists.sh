@@ -17,6 +17,8 @@ note_file Note3.sav Three
 PID=$!
 TOOL=$(window '^Lumvik - 1\.0$')
 
+at() { [ "$(position "$1")" = "$2" ]; }
+
 # &Open, Op&en All notes: each note one step further down and right.
 extras o e
 ONE=$(window '^1 One - Note1\.sav - Saved$')
@@ -28,11 +30,9 @@ THREE=$(window '^3 Three - Note3\.sav - Saved$')
 # &Manipulate Note, &Cascade All Notes: 1400 twips below and 500 right of the toolbar window,
 # then 100 more each, at 15 twips a pixel.
 extras m c
-sleep 0.5
+cascaded() { at "$ONE" 214,240 && at "$TWO" 221,247 && at "$THREE" 228,254; }
+until_ok cascaded || fail "notes cascaded to $(position "$ONE"), $(position "$TWO"), $(position "$THREE")"
 shot cascade
-[ "$(position "$ONE")" = "214,240" ] || fail "note 1 cascaded to $(position "$ONE")"
-[ "$(position "$TWO")" = "221,247" ] || fail "note 2 cascaded to $(position "$TWO")"
-[ "$(position "$THREE")" = "228,254" ] || fail "note 3 cascaded to $(position "$THREE")"
 
 # A fourth note file, not open yet, whose name holds spaces; it sorts first in the history.
 note_file 'a list.sav' Groceries
@@ -40,12 +40,10 @@ note_file 'a list.sav' Groceries
 # Note &Info, &Display Saved Notes; a double-click on the first line opens that file.
 extras i d
 HISTORY=$(window '^Saved Notes History$')
-sleep 0.5
 shot history
 xdotool mousemove --window "$HISTORY" 60 8 click --repeat 2 --delay 80 1
 window '^4 Groceries - a list\.sav - Saved$' >/dev/null
-for _ in $(seq 50); do xdotool search --onlyvisible --name '^Saved Notes History$' >/dev/null 2>&1 || break; sleep 0.1; done
-xdotool search --onlyvisible --name '^Saved Notes History$' >/dev/null 2>&1 && fail "the history stayed open"
+window_gone '^Saved Notes History$' "the history stayed open"
 shot opened
 
 # Nothing is changed, so Exit asks nothing.

@@ -28,121 +28,105 @@ NOTE2=$(window '^2$')
 [ "$(position "$NOTE2")" = "214,240" ] || fail "note 2 at $(position "$NOTE2")"
 
 xdotool windowfocus --sync "$NOTE2"
-sleep 0.3
 xdotool type --delay 30 'Milk'
 xdotool key Return
 xdotool type --delay 30 'Bread'
-sleep 0.3
-title_is "$NOTE2" "2" # typing into a never saved note leaves the bare number
+# The recovery copy shows the typing has reached the note; a never saved note keeps the bare number.
+has_copy() { [ -n "$(find "$WORK/state" -name '*.copy' 2>/dev/null)" ]; }
+until_ok has_copy || fail "the typed text left no recovery copy"
+title_is "$NOTE2" "2"
 shot notes
 
 # The note's "&Custom" menu, "&Date Marker": the word "today" gives today's date.
 TODAY=$(date +%m/%d/%y)
 set_date_today() {
   xdotool windowfocus --sync "$1"
-  sleep 0.2
   xdotool key alt+c
-  sleep 0.3
-  xdotool key d
+  menu_keys d
   local box
   box=$(window '^Date$')
   xdotool windowfocus --sync "$box"
   xdotool type --delay 30 'today'
   xdotool key Return
-  for _ in $(seq 50); do xdotool search --onlyvisible --name '^Date$' >/dev/null 2>&1 || return 0; sleep 0.1; done
-  fail "the date box stayed open"
+  window_gone '^Date$' "the date box stayed open"
 }
 set_date_today "$NOTE2"
 xdotool windowfocus --sync "$NOTE2"
-sleep 0.2
 
 # Ctrl+S: the real save dialog, a typed name, Enter.
 xdotool key ctrl+s
 DIALOG=$(window '^Save$')
-sleep 0.5
 shot save-dialog
 xdotool windowfocus --sync "$DIALOG"
 xdotool key ctrl+a
 xdotool type --delay 30 'shopping.sav'
 xdotool key Return
 title_is "$NOTE2" "2 shopping.sav - Saved"
-EXPECTED=$(printf '[LUMVIK NOTE]\r\n[HEADER] \r\n[DATESPECIFIC] %s\r\n[FONTDATA] "MS Sans Serif" "8" "False" "False"\r\nMilk\r\nBread\r\n' "$TODAY" | od -An -tx1)
-[ -f "$WORK/prog/shopping.sav" ] || fail "no note file written"
-[ "$(od -An -tx1 "$WORK/prog/shopping.sav")" = "$EXPECTED" ] || fail "note file differs: $(od -c "$WORK/prog/shopping.sav")"
+# The title changes as the save begins; the file is complete a moment later.
+EXPECTED=('[LUMVIK NOTE]\r\n[HEADER] \r\n[DATESPECIFIC] %s\r\n[FONTDATA] "MS Sans Serif" "8" "False" "False"\r\nMilk\r\nBread\r\n' "$TODAY")
+until_ok holds "$WORK/prog/shopping.sav" "${EXPECTED[@]}" ||
+  fail "note file differs: $(od -c "$WORK/prog/shopping.sav" 2>&1)"
 
 # Ctrl+P: the real print dialog, to a PDF file named in its output file field.
 xdotool windowfocus --sync "$NOTE2"
-sleep 0.3
 xdotool key ctrl+p
 DIALOG=$(window '^Print$')
-sleep 0.5
 shot print-dialog
 xdotool windowfocus --sync "$DIALOG"
 xdotool key alt+f ctrl+a
 xdotool type --delay 20 "$WORK/printed.pdf"
 xdotool key Return
-for _ in $(seq 100); do [ -s "$WORK/printed.pdf" ] && break; sleep 0.1; done
-[ -s "$WORK/printed.pdf" ] || fail "no PDF file printed"
-sleep 0.5
+# The file grows while the note prints; its last line is written when the document ends.
+pdf_ended() { [ -s "$1" ] && tail -c 64 "$1" | grep -q '%%EOF'; }
+until_ok pdf_ended "$WORK/printed.pdf" || fail "no PDF file printed"
+no_temp_file() { [ ! -e "$WORK/prog/~LVTMP.tmp" ]; }
+until_ok no_temp_file || fail "the temporary print file was left behind"
 PRINTED=$(pdftotext -layout "$WORK/printed.pdf" - | sed 's/[[:space:]]*$//' | grep -v '^$')
 [ "$PRINTED" = "$(printf '%s\nMilk\nBread' "$WORK/prog/shopping.sav")" ] || fail "printed text differs: $PRINTED"
-[ ! -e "$WORK/prog/~LVTMP.tmp" ] || fail "the temporary print file was left behind"
 
 # Note 1, dated today, saved under the name the dialog suggests: the ".sav" filter is selected,
 # so the name gets its extension and the next start can find the note.
 set_date_today "$NOTE1"
 xdotool windowfocus --sync "$NOTE1"
-sleep 0.2
 xdotool key ctrl+s
 DIALOG=$(window '^Save$')
-sleep 0.5
 xdotool windowfocus --sync "$DIALOG"
 xdotool key Return
 title_is "$NOTE1" "1 Note1.sav - Saved"
-[ -f "$WORK/prog/Note1.sav" ] || fail "the suggested name was not saved as Note1.sav: $(ls "$WORK/prog")"
+saved() { [ -f "$WORK/prog/$1" ]; }
+until_ok saved Note1.sav || fail "the suggested name was not saved as Note1.sav: $(ls "$WORK/prog")"
 [ -e "$WORK/prog/Note1" ] && fail "a file Note1 without extension was written"
 
 # Note 3, saved with "All files" picked in the dialog: the typed name stays as it is.
 xdotool mousemove --window "$TOOL" 34 34 click 1
 NOTE3=$(window '^3$')
 xdotool windowfocus --sync "$NOTE3"
-sleep 0.2
 xdotool key ctrl+s
 DIALOG=$(window '^Save$')
-sleep 0.5
 xdotool windowfocus --sync "$DIALOG"
 xdotool key ctrl+a
 xdotool type --delay 30 'plain'
 # From the file name field, Tab goes to the file type list; Up picks the entry above ".sav".
-xdotool key Tab
-sleep 0.2
-xdotool key Up
-sleep 0.2
+xdotool key Tab Up
 shot save-all-files
-xdotool key shift+Tab
-sleep 0.2
-xdotool key Return
+xdotool key shift+Tab Return
 title_is "$NOTE3" "3 plain - Saved"
-[ -f "$WORK/prog/plain" ] || fail "no file plain: $(ls "$WORK/prog")"
+until_ok saved plain || fail "no file plain: $(ls "$WORK/prog")"
 [ -e "$WORK/prog/plain.sav" ] && fail "All files still gave plain an extension"
 
 # Extras, C&ustom, &Settings: tick "Open today's notes on startup", &Done.
 xdotool mousemove --window "$TOOL" 90 34 click 1
-sleep 0.5
-xdotool key u
-sleep 0.3
-xdotool key s
+menu_keys u s
 SETT=$(window '^Settings$')
 xdotool windowfocus --sync "$SETT"
-sleep 0.2
 xdotool key space
-sleep 0.2
 shot settings
 xdotool key alt+d
-for _ in $(seq 50); do xdotool search --onlyvisible --name '^Settings$' >/dev/null 2>&1 || break; sleep 0.1; done
+window_gone '^Settings$' "the settings window stayed open"
 CONF="$WORK/config/Dabbit/Dabbit.conf"
-grep -qx 'OpenToday=1' "$CONF" || fail "Settings/OpenToday not stored: $(cat "$CONF")"
-grep -qx 'BeepToday=0' "$CONF" || fail "Settings/BeepToday not stored: $(cat "$CONF")"
+stored() { grep -qx "$1" "$CONF" 2>/dev/null; }
+until_ok stored 'OpenToday=1' || fail "Settings/OpenToday not stored: $(cat "$CONF")"
+stored 'BeepToday=0' || fail "Settings/BeepToday not stored: $(cat "$CONF")"
 
 quit "$TOOL"
 
@@ -156,7 +140,7 @@ PID=$!
 TOOL=$(window '^Lumvik - 1\.0$')
 window '^1 Note1\.sav - Saved$' >/dev/null
 window '^2 shopping\.sav - Saved$' >/dev/null
-sleep 0.5
+# Start-up opens its notes before the toolbar window shows: a third one would show by now.
 shot today
 [ -z "$(xdotool search --onlyvisible --name '^3 ' 2>/dev/null || true)" ] || fail "a third note opened"
 quit "$TOOL"

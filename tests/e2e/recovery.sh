@@ -6,30 +6,26 @@ set -euo pipefail
 
 source "$(dirname "${BASH_SOURCE[0]}")/crash_setup.sh"
 copies() { find "$WORK/state" -name '*.copy' 2>/dev/null | wc -l; }
-copies_are() {
-  for _ in $(seq 100); do
-    [ "$(copies)" = "$1" ] && return 0
-    sleep 0.1
-  done
-  fail "$(copies) recovery copies, expected $1"
-}
+copies_were() { [ "$(copies)" = "$1" ]; }
+copies_are() { until_ok copies_were "$1" || fail "$(copies) recovery copies, expected $1"; }
 launch() {
   "$WORK/prog/lumvik" >>"$WORK/out.log" 2>&1 &
   PID=$!
 }
 start() { launch; TOOL=$(window '^Lumvik - 1\.0$'); }
-type_into() { xdotool windowfocus --sync "$1"; sleep 0.3; xdotool type --delay 30 "$2"; }
+type_into() { xdotool windowfocus --sync "$1"; xdotool type --delay 30 "$2"; }
 save_as() {
   xdotool windowfocus --sync "$1"
   xdotool key ctrl+s
   local dialog
   dialog=$(window '^Save$')
-  sleep 0.5
   xdotool windowfocus --sync "$dialog"
   xdotool key ctrl+a
   xdotool type --delay 30 "$2"
   xdotool key Return
 }
+# The title changes as the save begins; the file is complete a moment later.
+has_line() { grep -q "$2" "$WORK/prog/$1" 2>/dev/null; }
 BACK2='   2 notes that were not saved when the program last ended have been brought back.'
 
 start
@@ -40,6 +36,7 @@ NOTE2=$(window '^2$')
 type_into "$NOTE2" 'Milk'
 save_as "$NOTE2" 'shop.sav'
 title_is "$NOTE2" '2 shop.sav - Saved'
+until_ok has_line shop.sav $'^Milk\r$' || fail "shop.sav holds: $(od -c "$WORK/prog/shop.sav" 2>&1)"
 OLD=$(od -An -tx1 "$WORK/prog/shop.sav")
 type_into "$NOTE1" 'Call Bob'
 type_into "$NOTE2" 'Eggs '
@@ -66,11 +63,11 @@ copies_are 2
 xdotool windowfocus --sync "$NOTE2"
 xdotool key ctrl+s
 title_is "$NOTE2" '2 shop.sav - Saved'
-grep -q $'^MilkEggs \r$' "$WORK/prog/shop.sav" || fail "shop.sav holds: $(od -c "$WORK/prog/shop.sav")"
+until_ok has_line shop.sav $'^MilkEggs \r$' || fail "shop.sav holds: $(od -c "$WORK/prog/shop.sav")"
 copies_are 1
 save_as "$NOTE1" 'bob.sav'
 title_is "$NOTE1" '1 bob.sav - Saved'
-grep -q '^Call Bob' "$WORK/prog/bob.sav" || fail "bob.sav holds: $(od -c "$WORK/prog/bob.sav")"
+until_ok has_line bob.sav '^Call Bob' || fail "bob.sav holds: $(od -c "$WORK/prog/bob.sav" 2>&1)"
 copies_are 0
 
 # A change, then Exit and "No" to the question: nothing is left to bring back.
@@ -83,8 +80,8 @@ xdotool key n
 wait_end
 [ -z "$(ls -A "$WORK/state")" ] || fail "left in the state folder: $(find "$WORK/state")"
 
+# Start-up brings notes back before the toolbar window shows, so a note brought back would show by now.
 start
-sleep 1
 grep -q 'brought back' "$WORK/prog/Lumvik.log" && fail "notes brought back after a clean exit"
 [ -z "$(xdotool search --onlyvisible --name '^[0-9]' 2>/dev/null || true)" ] || fail "a note opened after a clean exit"
 exit_program "$TOOL"
