@@ -18,39 +18,36 @@ TOOL=$(window '^Lumvik - 1\.0$')
 
 # Extras, "&Find Notes" by its access key.
 find_notes() { extras f; }
+has_focus() { [ "$(xdotool getwindowfocus)" = "$1" ]; }
+# The results come from a thread: Enter is pressed again until the first one has opened.
+enter_opens() { xdotool key Return; visible_window "$1" >/dev/null; }
 
 find_notes
 FIND=$(window '^Find Notes$')
 xdotool windowfocus --sync "$FIND"
-sleep 0.3
 # Case and accents aside.
 xdotool type --delay 40 'CREME'
-sleep 0.3
 shot find
-xdotool key Return
-window '^1 Groceries - Note2\.sav - Saved$' >/dev/null
+until_ok enter_opens '^1 Groceries - Note2\.sav - Saved$' || fail "Enter opened no note"
+NOTE=$(window '^1 Groceries - Note2\.sav - Saved$')
 [ -n "$(xdotool search --onlyvisible --name '^Find Notes$' 2>/dev/null || true)" ] || fail "Find Notes closed when a note opened"
 
 # Asked for again while it stands behind the note: the same window, the only one, in front.
 find_notes
-sleep 0.5
+until_ok has_focus "$FIND" || fail "Find Notes did not come to the front"
 [ "$(xdotool search --onlyvisible --name '^Find Notes$' | wc -l)" = 1 ] || fail "more than one Find Notes window"
 [ "$(window '^Find Notes$')" = "$FIND" ] || fail "a second Find Notes window"
-[ "$(xdotool getwindowfocus)" = "$FIND" ] || fail "Find Notes did not come to the front"
 
 # Escape hides it; the Open picture's twin in the Extras menu brings the same one back.
 xdotool windowfocus --sync "$FIND"
-sleep 0.2
 xdotool key Escape
-for _ in $(seq 50); do xdotool search --onlyvisible --name '^Find Notes$' >/dev/null 2>&1 || break; sleep 0.1; done
-xdotool search --onlyvisible --name '^Find Notes$' >/dev/null 2>&1 && fail "Escape left Find Notes open"
+window_gone '^Find Notes$' "Escape left Find Notes open"
 find_notes
 [ "$(window '^Find Notes$')" = "$FIND" ] || fail "Find Notes came back as another window"
 # What was typed is still there, selected: Enter again only brings the open note forward.
 xdotool windowfocus --sync "$FIND"
-sleep 0.2
 xdotool key Return
-sleep 0.5
+until_ok has_focus "$NOTE" || fail "Enter did not bring the open note forward"
 [ -z "$(xdotool search --onlyvisible --name '^2 ' 2>/dev/null || true)" ] || fail "the note was opened twice"
 
 # Exit closes it with the rest; nothing asks.

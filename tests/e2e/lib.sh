@@ -77,21 +77,24 @@ titled() { [ "$(xdotool getwindowname "$1")" = "$2" ]; }
 # Waits for window $1 to carry the title $2.
 title_is() { until_ok titled "$1" "$2" || fail "title is '$(xdotool getwindowname "$1")', expected '$2'"; }
 
-# Pop-up menus of the program (PID) that show: they carry the program's name as their title, which
-# a search by name does not see.
-menus_are() {
+# How many pop-up menus of the program (PID) show: they carry the program's name as their title,
+# which a search by name does not see. A menu once shown may stay counted after it closed, so a
+# command counts them before it opens one (menus_before) and waits for one more.
+menus_count() {
   local id n=0
   for id in $(xdotool search --all --onlyvisible --pid "$PID" 2>/dev/null); do
     [ "$(xdotool getwindowname "$id" 2>/dev/null)" = Lumvik ] && n=$((n + 1))
   done
-  [ "$n" = "$1" ]
+  echo "$n"
 }
+menus_are() { [ "$(menus_count)" = "$1" ]; }
+menus_before() { MENU_BASE=$(menus_count); }
 
-# Keys into the menu just opened: each key but the last opens a submenu, which is waited for; the
-# last one picks its entry.
+# Keys into the menu just opened (after menus_before): each key but the last opens a submenu,
+# which is waited for; the last one picks its entry.
 menu_keys() {
-  local depth=1
-  until_ok menus_are 1 || fail "no menu opened"
+  local depth=$((${MENU_BASE:-0} + 1))
+  until_ok menus_are "$depth" || fail "no menu opened"
   while [ $# -gt 1 ]; do
     xdotool key "$1"
     depth=$((depth + 1))
@@ -99,6 +102,7 @@ menu_keys() {
     shift
   done
   xdotool key "$1"
+  MENU_BASE=
 }
 
 # The file's bytes are exactly the text given (printf's format and arguments).
@@ -111,6 +115,7 @@ shot() { [ -n "${LUMVIK_E2E_SHOTS:-}" ] && import -window root "$LUMVIK_E2E_SHOT
 # their access keys.
 extras() {
   xdotool windowfocus --sync "$TOOL"
+  menus_before
   xdotool mousemove --window "$TOOL" 90 34 click 1
   menu_keys "$@"
 }

@@ -41,6 +41,7 @@ shot notes
 TODAY=$(date +%m/%d/%y)
 set_date_today() {
   xdotool windowfocus --sync "$1"
+  menus_before
   xdotool key alt+c
   menu_keys d
   local box
@@ -115,6 +116,7 @@ until_ok saved plain || fail "no file plain: $(ls "$WORK/prog")"
 [ -e "$WORK/prog/plain.sav" ] && fail "All files still gave plain an extension"
 
 # Extras, C&ustom, &Settings: tick "Open today's notes on startup", &Done.
+menus_before
 xdotool mousemove --window "$TOOL" 90 34 click 1
 menu_keys u s
 SETT=$(window '^Settings$')

@@ -21,7 +21,6 @@ grep -q '^Logging initialized on .* for Dabbit!' "$WORK/prog/Lumvik.log" || fail
 # Extras, &Open, O&pen Note: the open dialog, the FIFO's name typed, Enter.
 extras o p
 DIALOG=$(window '^Open$')
-sleep 0.5
 xdotool windowfocus --sync "$DIALOG"
 xdotool key ctrl+a
 xdotool type --delay 30 'pipe.sav'
@@ -34,8 +33,7 @@ shot pipe-report
 xdotool windowfocus --sync "$BOX"
 xdotool key Return
 REPORT="Bad call in 'zDoOpen'. Error (75) : $WORK/prog/pipe.sav is not a note file"
-for _ in $(seq 50); do grep -qF "$REPORT" "$WORK/prog/Lumvik.log" && break; sleep 0.1; done
-grep -qF "$REPORT" "$WORK/prog/Lumvik.log" || fail "no report in the log: $(cat "$WORK/prog/Lumvik.log")"
+until_ok grep -qF "$REPORT" "$WORK/prog/Lumvik.log" || fail "no report in the log: $(cat "$WORK/prog/Lumvik.log")"
 
 # The program still answers: Op&en All notes opens the real note and passes over the FIFO that
 # is listed as no file, and New Note shows the next note.
