@@ -187,6 +187,26 @@ private slots:
         QTRY_COMPARE(searchFor(*find, "apple"), QStringList{"a.sav - A - [apple] again"});
     }
 
+    // A file written in place after it was read, before its own watch stands, is found by its
+    // stamp once the watches are set.
+    void aFileWrittenWhileTheNotesAreReadIsSeen()
+    {
+        write("a.sav", noteBytes("A", "apple"));
+        write("b.sav", noteBytes("B", "banana"));
+        const QString a = env->path("a.sav");
+        const QString b = env->path("b.sav");
+        // One reading thread for so few files, in file-name order: a.sav is read when b.sav is.
+        platform::services().readFault = [a, b](const QString &strFile) {
+            if (strFile == b && !TestEnv::writeFile(a, noteBytes("A", "apricot and more")))
+                return EIO;
+            return 0;
+        };
+        frmFind *find = openFind();
+        platform::services().readFault = nullptr;
+        QVERIFY(find);
+        QTRY_COMPARE(searchFor(*find, "apricot"), QStringList{"a.sav - A - [apricot] and more"});
+    }
+
     // A keystroke that only adds to the search looks among what the one before found; one that
     // takes a letter back, or comes after a change to the folder, looks at every note again.
     void laterKeystrokes()

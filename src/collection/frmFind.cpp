@@ -4,7 +4,6 @@
 #include "collection/FolderScan.h"
 #include "common/Handlers.h"
 #include "note/NoteOpen.h"
-#include "note/frmNote.h"
 #include "platform/Geometry.h"
 #include "platform/Services.h"
 #include "platform/Taskbar.h"
@@ -13,7 +12,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QTimer>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -22,12 +20,16 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using modCommon::zWire;
 using platform::services;
 
 namespace {
+
+// How many files' watches are set in one go.
+constexpr size_t kWatchesAtOnce = 128;
 
 // Every word of the earlier search stands in a word of the new one: the new one finds only notes
 // the earlier found.
@@ -45,6 +47,13 @@ void zLogPassedOver(const std::vector<collection::PassedOver> &passed)
 }
 
 } // namespace
+
+// What a listing of the folder found, for the changes up to the one it counts.
+struct frmFind::Listing {
+    QSet<QByteArray> names;
+    bool failed = false;
+    int changes = 0;
+};
 
 // What the reading thread hands back.
 struct frmFind::Reading {
@@ -108,7 +117,7 @@ frmFind::frmFind(QWidget *owner, const note::NextNote &next)
     LUMVIK_WIRE(PButOpen, &QPushButton::clicked, this, PButOpen_Click);
     LUMVIK_WIRE(PButClose, &QPushButton::clicked, this, PButClose_Click);
     zWire(LBoxFind, &QListView::doubleClicked, this, "LBoxFind_DblClick", [this] { PButOpen_Click(); });
-    zWire(&m_watcher, &QFileSystemWatcher::directoryChanged, this, "Folder_Change", [this] { m_listingChanged = true; });
+    zWire(&m_watcher, &QFileSystemWatcher::directoryChanged, this, "Folder_Change", [this] { zFolderChanged(); });
     zWire(&m_watcher, &QFileSystemWatcher::fileChanged, this, "File_Change",
           [this](const QString &strPath, const auto &...) { m_changed.insert(QFile::encodeName(QFileInfo(strPath).fileName())); });
 
@@ -119,9 +128,11 @@ frmFind::frmFind(QWidget *owner, const note::NextNote &next)
 frmFind::~frmFind()
 {
     m_stop = true;
-    if (m_reader) {
-        m_reader->wait();
-        delete m_reader;
+    for (QThread *thread : {m_reader, m_lister}) {
+        if (thread) {
+            thread->wait();
+            delete thread;
+        }
     }
     services().windows.unload(this);
 }
@@ -174,66 +185,139 @@ void frmFind::zReadingDone(const std::shared_ptr<Reading> &reading)
     }
     zLogPassedOver(reading->passed);
     m_index = std::make_unique<collection::NoteIndex>(std::move(reading->index));
-    std::vector<QByteArray> names;
-    names.reserve(m_index->files().size());
-    for (const collection::IndexedFile &f : m_index->files())
-        names.push_back(f.name);
-    zWatchFiles(names);
     LReading->hide();
     zSearch();
-    // A file written in place after it was read and before its watch stood differs from its
-    // stamp: looked for once the first list is out.
-    QTimer::singleShot(0, this, [this] {
-        modCommon::zRunHandler("Reading_Done", [this] {
-            m_listingChanged = true;
-            if (zTakeChanges())
-                zShowFound(true);
-        });
-    });
+    m_toWatch.reserve(m_index->files().size());
+    for (const collection::IndexedFile &f : m_index->files())
+        m_toWatch.push_back(f.name);
+    zWatchLater();
 }
 
-void frmFind::zWatchFiles(const std::vector<QByteArray> &names)
+void frmFind::zWatchLater()
 {
-    // The folder's own watch sees files come, go and be replaced; only a write into a file in
-    // place needs the file's watch. A file the system will not watch more is found by its stamp
-    // when the folder next changes.
+    QTimer::singleShot(0, this, [this] { modCommon::zRunHandler("Watch_Files", [this] { zWatchSome(); }); });
+}
+
+void frmFind::zWatchSome()
+{
+    // The system's watches are set a few at a time, between keystrokes: setting a great many at
+    // once costs more than reading the notes did. A file written in place after it was read and
+    // before its watch stood differs from its stamp: read again at the next keystroke.
+    const size_t from = m_watched;
+    const size_t to = qMin(m_toWatch.size(), from + kWatchesAtOnce);
+    std::vector<QByteArray> names;
+    for (size_t k = from; k < to; ++k) {
+        const QByteArray &name = m_toWatch[k];
+        if (const collection::IndexedFile *f = m_index->zFile(name)) {
+            names.push_back(name);
+            if (f->stamp != collection::zStampOf(m_index->zPath(*f)))
+                m_changed.insert(name);
+        }
+    }
+    zWatchFiles(names, false);
+    m_watched = to;
+    if (m_watched < m_toWatch.size()) {
+        zWatchLater();
+    } else {
+        m_toWatch.clear();
+        m_toWatch.shrink_to_fit();
+    }
+}
+
+void frmFind::zWatchFiles(const std::vector<QByteArray> &names, bool again)
+{
+    // A file's own watch sees it written in place, and replaced (its link count changes); the
+    // folder's sees files come and go. A watch that stood on a file now replaced is let go, so
+    // the name is watched on the new file.
     QStringList paths;
     paths.reserve(qsizetype(names.size()));
-    for (const QByteArray &name : names)
+    for (const QByteArray &name : names) {
+        m_unwatched.remove(name);
         if (const collection::IndexedFile *f = m_index->zFile(name))
             paths << m_index->zPath(*f);
-    if (!paths.isEmpty())
-        m_watcher.addPaths(paths);
+    }
+    if (paths.isEmpty())
+        return;
+    if (again)
+        m_watcher.removePaths(paths);
+    // The system watches only so many files; those beyond are looked at by their stamps.
+    for (const QString &path : m_watcher.addPaths(paths))
+        m_unwatched.insert(QFile::encodeName(QFileInfo(path).fileName()));
+}
+
+void frmFind::zFolderChanged()
+{
+    ++m_folderChanges;
+    // A listing under way begins again when it ends.
+    if (!m_lister)
+        zListFolder();
+}
+
+void frmFind::zListFolder()
+{
+    // Listing a large folder takes as long as a keystroke may: it is done on a thread of its own
+    // as soon as the folder changes, so that the next keystroke finds it done.
+    auto listing = std::make_shared<Listing>();
+    listing->changes = m_folderChanges;
+    m_listing = listing;
+    m_lister = QThread::create([listing, folder = m_folder] {
+        try {
+            const std::vector<QByteArray> names = collection::zNoteFileNames(folder);
+            listing->names = QSet<QByteArray>(names.cbegin(), names.cend());
+        } catch (const platform::Failure &) {
+            listing->failed = true;
+        }
+    });
+    connect(m_lister, &QThread::finished, this, [this, listing] {
+        m_lister->deleteLater();
+        m_lister = nullptr;
+        if (listing->changes != m_folderChanges)
+            zListFolder();
+    });
+    m_lister->start();
 }
 
 bool frmFind::zTakeChanges()
 {
-    if (!m_listingChanged && m_changed.isEmpty())
-        return false;
     std::vector<QByteArray> names(m_changed.cbegin(), m_changed.cend());
     m_changed.clear();
-    if (m_listingChanged) {
-        m_listingChanged = false;
-        // What came or was replaced differs from its stamp; what went is listed no more.
-        QSet<QByteArray> listed;
-        for (const collection::ScannedFile &file : collection::zScanNoteFolder(m_folder, 0)) {
-            const QByteArray name = QFile::encodeName(QFileInfo(file.path).fileName());
-            listed.insert(name);
-            const collection::IndexedFile *known = m_index->zFile(name);
-            if (!known || known->stamp != frmNote::zFileStampOf(file.path))
-                names.push_back(name);
-        }
-        for (const collection::IndexedFile &f : m_index->files())
-            if (!listed.contains(f.name))
-                names.push_back(f.name);
+    if (m_takenChanges != m_folderChanges) {
+        zAddListingChanges(names);
+        m_takenChanges = m_folderChanges;
     }
     std::sort(names.begin(), names.end());
     names.erase(std::unique(names.begin(), names.end()), names.end());
     if (names.empty())
         return false;
     zLogPassedOver(m_index->zReread(names));
-    zWatchFiles(names);
+    zWatchFiles(names, true);
     return true;
+}
+
+void frmFind::zAddListingChanges(std::vector<QByteArray> &names)
+{
+    if (m_lister)
+        m_lister->wait();
+    QSet<QByteArray> listed;
+    const std::shared_ptr<Listing> listing = std::exchange(m_listing, nullptr);
+    if (listing && listing->changes == m_folderChanges && !listing->failed) {
+        listed = std::move(listing->names);
+    } else {
+        // None to hand for the last change: it came while the folder was being listed.
+        try {
+            const std::vector<QByteArray> now = collection::zNoteFileNames(m_folder);
+            listed = QSet<QByteArray>(now.cbegin(), now.cend());
+        } catch (const platform::Failure &) {
+            return; // a folder that cannot be listed now changes nothing the index holds
+        }
+    }
+    // What went is listed no more, and what is left of the listing came; what has no watch of
+    // its own is looked at by its stamp.
+    for (const collection::IndexedFile &f : m_index->files()) {
+        if (!listed.remove(f.name) || (m_unwatched.contains(f.name) && f.stamp != collection::zStampOf(m_index->zPath(f))))
+            names.push_back(f.name);
+    }
+    names.insert(names.end(), listed.cbegin(), listed.cend());
 }
 
 void frmFind::zSearch()

@@ -49,6 +49,7 @@ protected:
 
 private:
     struct Reading;
+    struct Listing;
     void zPlaceBelow(const QWidget *owner);
     void zStartReading();
     void zReadingDone(const std::shared_ptr<Reading> &reading);
@@ -57,7 +58,13 @@ private:
     void PButClose_Click();
     // The files that changed since the last search read again; true when any was.
     bool zTakeChanges();
-    void zWatchFiles(const std::vector<QByteArray> &names);
+    void zFolderChanged();
+    void zListFolder();
+    // Adds the names of the files that came, went, or (without watches) changed.
+    void zAddListingChanges(std::vector<QByteArray> &names);
+    void zWatchLater();
+    void zWatchSome();
+    void zWatchFiles(const std::vector<QByteArray> &names, bool again);
     // The files changed taken in, then the notes that hold the words typed.
     void zSearch();
     void zShowFound(bool indexChanged);
@@ -69,8 +76,16 @@ private:
     QThread *m_reader = nullptr;
     std::atomic<bool> m_stop = false;
     QFileSystemWatcher m_watcher;
-    bool m_listingChanged = false; // a file came, went or was replaced
-    QSet<QByteArray> m_changed;    // names of files written in place
+    // Changes to the folder (files came or went), those taken into the index, and the listing
+    // of the folder begun last, on its thread while m_lister runs.
+    int m_folderChanges = 0;
+    int m_takenChanges = 0;
+    std::shared_ptr<Listing> m_listing;
+    QThread *m_lister = nullptr;
+    QSet<QByteArray> m_changed;    // names of files written or replaced
+    QSet<QByteArray> m_unwatched;  // names of files the system would not watch
+    std::vector<QByteArray> m_toWatch; // the files read, whose watches are being set
+    size_t m_watched = 0;              // of those, how many have theirs
     // The last search, which the next one narrows when it only adds to it.
     QStringList m_words;
     std::vector<collection::Found> m_found;
