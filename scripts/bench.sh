@@ -9,4 +9,4 @@ if [ ! -f "$BUILD/CMakeCache.txt" ]; then
   cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DLUMVIK_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
 fi
 cmake --build "$BUILD" -j"${JOBS:-$(( $(nproc) < 6 ? $(nproc) : 6 ))}" >/dev/null
-exec "$BUILD/bench/lvbench" --lumvik "$BUILD/lumvik" --floor "$BUILD/bench/lvfloor" --scan "$BUILD/bench/lvscan" "$@"
+exec "$BUILD/bench/lvbench" --lumvik "$BUILD/lumvik" --floor "$BUILD/bench/lvfloor" --scan "$BUILD/bench/lvscan" --find "$BUILD/bench/lvfind" "$@"
