@@ -40,6 +40,30 @@ bool zNarrows(const QStringList &earlier, const QStringList &now)
     });
 }
 
+// The files of the folder that are not among those held, and those held that it lists no more;
+// of the held files without a watch of their own, those whose stamps differ. None when the folder
+// cannot be listed: that changes nothing the index holds.
+std::vector<QByteArray> zFolderChanges(const QString &strFolder, const std::vector<QByteArray> &held,
+                                       const std::vector<frmFind::Unwatched> &unwatched)
+{
+    std::vector<QByteArray> changed;
+    QSet<QByteArray> listed;
+    try {
+        const std::vector<QByteArray> now = collection::zNoteFileNames(strFolder);
+        listed = QSet<QByteArray>(now.cbegin(), now.cend());
+    } catch (const platform::Failure &) {
+        return changed;
+    }
+    for (const QByteArray &name : held)
+        if (!listed.remove(name))
+            changed.push_back(name);
+    changed.insert(changed.end(), listed.cbegin(), listed.cend());
+    for (const frmFind::Unwatched &file : unwatched)
+        if (file.stamp != collection::zStampOf(file.path))
+            changed.push_back(file.name);
+    return changed;
+}
+
 void zLogPassedOver(const std::vector<collection::PassedOver> &passed)
 {
     for (const collection::PassedOver &p : passed)
@@ -48,10 +72,10 @@ void zLogPassedOver(const std::vector<collection::PassedOver> &passed)
 
 } // namespace
 
-// What a listing of the folder found, for the changes up to the one it counts.
+// What a listing of the folder found against what the index held when it began, for the changes
+// up to the one it counts.
 struct frmFind::Listing {
-    QSet<QByteArray> names;
-    bool failed = false;
+    std::vector<QByteArray> names; // of the files that came, went or changed
     int changes = 0;
 };
 
@@ -248,25 +272,21 @@ void frmFind::zWatchFiles(const std::vector<QByteArray> &names, bool again)
 void frmFind::zFolderChanged()
 {
     ++m_folderChanges;
-    // A listing under way begins again when it ends.
-    if (!m_lister)
+    // A listing under way begins again when it ends; one while the notes are read waits for them.
+    if (!m_lister && m_index)
         zListFolder();
 }
 
 void frmFind::zListFolder()
 {
-    // Listing a large folder takes as long as a keystroke may: it is done on a thread of its own
-    // as soon as the folder changes, so that the next keystroke finds it done.
+    // Listing a large folder takes as long as a keystroke may: it is done, and set against what
+    // the index holds now, on a thread of its own as soon as the folder changes, so that the next
+    // keystroke finds it done. What the index takes in meanwhile is at most read once more.
     auto listing = std::make_shared<Listing>();
     listing->changes = m_folderChanges;
     m_listing = listing;
-    m_lister = QThread::create([listing, folder = m_folder] {
-        try {
-            const std::vector<QByteArray> names = collection::zNoteFileNames(folder);
-            listing->names = QSet<QByteArray>(names.cbegin(), names.cend());
-        } catch (const platform::Failure &) {
-            listing->failed = true;
-        }
+    m_lister = QThread::create([listing, folder = m_folder, held = zHeldNames(), unwatched = zUnwatchedFiles()] {
+        listing->names = zFolderChanges(folder, held, unwatched);
     });
     connect(m_lister, &QThread::finished, this, [this, listing] {
         m_lister->deleteLater();
@@ -275,6 +295,28 @@ void frmFind::zListFolder()
             zListFolder();
     });
     m_lister->start();
+}
+
+std::vector<QByteArray> frmFind::zHeldNames() const
+{
+    std::vector<QByteArray> names;
+    if (!m_index)
+        return names;
+    names.reserve(m_index->files().size());
+    for (const collection::IndexedFile &f : m_index->files())
+        names.push_back(f.name);
+    return names;
+}
+
+std::vector<frmFind::Unwatched> frmFind::zUnwatchedFiles() const
+{
+    std::vector<Unwatched> files;
+    if (!m_index)
+        return files;
+    for (const QByteArray &name : m_unwatched)
+        if (const collection::IndexedFile *f = m_index->zFile(name))
+            files.push_back({m_index->zPath(*f), f->name, f->stamp});
+    return files;
 }
 
 bool frmFind::zTakeChanges()
@@ -298,26 +340,12 @@ void frmFind::zAddListingChanges(std::vector<QByteArray> &names)
 {
     if (m_lister)
         m_lister->wait();
-    QSet<QByteArray> listed;
     const std::shared_ptr<Listing> listing = std::exchange(m_listing, nullptr);
-    if (listing && listing->changes == m_folderChanges && !listing->failed) {
-        listed = std::move(listing->names);
-    } else {
-        // None to hand for the last change: it came while the folder was being listed.
-        try {
-            const std::vector<QByteArray> now = collection::zNoteFileNames(m_folder);
-            listed = QSet<QByteArray>(now.cbegin(), now.cend());
-        } catch (const platform::Failure &) {
-            return; // a folder that cannot be listed now changes nothing the index holds
-        }
-    }
-    // What went is listed no more, and what is left of the listing came; what has no watch of
-    // its own is looked at by its stamp.
-    for (const collection::IndexedFile &f : m_index->files()) {
-        if (!listed.remove(f.name) || (m_unwatched.contains(f.name) && f.stamp != collection::zStampOf(m_index->zPath(f))))
-            names.push_back(f.name);
-    }
-    names.insert(names.end(), listed.cbegin(), listed.cend());
+    // None to hand for the last change when it came while the folder was being listed.
+    const std::vector<QByteArray> changed = listing && listing->changes == m_folderChanges
+                                                ? listing->names
+                                                : zFolderChanges(m_folder, zHeldNames(), zUnwatchedFiles());
+    names.insert(names.end(), changed.cbegin(), changed.cend());
 }
 
 void frmFind::zSearch()

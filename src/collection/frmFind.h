@@ -41,6 +41,13 @@ public:
     // Whether the notes have been read.
     bool zNotesRead() const { return m_index != nullptr; }
 
+    // A file the index holds that has no watch of its own: seen to change by its stamp.
+    struct Unwatched {
+        QString path;
+        QByteArray name;
+        notefile::FileStamp stamp;
+    };
+
     void reject() override;
 
 protected:
@@ -60,6 +67,9 @@ private:
     bool zTakeChanges();
     void zFolderChanged();
     void zListFolder();
+    // The names of the files the index holds, and those without a watch of their own.
+    std::vector<QByteArray> zHeldNames() const;
+    std::vector<Unwatched> zUnwatchedFiles() const;
     // Adds the names of the files that came, went, or (without watches) changed.
     void zAddListingChanges(std::vector<QByteArray> &names);
     void zWatchLater();
