@@ -6,6 +6,7 @@
 #include "note/frmNote.h"
 #include "platform/SaveFile.h"
 
+#include <QFileSystemWatcher>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>

@@ -2,6 +2,7 @@
 
 #include "collection/FindResults.h"
 #include "collection/FolderScan.h"
+#include "collection/NoteWatch.h"
 #include "common/Handlers.h"
 #include "note/NoteOpen.h"
 #include "platform/Geometry.h"
@@ -10,8 +11,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -20,16 +19,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QThread>
-#include <QTimer>
 #include <QVBoxLayout>
 
 using modCommon::zWire;
 using platform::services;
 
 namespace {
-
-// How many files' watches are set in one go.
-constexpr size_t kWatchesAtOnce = 128;
 
 // Every word of the earlier search stands in a word of the new one: the new one finds only notes
 // the earlier found.
@@ -40,30 +35,6 @@ bool zNarrows(const QStringList &earlier, const QStringList &now)
     });
 }
 
-// The files of the folder that are not among those held, and those held that it lists no more;
-// of the held files without a watch of their own, those whose stamps differ. None when the folder
-// cannot be listed: that changes nothing the index holds.
-std::vector<QByteArray> zFolderChanges(const QString &strFolder, const std::vector<QByteArray> &held,
-                                       const std::vector<frmFind::Unwatched> &unwatched)
-{
-    std::vector<QByteArray> changed;
-    QSet<QByteArray> listed;
-    try {
-        const std::vector<QByteArray> now = collection::zNoteFileNames(strFolder);
-        listed = QSet<QByteArray>(now.cbegin(), now.cend());
-    } catch (const platform::Failure &) {
-        return changed;
-    }
-    for (const QByteArray &name : held)
-        if (!listed.remove(name))
-            changed.push_back(name);
-    changed.insert(changed.end(), listed.cbegin(), listed.cend());
-    for (const frmFind::Unwatched &file : unwatched)
-        if (file.stamp != collection::zStampOf(file.path))
-            changed.push_back(file.name);
-    return changed;
-}
-
 void zLogPassedOver(const std::vector<collection::PassedOver> &passed)
 {
     for (const collection::PassedOver &p : passed)
@@ -71,13 +42,6 @@ void zLogPassedOver(const std::vector<collection::PassedOver> &passed)
 }
 
 } // namespace
-
-// What a listing of the folder found against what the index held when it began, for the changes
-// up to the one it counts.
-struct frmFind::Listing {
-    std::vector<QByteArray> names; // of the files that came, went or changed
-    int changes = 0;
-};
 
 // What the reading thread hands back.
 struct frmFind::Reading {
@@ -91,7 +55,7 @@ struct frmFind::Reading {
 frmFind::frmFind(QWidget *owner, const note::NextNote &next)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                          Qt::WindowMinimizeButtonHint),
-      m_next(next), m_folder(services().programFolder), m_watcher(this)
+      m_next(next), m_folder(services().programFolder)
 {
     setObjectName(kName);
     setWindowTitle(QStringLiteral("Find Notes"));
@@ -141,9 +105,6 @@ frmFind::frmFind(QWidget *owner, const note::NextNote &next)
     LUMVIK_WIRE(PButOpen, &QPushButton::clicked, this, PButOpen_Click);
     LUMVIK_WIRE(PButClose, &QPushButton::clicked, this, PButClose_Click);
     zWire(LBoxFind, &QListView::doubleClicked, this, "LBoxFind_DblClick", [this] { PButOpen_Click(); });
-    zWire(&m_watcher, &QFileSystemWatcher::directoryChanged, this, "Folder_Change", [this] { zFolderChanged(); });
-    zWire(&m_watcher, &QFileSystemWatcher::fileChanged, this, "File_Change",
-          [this](const QString &strPath, const auto &...) { m_changed.insert(QFile::encodeName(QFileInfo(strPath).fileName())); });
 
     services().windows.load(this);
     zStartReading();
@@ -151,12 +112,12 @@ frmFind::frmFind(QWidget *owner, const note::NextNote &next)
 
 frmFind::~frmFind()
 {
+    // Before the index it looks at goes.
+    delete m_watch;
     m_stop = true;
-    for (QThread *thread : {m_reader, m_lister}) {
-        if (thread) {
-            thread->wait();
-            delete thread;
-        }
+    if (m_reader) {
+        m_reader->wait();
+        delete m_reader;
     }
     services().windows.unload(this);
 }
@@ -178,8 +139,7 @@ void frmFind::zPlaceBelow(const QWidget *owner)
 
 void frmFind::zStartReading()
 {
-    // Watched from before the reading, so that nothing that changes meanwhile is missed.
-    m_watcher.addPath(m_folder);
+    m_watch = new collection::NoteWatch(m_folder, this);
     auto reading = std::make_shared<Reading>(m_folder);
     m_reader = QThread::create([reading, stop = &m_stop] {
         try {
@@ -211,141 +171,17 @@ void frmFind::zReadingDone(const std::shared_ptr<Reading> &reading)
     m_index = std::make_unique<collection::NoteIndex>(std::move(reading->index));
     LReading->hide();
     zSearch();
-    m_toWatch.reserve(m_index->files().size());
-    for (const collection::IndexedFile &f : m_index->files())
-        m_toWatch.push_back(f.name);
-    zWatchLater();
-}
-
-void frmFind::zWatchLater()
-{
-    QTimer::singleShot(0, this, [this] { modCommon::zRunHandler("Watch_Files", [this] { zWatchSome(); }); });
-}
-
-void frmFind::zWatchSome()
-{
-    // The system's watches are set a few at a time, between keystrokes: setting a great many at
-    // once costs more than reading the notes did. A file written in place after it was read and
-    // before its watch stood differs from its stamp: read again at the next keystroke.
-    const size_t from = m_watched;
-    const size_t to = qMin(m_toWatch.size(), from + kWatchesAtOnce);
-    std::vector<QByteArray> names;
-    for (size_t k = from; k < to; ++k) {
-        const QByteArray &name = m_toWatch[k];
-        if (const collection::IndexedFile *f = m_index->zFile(name)) {
-            names.push_back(name);
-            if (f->stamp != collection::zStampOf(m_index->zPath(*f)))
-                m_changed.insert(name);
-        }
-    }
-    zWatchFiles(names, false);
-    m_watched = to;
-    if (m_watched < m_toWatch.size()) {
-        zWatchLater();
-    } else {
-        m_toWatch.clear();
-        m_toWatch.shrink_to_fit();
-    }
-}
-
-void frmFind::zWatchFiles(const std::vector<QByteArray> &names, bool again)
-{
-    // A file's own watch sees it written in place, and replaced (its link count changes); the
-    // folder's sees files come and go. A watch that stood on a file now replaced is let go, so
-    // the name is watched on the new file.
-    QStringList paths;
-    paths.reserve(qsizetype(names.size()));
-    for (const QByteArray &name : names) {
-        m_unwatched.remove(name);
-        if (const collection::IndexedFile *f = m_index->zFile(name))
-            paths << m_index->zPath(*f);
-    }
-    if (paths.isEmpty())
-        return;
-    if (again)
-        m_watcher.removePaths(paths);
-    // The system watches only so many files; those beyond are looked at by their stamps.
-    for (const QString &path : m_watcher.addPaths(paths))
-        m_unwatched.insert(QFile::encodeName(QFileInfo(path).fileName()));
-}
-
-void frmFind::zFolderChanged()
-{
-    ++m_folderChanges;
-    // A listing under way begins again when it ends; one while the notes are read waits for them.
-    if (!m_lister && m_index)
-        zListFolder();
-}
-
-void frmFind::zListFolder()
-{
-    // Listing a large folder takes as long as a keystroke may: it is done, and set against what
-    // the index holds now, on a thread of its own as soon as the folder changes, so that the next
-    // keystroke finds it done. What the index takes in meanwhile is at most read once more.
-    auto listing = std::make_shared<Listing>();
-    listing->changes = m_folderChanges;
-    m_listing = listing;
-    m_lister = QThread::create([listing, folder = m_folder, held = zHeldNames(), unwatched = zUnwatchedFiles()] {
-        listing->names = zFolderChanges(folder, held, unwatched);
-    });
-    connect(m_lister, &QThread::finished, this, [this, listing] {
-        m_lister->deleteLater();
-        m_lister = nullptr;
-        if (listing->changes != m_folderChanges)
-            zListFolder();
-    });
-    m_lister->start();
-}
-
-std::vector<QByteArray> frmFind::zHeldNames() const
-{
-    std::vector<QByteArray> names;
-    if (!m_index)
-        return names;
-    names.reserve(m_index->files().size());
-    for (const collection::IndexedFile &f : m_index->files())
-        names.push_back(f.name);
-    return names;
-}
-
-std::vector<frmFind::Unwatched> frmFind::zUnwatchedFiles() const
-{
-    std::vector<Unwatched> files;
-    if (!m_index)
-        return files;
-    for (const QByteArray &name : m_unwatched)
-        if (const collection::IndexedFile *f = m_index->zFile(name))
-            files.push_back({m_index->zPath(*f), f->name, f->stamp});
-    return files;
+    m_watch->zWatchFiles(m_index.get());
 }
 
 bool frmFind::zTakeChanges()
 {
-    std::vector<QByteArray> names(m_changed.cbegin(), m_changed.cend());
-    m_changed.clear();
-    if (m_takenChanges != m_folderChanges) {
-        zAddListingChanges(names);
-        m_takenChanges = m_folderChanges;
-    }
-    std::sort(names.begin(), names.end());
-    names.erase(std::unique(names.begin(), names.end()), names.end());
+    const std::vector<QByteArray> names = m_watch->zTakeChanged();
     if (names.empty())
         return false;
     zLogPassedOver(m_index->zReread(names));
-    zWatchFiles(names, true);
+    m_watch->zWatchAgain(names);
     return true;
-}
-
-void frmFind::zAddListingChanges(std::vector<QByteArray> &names)
-{
-    if (m_lister)
-        m_lister->wait();
-    const std::shared_ptr<Listing> listing = std::exchange(m_listing, nullptr);
-    // None to hand for the last change when it came while the folder was being listed.
-    const std::vector<QByteArray> changed = listing && listing->changes == m_folderChanges
-                                                ? listing->names
-                                                : zFolderChanges(m_folder, zHeldNames(), zUnwatchedFiles());
-    names.insert(names.end(), changed.cbegin(), changed.cend());
 }
 
 void frmFind::zSearch()

@@ -4,8 +4,6 @@
 #include "note/NewNote.h"
 
 #include <QDialog>
-#include <QFileSystemWatcher>
-#include <QSet>
 #include <atomic>
 #include <memory>
 #include <vector>
@@ -17,6 +15,7 @@ class QPushButton;
 class QThread;
 namespace collection {
 class FindResults;
+class NoteWatch;
 }
 
 // Find Notes: a search over the saved notes of the program folder. Modeless: notes opened from
@@ -41,13 +40,6 @@ public:
     // Whether the notes have been read.
     bool zNotesRead() const { return m_index != nullptr; }
 
-    // A file the index holds that has no watch of its own: seen to change by its stamp.
-    struct Unwatched {
-        QString path;
-        QByteArray name;
-        notefile::FileStamp stamp;
-    };
-
     void reject() override;
 
 protected:
@@ -56,7 +48,6 @@ protected:
 
 private:
     struct Reading;
-    struct Listing;
     void zPlaceBelow(const QWidget *owner);
     void zStartReading();
     void zReadingDone(const std::shared_ptr<Reading> &reading);
@@ -65,16 +56,6 @@ private:
     void PButClose_Click();
     // The files that changed since the last search read again; true when any was.
     bool zTakeChanges();
-    void zFolderChanged();
-    void zListFolder();
-    // The names of the files the index holds, and those without a watch of their own.
-    std::vector<QByteArray> zHeldNames() const;
-    std::vector<Unwatched> zUnwatchedFiles() const;
-    // Adds the names of the files that came, went, or (without watches) changed.
-    void zAddListingChanges(std::vector<QByteArray> &names);
-    void zWatchLater();
-    void zWatchSome();
-    void zWatchFiles(const std::vector<QByteArray> &names, bool again);
     // The files changed taken in, then the notes that hold the words typed.
     void zSearch();
     void zShowFound(bool indexChanged);
@@ -85,17 +66,7 @@ private:
     std::unique_ptr<collection::NoteIndex> m_index; // null until the notes are read
     QThread *m_reader = nullptr;
     std::atomic<bool> m_stop = false;
-    QFileSystemWatcher m_watcher;
-    // Changes to the folder (files came or went), those taken into the index, and the listing
-    // of the folder begun last, on its thread while m_lister runs.
-    int m_folderChanges = 0;
-    int m_takenChanges = 0;
-    std::shared_ptr<Listing> m_listing;
-    QThread *m_lister = nullptr;
-    QSet<QByteArray> m_changed;    // names of files written or replaced
-    QSet<QByteArray> m_unwatched;  // names of files the system would not watch
-    std::vector<QByteArray> m_toWatch; // the files read, whose watches are being set
-    size_t m_watched = 0;              // of those, how many have theirs
+    collection::NoteWatch *m_watch = nullptr;
     // The last search, which the next one narrows when it only adds to it.
     QStringList m_words;
     std::vector<collection::Found> m_found;
