@@ -35,13 +35,13 @@ namespace fs = std::filesystem;
 namespace {
 
 struct Options {
-    std::string lumvik, floor, scan, longline;
+    std::string lumvik, floor, scan, longline, find;
     int rounds = 5;
     int files = 10000;     // the folder of the start-up with OpenToday and of the scan
     int notesFew = 100;    // notes for memory, Exit and Open All
     int notesMany = 1000;  // notes for memory and Open All
     int timedClicks = 30;  // New Note clicks timed, each after the program has gone idle
-    std::string only;      // a group of measures alone: start, new, memory, exit, openall, scan or longline
+    std::string only;      // a group of measures alone: start, new, memory, exit, openall, scan, longline or find
     bool runs(const std::string &group) const { return only.empty() || only == group; }
 };
 
@@ -581,29 +581,41 @@ void round(Results &r, const Options &o, Side side, const fs::path &base, const 
     r.add("Open All, " + many_ + " / " + few_ + " files (times)", side, openAll[1] / openAll[0]);
 }
 
-// The in-process scans: lvscan prints "name t1 t2 ..." per measure, the floor first; every
-// other measure gets a row beside the floor's figures.
+// What an in-process measuring program prints: "name t1 t2 ..." per measure, in its order.
+std::vector<std::pair<std::string, std::vector<double>>> readMeasures(const std::string &cmd, const std::string &program)
+{
+    FILE *p = popen(cmd.c_str(), "r");
+    if (!p)
+        die("cannot run " + program);
+    std::vector<std::pair<std::string, std::vector<double>>> measures;
+    char line[4096];
+    while (std::fgets(line, sizeof line, p)) {
+        std::istringstream in(line);
+        std::string name;
+        in >> name;
+        std::vector<double> values;
+        double v;
+        while (in >> v)
+            values.push_back(v);
+        measures.emplace_back(name, values);
+    }
+    if (pclose(p) != 0)
+        die(program + " failed");
+    return measures;
+}
+
+// The in-process scans: lvscan prints the floor first; every other measure gets a row beside
+// the floor's figures.
 void scan(Results &r, const Options &o, const Folder &full)
 {
     const std::string cmd = "'" + o.scan + "' '" + full.dir.string() + "' " + std::to_string(o.rounds);
-    FILE *p = popen(cmd.c_str(), "r");
-    if (!p)
-        die("cannot run lvscan");
     const std::map<std::string, std::string> labels = {
         {"datescan", "date scan (3 lines + date test)"},
         {"history-scan", "history: only its scan with 2 lines"},
     };
     const std::string over = " over " + std::to_string(o.files) + " files, in-process (ms)";
     std::vector<double> floor;
-    char line[4096];
-    while (std::fgets(line, sizeof line, p)) {
-        std::istringstream in(line);
-        std::string name;
-        in >> name;
-        double v;
-        std::vector<double> times;
-        while (in >> v)
-            times.push_back(v);
+    for (const auto &[name, times] : readMeasures(cmd, "lvscan")) {
         if (name == "floor") {
             floor = times;
             continue;
@@ -612,8 +624,40 @@ void scan(Results &r, const Options &o, const Folder &full)
         r.row(row, Side::Lumvik) = times;
         r.row(row, Side::Floor) = floor;
     }
-    if (pclose(p) != 0)
-        die("lvscan failed");
+}
+
+// ---- Find Notes ----
+
+// lvfind prints "name t1 t2 ..." per measure over a folder of notes it writes itself: the first
+// list beside grep over the same folder, the keystrokes against their target, the memory beside
+// the notes' bytes on disk.
+void find(Results &r, const Options &o, const fs::path &base)
+{
+    const fs::path dir = base / "find";
+    const std::string cmd = "'" + o.find + "' '" + dir.string() + "' " + std::to_string(o.files) + " " +
+                            std::to_string(o.rounds) + " 2>/dev/null";
+    std::map<std::string, std::vector<double>> got;
+    for (auto &[name, values] : readMeasures(cmd, "lvfind"))
+        got[name] = std::move(values);
+    const std::string n = std::to_string(o.files);
+    const auto row = [&](const std::string &label, const char *mine, const char *floor) {
+        r.row(label, Side::Lumvik) = got[mine];
+        if (floor)
+            r.row(label, Side::Floor) = got[floor];
+    };
+    row("Find: first list, one word, " + n + " notes (ms); floor grep -rilF", "first-list", "grep");
+    row("Find: file watches set after it, in all (ms)", "watches", nullptr);
+    row("Find: the longest pause while they are set (ms)", "watch-pause", nullptr);
+    row("Find: keystroke typing a word, median (ms; target 16)", "keystroke-typing", nullptr);
+    row("Find: keystroke typing a word, slowest letter (ms)", "keystroke-typing-slowest", nullptr);
+    row("Find: keystroke taking a letter back, all notes (ms)", "keystroke-back", nullptr);
+    row("Find: keystroke adding a second word (ms)", "keystroke-second-word", nullptr);
+    row("Find: keystroke for a word in no note (ms)", "keystroke-nowhere", nullptr);
+    row("Find: keystroke after a note was written in place (ms)", "keystroke-after-write", nullptr);
+    row("Find: keystroke the moment a save replaced a note (ms)", "keystroke-at-save", nullptr);
+    row("Find: keystroke 100 ms after a save replaced a note (ms)", "keystroke-after-save", nullptr);
+    row("Find: index memory (KB); floor the notes' bytes on disk", "index-memory", "disk-bytes");
+    row("Find: window memory, watches included (KB); floor the same", "window-memory", "disk-bytes");
 }
 
 // A note of one 1 MB line, in-process (lvlongline prints "measure<TAB>note<TAB>t1 t2 ..."): the
@@ -665,6 +709,8 @@ int main(int argc, char *argv[])
             o.scan = fs::absolute(next());
         else if (a == "--longline")
             o.longline = fs::absolute(next());
+        else if (a == "--find")
+            o.find = fs::absolute(next());
         else if (a == "--small") {
             o.rounds = 2;
             o.files = 200;
@@ -676,7 +722,7 @@ int main(int argc, char *argv[])
         else if (a == "--rounds")
             o.rounds = std::atoi(next().c_str());
         else {
-            std::fprintf(stderr, "usage: lvbench --lumvik PATH --floor PATH --scan PATH [--small] [--rounds N] [--longline PATH] [--only start|new|memory|exit|openall|scan|longline]\n");
+            std::fprintf(stderr, "usage: lvbench --lumvik PATH --floor PATH --scan PATH [--small] [--rounds N] [--longline PATH] [--find PATH] [--only start|new|memory|exit|openall|scan|longline|find]\n");
             return 2;
         }
     }
@@ -706,6 +752,8 @@ int main(int argc, char *argv[])
             scan(r, o, full);
         if (o.runs("longline") && !o.longline.empty())
             longLine(r, o);
+        if (o.runs("find") && !o.find.empty())
+            find(r, o, base);
         print(r, o);
         printTargets(r, o);
     } catch (const std::exception &e) {

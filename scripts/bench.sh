@@ -10,4 +10,4 @@ if [ ! -f "$BUILD/CMakeCache.txt" ]; then
 fi
 cmake --build "$BUILD" -j"${JOBS:-$(( $(nproc) < 6 ? $(nproc) : 6 ))}" >/dev/null
 exec "$BUILD/bench/lvbench" --lumvik "$BUILD/lumvik" --floor "$BUILD/bench/lvfloor" --scan "$BUILD/bench/lvscan" \
-  --longline "$BUILD/bench/lvlongline" "$@"
+  --longline "$BUILD/bench/lvlongline" --find "$BUILD/bench/lvfind" "$@"

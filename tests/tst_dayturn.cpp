@@ -5,7 +5,10 @@
 #include "note/frmNote.h"
 #include "platform/System.h"
 
+#include <QScopeGuard>
 #include <QtTest>
+
+#include <ctime>
 
 namespace {
 
@@ -90,6 +93,28 @@ private slots:
         QCOMPARE(captions(), (QStringList{"1 Today - today.sav - Saved", "2 Later - later.sav - Saved"}));
         QCOMPARE(env->clock.wakeAt, at(21, 0));
         QCOMPARE(env->beeper.count, 0);
+    }
+
+    // Where summer time begins at midnight, the day begins at one: the wake waits for that, where
+    // a midnight that does not exist gave a time that is none.
+    void aDayWithoutMidnight()
+    {
+        const QByteArray zone = qgetenv("TZ");
+        qputenv("TZ", "America/Santiago");
+        ::tzset();
+        const auto restore = qScopeGuard([zone] {
+            zone.isNull() ? qunsetenv("TZ") : qputenv("TZ", zone);
+            ::tzset();
+        });
+        QVERIFY(TestEnv::writeFile(env->path("spring.sav"), noteBytes("Spring", "09/11/22")));
+        env->clock.time = QDateTime(QDate(2022, 9, 10), QTime(14, 0));
+        startTool("1", "0");
+        QVERIFY(env->clock.wakeAt.isValid());
+        QCOMPARE(env->clock.wakeAt, QDateTime(QDate(2022, 9, 11), QTime(1, 0)));
+        env->clock.zRunTo(QDateTime(QDate(2022, 9, 10), QTime(23, 59)));
+        QVERIFY(captions().isEmpty());
+        env->clock.zRunTo(QDateTime(QDate(2022, 9, 11), QTime(1, 0, 1)));
+        QCOMPARE(captions(), QStringList{"1 Spring - spring.sav - Saved"});
     }
 
     // The setting counts as it stands at the turn, as the settings window may change it.

@@ -6,6 +6,7 @@
 #include "note/frmNote.h"
 #include "platform/SaveFile.h"
 
+#include <QFileSystemWatcher>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -185,6 +186,29 @@ private slots:
         QTRY_COMPARE(searchFor(*find, "hazel"), QStringList{});
         write("a.sav", noteBytes("A", "apple again"));
         QTRY_COMPARE(searchFor(*find, "apple"), QStringList{"a.sav - A - [apple] again"});
+    }
+
+    // Files that change while the notes are read: one written in place after it was read, before
+    // its own watch stands, is found by its stamp once the watches are set; one that comes after
+    // the folder was listed, by the folder's watch.
+    void filesChangedWhileTheNotesAreReadAreSeen()
+    {
+        write("a.sav", noteBytes("A", "apple"));
+        write("b.sav", noteBytes("B", "banana"));
+        const QString a = env->path("a.sav");
+        const QString b = env->path("b.sav");
+        const QString c = env->path("c.sav");
+        // One reading thread for so few files, in file-name order: a.sav is read when b.sav is.
+        platform::services().readFault = [a, b, c](const QString &strFile) {
+            if (strFile == b && !(TestEnv::writeFile(a, noteBytes("A", "apricot and more")) &&
+                                  TestEnv::writeFile(c, noteBytes("C", "apricot jam"))))
+                return EIO;
+            return 0;
+        };
+        frmFind *find = openFind();
+        platform::services().readFault = nullptr;
+        QVERIFY(find);
+        QTRY_COMPARE(searchFor(*find, "apricot"), (QStringList{"a.sav - A - [apricot] and more", "c.sav - C - [apricot] jam"}));
     }
 
     // A keystroke that only adds to the search looks among what the one before found; one that

@@ -39,8 +39,9 @@ void DayTurn::zCheckDate()
 
 void DayTurn::zWaitForMidnight()
 {
-    // Local midnight: QDateTime finds it across a change to or from summer time.
-    const QDateTime midnight(m_today.addDays(1), QTime(0, 0));
+    // The first moment of the next day in local time: midnight, or where a change to summer time
+    // skips midnight, the moment after the gap.
+    const QDateTime midnight = m_today.addDays(1).startOfDay();
     services().clock->zWakeAt(midnight, [this] { modCommon::zRunHandler("DayTurn", [this] { zCheckDate(); }); });
 }
 

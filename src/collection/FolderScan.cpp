@@ -3,12 +3,15 @@
 #include "common/WordList.h"
 #include "common/Log.h"
 #include "note/NoteFile.h"
-#include "note/frmNote.h"
 #include "platform/Failure.h"
 #include "platform/Folders.h"
 #include "platform/OpenFile.h"
 #include "platform/SaveFile.h"
 #include "platform/Services.h"
+
+#include <QFile>
+
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <atomic>
@@ -135,6 +138,15 @@ unsigned zScanThreads(size_t files)
     return unsigned(std::min<size_t>({files / kFilesPerThread + 1, cores, kMostThreads}));
 }
 
+// The entries of a folder that may be note files, in the order the file system lists them.
+std::vector<platform::FolderEntry> zListMaybeNotes(platform::OpenFolder &dir)
+{
+    std::vector<platform::FolderEntry> entries = dir.zList(zIsNoteFileName);
+    // Folders, FIFOs, sockets and devices are no note files.
+    std::erase_if(entries, [](const platform::FolderEntry &e) { return e.kind == platform::EntryKind::NoFile; });
+    return entries;
+}
+
 // The listing of a scan: the folder opened, its note file entries in file-name order.
 struct Listing {
     std::unique_ptr<platform::OpenFolder> dir;
@@ -146,9 +158,7 @@ Listing zListNoteFiles(const QString &strFolder, platform::Folders &folders)
 {
     Listing listing;
     listing.dir = folders.zOpenFolder(strFolder);
-    // Folders, FIFOs, sockets and devices are no note files.
-    listing.entries = listing.dir->zList(zIsNoteFileName);
-    std::erase_if(listing.entries, [](const platform::FolderEntry &e) { return e.kind == platform::EntryKind::NoFile; });
+    listing.entries = zListMaybeNotes(*listing.dir);
     std::sort(listing.entries.begin(), listing.entries.end(),
               [](const platform::FolderEntry &a, const platform::FolderEntry &b) { return zFileNameLess(a.name, b.name); });
     listing.prefix = strFolder.endsWith(QLatin1Char('/')) ? strFolder : strFolder + QLatin1Char('/');
@@ -255,6 +265,24 @@ std::vector<ScannedFile> zScanNoteFolder(const QString &strFolder, int wcLines)
     return zScan(strFolder, wcLines, platform::services().readFault, platform::zFolders());
 }
 
+std::vector<QByteArray> zNoteFileNames(const QString &strFolder)
+{
+    std::vector<QByteArray> names;
+    for (platform::FolderEntry &e : zListMaybeNotes(*platform::zFolders().zOpenFolder(strFolder)))
+        names.push_back(std::move(e.name));
+    return names;
+}
+
+notefile::FileStamp zStampOf(const QString &strPath)
+{
+    // Not through QFileInfo: its time in local time takes a lock that the reading threads would
+    // queue on.
+    struct stat st {};
+    if (::stat(QFile::encodeName(strPath).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return {};
+    return {qint64(st.st_size), qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000};
+}
+
 size_t zReadNoteFolder(const QString &strFolder, qsizetype maxBytes, const std::function<bool(const ReadNoteFile &)> &take,
                        const std::vector<QByteArray> *only)
 {
@@ -279,7 +307,7 @@ size_t zReadNoteFolder(const QString &strFolder, qsizetype maxBytes, const std::
             file.path = listing.prefix + platform::zPathText(e.name);
             try {
                 // Before the read: a change while it reads leaves a stamp that differs from the file's.
-                file.stamp = frmNote::zFileStampOf(file.path);
+                file.stamp = zStampOf(file.path);
                 if (const int error = platform::zReadFault(fault, file.path))
                     throw platform::zSystemFailure(error);
                 if (!listing.dir->zReadHead(e.name, e.kind == platform::EntryKind::File, maxBytes, bytes))

@@ -47,6 +47,14 @@ struct ScannedFile {
 // Fails with 75 (and the system's reason) when the folder cannot be listed.
 std::vector<ScannedFile> zScanNoteFolder(const QString &strFolder, int wcLines);
 
+// The names of the entries of strFolder that zScanNoteFolder may list (a link or an entry of
+// unknown kind among them), in the order the file system lists them: a look at what came and
+// went that costs no sorting and opens no file. Fails as zScanNoteFolder.
+std::vector<QByteArray> zNoteFileNames(const QString &strFolder);
+
+// The size and time of last change of a regular file; size -1 for anything else. From any thread.
+notefile::FileStamp zStampOf(const QString &strPath);
+
 // One file as zReadNoteFolder read it.
 struct ReadNoteFile {
     size_t place = 0;                  // in file-name order, or in the names asked for

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cstring>
 #include <mutex>
+#include <string>
+#include <unordered_map>
 #include <utility>
 
 namespace collection {
@@ -22,6 +24,29 @@ bool zIsAsciiWordChar(char16_t c)
 char16_t zAsciiLower(char16_t c)
 {
     return c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c;
+}
+
+// What a character that is not ASCII becomes once decomposed and folded: the letters and digits
+// kept, 0 for a gap; marks leave nothing. Each is worked out once for each thread: a text in
+// another script is all such characters, and few different ones.
+const std::u32string &zFoldedChar(char32_t cp)
+{
+    thread_local std::unordered_map<char32_t, std::u32string> known;
+    if (const auto found = known.find(cp); found != known.end())
+        return found->second;
+    std::u32string parts;
+    const QString one = QString::fromUcs4(&cp, 1).normalized(QString::NormalizationForm_KD).toCaseFolded();
+    for (const char32_t part : one.toUcs4()) {
+        switch (QChar::category(part)) {
+        case QChar::Mark_NonSpacing:
+        case QChar::Mark_SpacingCombining:
+        case QChar::Mark_Enclosing:
+            continue;
+        default:
+            parts.push_back(QChar::isLetterOrNumber(part) ? part : U'\0');
+        }
+    }
+    return known.emplace(cp, std::move(parts)).first->second;
 }
 
 // Builds folded text: the characters kept, one space for each run of others between them.
@@ -44,24 +69,6 @@ public:
         }
     }
 
-    // A character already decomposed and folded.
-    void zTake(char32_t cp, qsizetype from)
-    {
-        switch (QChar::category(cp)) {
-        case QChar::Mark_NonSpacing:
-        case QChar::Mark_SpacingCombining:
-        case QChar::Mark_Enclosing:
-            return;
-        default:
-            break;
-        }
-        if (QChar::isLetterOrNumber(cp))
-            zPut(cp, from);
-        else
-            zGap();
-    }
-
-    // Each character of text, decomposed and folded on its own, so that each is known by its place.
     void zTakeEach(QStringView text)
     {
         for (qsizetype i = 0; i < text.size();) {
@@ -80,9 +87,12 @@ public:
                 cp = QChar::surrogateToUcs4(c, text[i + 1].unicode());
                 length = 2;
             }
-            const QString one = QString::fromUcs4(&cp, 1).normalized(QString::NormalizationForm_KD).toCaseFolded();
-            for (const char32_t part : one.toUcs4())
-                zTake(part, i);
+            for (const char32_t part : zFoldedChar(cp)) {
+                if (part)
+                    zPut(part, i);
+                else
+                    zGap();
+            }
             i += length;
         }
     }
@@ -99,37 +109,6 @@ private:
     std::vector<qsizetype> *m_origins;
     bool m_gap = false;
 };
-
-// zFoldText in UTF-8, as the index keeps it. A whole text is decomposed and folded at once,
-// which comes to the same as one character at a time, and plain ASCII needs neither.
-QByteArray zFoldForIndex(QStringView text)
-{
-    const bool ascii = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
-    if (ascii) {
-        QByteArray out;
-        out.reserve(text.size());
-        bool gap = false;
-        for (const QChar ch : text) {
-            const char16_t c = ch.unicode();
-            if (!zIsAsciiWordChar(c)) {
-                gap = true;
-                continue;
-            }
-            if (gap && !out.isEmpty())
-                out.append(' ');
-            gap = false;
-            out.append(char(zAsciiLower(c)));
-        }
-        return out;
-    }
-    const QString decomposed = text.toString().normalized(QString::NormalizationForm_KD).toCaseFolded();
-    QString out;
-    Folding folding(out, nullptr);
-    const QList<uint> points = decomposed.toUcs4();
-    for (const char32_t cp : points)
-        folding.zTake(cp, 0);
-    return out.toUtf8();
-}
 
 QString zCouldNotRead(int number, const QString &strReason)
 {
@@ -214,6 +193,28 @@ QString zFoldText(QStringView text, std::vector<qsizetype> *origins)
     if (origins)
         origins->clear();
     Folding(out, origins).zTakeEach(text);
+    return out;
+}
+
+QByteArray zFoldForIndex(QStringView text)
+{
+    const bool ascii = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+    if (!ascii)
+        return zFoldText(text).toUtf8();
+    QByteArray out;
+    out.reserve(text.size());
+    bool gap = false;
+    for (const QChar ch : text) {
+        const char16_t c = ch.unicode();
+        if (!zIsAsciiWordChar(c)) {
+            gap = true;
+            continue;
+        }
+        if (gap && !out.isEmpty())
+            out.append(' ');
+        gap = false;
+        out.append(char(zAsciiLower(c)));
+    }
     return out;
 }
 

@@ -18,6 +18,9 @@ namespace collection {
 // character of the result the place in text of the character it came from.
 QString zFoldText(QStringView text, std::vector<qsizetype> *origins = nullptr);
 
+// zFoldText in UTF-8, as the index keeps a note's title and text (plain ASCII the short way).
+QByteArray zFoldForIndex(QStringView text);
+
 // The words of a search as typed, folded, each once, in the order typed.
 QStringList zSearchWords(const QString &strTyped);
 

@@ -2,18 +2,15 @@
 
 #include "collection/FindResults.h"
 #include "collection/FolderScan.h"
+#include "collection/NoteWatch.h"
 #include "common/Handlers.h"
 #include "note/NoteOpen.h"
-#include "note/frmNote.h"
 #include "platform/Geometry.h"
 #include "platform/Services.h"
 #include "platform/Taskbar.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
-#include <QTimer>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -58,7 +55,7 @@ struct frmFind::Reading {
 frmFind::frmFind(QWidget *owner, const note::NextNote &next)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                          Qt::WindowMinimizeButtonHint),
-      m_next(next), m_folder(services().programFolder), m_watcher(this)
+      m_next(next), m_folder(services().programFolder)
 {
     setObjectName(kName);
     setWindowTitle(QStringLiteral("Find Notes"));
@@ -108,9 +105,6 @@ frmFind::frmFind(QWidget *owner, const note::NextNote &next)
     LUMVIK_WIRE(PButOpen, &QPushButton::clicked, this, PButOpen_Click);
     LUMVIK_WIRE(PButClose, &QPushButton::clicked, this, PButClose_Click);
     zWire(LBoxFind, &QListView::doubleClicked, this, "LBoxFind_DblClick", [this] { PButOpen_Click(); });
-    zWire(&m_watcher, &QFileSystemWatcher::directoryChanged, this, "Folder_Change", [this] { m_listingChanged = true; });
-    zWire(&m_watcher, &QFileSystemWatcher::fileChanged, this, "File_Change",
-          [this](const QString &strPath, const auto &...) { m_changed.insert(QFile::encodeName(QFileInfo(strPath).fileName())); });
 
     services().windows.load(this);
     zStartReading();
@@ -118,6 +112,8 @@ frmFind::frmFind(QWidget *owner, const note::NextNote &next)
 
 frmFind::~frmFind()
 {
+    // Before the index it looks at goes.
+    delete m_watch;
     m_stop = true;
     if (m_reader) {
         m_reader->wait();
@@ -143,8 +139,7 @@ void frmFind::zPlaceBelow(const QWidget *owner)
 
 void frmFind::zStartReading()
 {
-    // Watched from before the reading, so that nothing that changes meanwhile is missed.
-    m_watcher.addPath(m_folder);
+    m_watch = new collection::NoteWatch(m_folder, this);
     auto reading = std::make_shared<Reading>(m_folder);
     m_reader = QThread::create([reading, stop = &m_stop] {
         try {
@@ -174,65 +169,18 @@ void frmFind::zReadingDone(const std::shared_ptr<Reading> &reading)
     }
     zLogPassedOver(reading->passed);
     m_index = std::make_unique<collection::NoteIndex>(std::move(reading->index));
-    std::vector<QByteArray> names;
-    names.reserve(m_index->files().size());
-    for (const collection::IndexedFile &f : m_index->files())
-        names.push_back(f.name);
-    zWatchFiles(names);
     LReading->hide();
     zSearch();
-    // A file written in place after it was read and before its watch stood differs from its
-    // stamp: looked for once the first list is out.
-    QTimer::singleShot(0, this, [this] {
-        modCommon::zRunHandler("Reading_Done", [this] {
-            m_listingChanged = true;
-            if (zTakeChanges())
-                zShowFound(true);
-        });
-    });
-}
-
-void frmFind::zWatchFiles(const std::vector<QByteArray> &names)
-{
-    // The folder's own watch sees files come, go and be replaced; only a write into a file in
-    // place needs the file's watch. A file the system will not watch more is found by its stamp
-    // when the folder next changes.
-    QStringList paths;
-    paths.reserve(qsizetype(names.size()));
-    for (const QByteArray &name : names)
-        if (const collection::IndexedFile *f = m_index->zFile(name))
-            paths << m_index->zPath(*f);
-    if (!paths.isEmpty())
-        m_watcher.addPaths(paths);
+    m_watch->zWatchFiles(m_index.get());
 }
 
 bool frmFind::zTakeChanges()
 {
-    if (!m_listingChanged && m_changed.isEmpty())
-        return false;
-    std::vector<QByteArray> names(m_changed.cbegin(), m_changed.cend());
-    m_changed.clear();
-    if (m_listingChanged) {
-        m_listingChanged = false;
-        // What came or was replaced differs from its stamp; what went is listed no more.
-        QSet<QByteArray> listed;
-        for (const collection::ScannedFile &file : collection::zScanNoteFolder(m_folder, 0)) {
-            const QByteArray name = QFile::encodeName(QFileInfo(file.path).fileName());
-            listed.insert(name);
-            const collection::IndexedFile *known = m_index->zFile(name);
-            if (!known || known->stamp != frmNote::zFileStampOf(file.path))
-                names.push_back(name);
-        }
-        for (const collection::IndexedFile &f : m_index->files())
-            if (!listed.contains(f.name))
-                names.push_back(f.name);
-    }
-    std::sort(names.begin(), names.end());
-    names.erase(std::unique(names.begin(), names.end()), names.end());
+    const std::vector<QByteArray> names = m_watch->zTakeChanged();
     if (names.empty())
         return false;
     zLogPassedOver(m_index->zReread(names));
-    zWatchFiles(names);
+    m_watch->zWatchAgain(names);
     return true;
 }
 

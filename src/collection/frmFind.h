@@ -4,8 +4,6 @@
 #include "note/NewNote.h"
 
 #include <QDialog>
-#include <QFileSystemWatcher>
-#include <QSet>
 #include <atomic>
 #include <memory>
 #include <vector>
@@ -17,6 +15,7 @@ class QPushButton;
 class QThread;
 namespace collection {
 class FindResults;
+class NoteWatch;
 }
 
 // Find Notes: a search over the saved notes of the program folder. Modeless: notes opened from
@@ -57,7 +56,6 @@ private:
     void PButClose_Click();
     // The files that changed since the last search read again; true when any was.
     bool zTakeChanges();
-    void zWatchFiles(const std::vector<QByteArray> &names);
     // The files changed taken in, then the notes that hold the words typed.
     void zSearch();
     void zShowFound(bool indexChanged);
@@ -68,9 +66,7 @@ private:
     std::unique_ptr<collection::NoteIndex> m_index; // null until the notes are read
     QThread *m_reader = nullptr;
     std::atomic<bool> m_stop = false;
-    QFileSystemWatcher m_watcher;
-    bool m_listingChanged = false; // a file came, went or was replaced
-    QSet<QByteArray> m_changed;    // names of files written in place
+    collection::NoteWatch *m_watch = nullptr;
     // The last search, which the next one narrows when it only adds to it.
     QStringList m_words;
     std::vector<collection::Found> m_found;

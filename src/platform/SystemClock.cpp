@@ -63,13 +63,13 @@ private:
                 m_fallback->start(int(qBound<qint64>(0, atMs - QDateTime::currentMSecsSinceEpoch(), kFallbackMs)));
             return;
         }
-        itimerspec spec{};
+        itimerspec timer{};
         if (atMs >= 0) {
             // An all-zero time would disarm the timer instead of making it run out at once.
-            spec.it_value.tv_sec = time_t(atMs / 1000);
-            spec.it_value.tv_nsec = long(atMs % 1000) * 1000000 + 1;
+            timer.it_value.tv_sec = time_t(atMs / 1000);
+            timer.it_value.tv_nsec = long(atMs % 1000) * 1000000 + 1;
         }
-        ::timerfd_settime(m_fd, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &spec, nullptr);
+        ::timerfd_settime(m_fd, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &timer, nullptr);
     }
 
     void zRing()

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "collection/NoteIndex.h"
+
+#include <QFileSystemWatcher>
+#include <QObject>
+#include <QSet>
+#include <memory>
+#include <vector>
+
+class QThread;
+
+// What changed in a folder of notes since it was last asked, for Find Notes: a watch of the
+// folder (files that come and go; the folder is then listed again on a thread of its own, so
+// that the next keystroke finds that done) and a watch of each file (written in place, replaced).
+namespace collection {
+
+class NoteWatch : public QObject {
+    Q_OBJECT
+public:
+    // Watches the folder at once, so that nothing that changes while its notes are read is missed.
+    NoteWatch(const QString &strFolder, QObject *parent);
+    ~NoteWatch() override;
+
+    // Watches the files the index holds, a few at a time between keystrokes (setting a great many
+    // at once costs more than reading the notes did). One written in place after it was read and
+    // before its watch stood is found by its stamp, among the next changes. The index outlives
+    // the watch.
+    void zWatchFiles(const NoteIndex *index);
+    // The names of the files that came, went, or were written or replaced since the last call.
+    std::vector<QByteArray> zTakeChanged();
+    // After those were read again: a replaced file is another file, whose watch is set anew.
+    void zWatchAgain(const std::vector<QByteArray> &names);
+
+    // A file the index holds that has no watch of its own: seen to change by its stamp.
+    struct Unwatched {
+        QString path;
+        QByteArray name;
+        notefile::FileStamp stamp;
+    };
+
+private:
+    struct Listing;
+    void zFolderChanged();
+    void zListFolder();
+    std::vector<QByteArray> zHeldNames() const;
+    std::vector<Unwatched> zUnwatchedFiles() const;
+    void zWatchLater();
+    void zWatchSome();
+    void zWatch(const std::vector<QByteArray> &names, bool again);
+
+    QString m_folder;
+    const NoteIndex *m_index = nullptr;
+    QFileSystemWatcher m_watcher;
+    // Changes to the folder (files came or went), those taken, and the listing of the folder
+    // begun last, on its thread while m_lister runs.
+    int m_folderChanges = 0;
+    int m_takenChanges = 0;
+    std::shared_ptr<Listing> m_listing;
+    QThread *m_lister = nullptr;
+    QSet<QByteArray> m_changed;        // names of files written or replaced
+    QSet<QByteArray> m_unwatched;      // names of files the system would not watch
+    std::vector<QByteArray> m_toWatch; // the files read, whose watches are being set
+    size_t m_watched = 0;              // of those, how many have theirs
+};
+
+} // namespace collection
