@@ -741,14 +741,37 @@ private slots:
         QVERIFY(readBytesNamed(bytesPath).endsWith(how == "save as" ? "\r\nnew\r\n" : "\r\n+A text\r\n"));
     }
 
-    // What a recovery copy holds of the note's file comes back whole: a name that is no UTF-8.
+    void sameSizeSameTimeChangeIsNoticed()
+    {
+        frmNote *note = open("shared.sav", kHead + "mine\r\n");
+        QVERIFY(note);
+        const QByteArray path = platform::zPathBytes(env->path("shared.sav"));
+        struct stat before {};
+        QVERIFY(::stat(path.constData(), &before) == 0);
+        // Another program writes as many bytes and puts the time back, as a copy that keeps times does.
+        QVERIFY(TestEnv::writeFile(env->path("shared.sav"), kHead + "MINE\r\n"));
+        const struct timespec times[2] = {before.st_atim, before.st_mtim};
+        QVERIFY(::utimensat(AT_FDCWD, path.constData(), times, 0) == 0);
+        QCOMPARE(frmNote::zFileStampOf(env->path("shared.sav")).size, note->zFileStamp().size);
+        QCOMPARE(frmNote::zFileStampOf(env->path("shared.sav")).modified, note->zFileStamp().modified);
+
+        QTest::keyClicks(note->TName, "+");
+        env->boxes.answer(MsgAnswer::No);
+        QVERIFY(!note->mnuFileSave_Click());
+        QCOMPARE(env->boxes.shown().size(), size_t(1));
+        QCOMPARE(env->boxes.shown().at(0).title, QStringLiteral("Changed on disk"));
+        QCOMPARE(TestEnv::readFile(env->path("shared.sav")), kHead + "MINE\r\n");
+    }
+
+    // What a recovery copy holds of the note's file comes back whole: a name that is no UTF-8,
+    // the content hash.
     void recoveryCopyKeepsTheFileAsItWas()
     {
         recovery::RecoveryRecord record;
         record.filePath = platform::zPathText("/notes/caf\xE9.sav");
         record.fontName = "Sans";
         record.encoding = notefile::Encoding::Utf8;
-        record.stamp = {12, 1700000000123};
+        record.stamp = {12, 1700000000123, notefile::zContentHash("twelve bytes")};
         record.text = QString("one\ntwo");
         const QByteArray copy = recovery::zWriteRecovery(record);
         QVERIFY(copy.contains("/notes/caf\xE9.sav\n"));

@@ -6,6 +6,7 @@
 #include "platform/Failure.h"
 #include "platform/Utf8.h"
 
+#include <QCryptographicHash>
 #include <QStringDecoder>
 #include <QStringList>
 
@@ -144,6 +145,11 @@ QByteArray zEncodeNoteBytes(const QString &text)
             return *cp1252;
     }
     return text.toUtf8();
+}
+
+QByteArray zContentHash(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
 }
 
 bool zHasMarker(const QString &firstLine)

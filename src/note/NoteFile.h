@@ -33,8 +33,19 @@ enum class Encoding { TodaysRule, Utf8 };
 struct FileStamp {
     qint64 size = -1;
     qint64 modified = 0; // milliseconds since 1970, UTC
+    QByteArray hash;     // of the content (zContentHash); empty when not known
     bool operator==(const FileStamp &) const = default;
+    // The same file content as far as both know: size and time, and the hash when both have one
+    // (a change that keeps size and time shows in the hash).
+    bool zMatches(const FileStamp &other) const
+    {
+        return size == other.size && modified == other.modified &&
+               (hash.isEmpty() || other.hash.isEmpty() || hash == other.hash);
+    }
 };
+
+// The hash a stamp keeps of a file's content.
+QByteArray zContentHash(const QByteArray &bytes);
 
 struct NoteContent {
     QString title;      // written as it stands

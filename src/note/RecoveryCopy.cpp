@@ -71,20 +71,27 @@ std::optional<float> zReadSize(const QString &value)
     return size;
 }
 
-// "size modified", or empty when the note's file is not known.
+// "size modified hash", or empty when the note's file is not known. (Copies written before the
+// hash was kept have none.)
 std::optional<notefile::FileStamp> zReadStamp(const QString &value)
 {
     if (value.isEmpty())
         return notefile::FileStamp{};
     const QStringList parts = value.split(QLatin1Char(' '));
-    if (parts.size() != 2)
+    if (parts.size() != 2 && parts.size() != 3)
         return std::nullopt;
+    QByteArray hash;
+    if (parts.size() == 3) {
+        hash = QByteArray::fromHex(parts.at(2).toLatin1());
+        if (hash.isEmpty() || hash.toHex() != parts.at(2).toLatin1())
+            return std::nullopt;
+    }
     const std::optional<qint64> size = zReadCount(parts.at(0).toLatin1());
     const bool negative = parts.at(1).startsWith(QLatin1Char('-'));
     const std::optional<qint64> modified = zReadCount(parts.at(1).mid(negative ? 1 : 0).toLatin1());
     if (!size || !modified)
         return std::nullopt;
-    return notefile::FileStamp{*size, negative ? -*modified : *modified};
+    return notefile::FileStamp{*size, negative ? -*modified : *modified, hash};
 }
 
 QString zEncodingName(notefile::Encoding encoding)
@@ -120,7 +127,8 @@ QByteArray zWriteRecovery(const RecoveryRecord &record)
     values[Field::Italic] = QString::number(record.fontItalic ? 1 : 0);
     values[Field::Encoding] = zEncodingName(record.encoding);
     if (record.stamp.size >= 0)
-        values[Field::Stamp] = QStringLiteral("%1 %2").arg(record.stamp.size).arg(record.stamp.modified);
+        values[Field::Stamp] = QStringLiteral("%1 %2").arg(record.stamp.size).arg(record.stamp.modified) +
+                               (record.stamp.hash.isEmpty() ? QString() : QLatin1Char(' ') + QString::fromLatin1(record.stamp.hash.toHex()));
     values[Field::Text] = record.text;
     QByteArray bytes = kFirstLine;
     for (std::size_t i = 0; i < kFieldCount; ++i) {
