@@ -290,6 +290,10 @@ private slots:
         QTest::newRow("UTF-8 no-break space") << kHead + "10\xC2\xA0" "EUR\r\n" << kHead + "10\xC2\xA0" "EUR\r\n";
         QTest::newRow("invalid UTF-8") << kHead + "caf\xE9 \xC3\r\n" << kHead + "caf\xE9 \xC3\r\n";
         QTest::newRow("NUL bytes") << kHead + QByteArray("a\0b\0\r\n", 6) << kHead + QByteArray("a\0b\0\r\n", 6);
+        QTest::newRow("leading byte order mark") << "\xEF\xBB\xBF" + kHead + "text\r\n" << "\xEF\xBB\xBF" + kHead + "text\r\n";
+        QTest::newRow("U+2029 in the text") << kHead + "one\xE2\x80\xA9two\r\n" << kHead + "one\xE2\x80\xA9two\r\n";
+        QTest::newRow("byte order mark and U+2029") << "\xEF\xBB\xBF" + kHead + "\xE2\x80\xA9\xE2\x80\xA9\r\n"
+                                                    << "\xEF\xBB\xBF" + kHead + "\xE2\x80\xA9\xE2\x80\xA9\r\n";
         // Lines ended by CR alone are lines all the same; they are written back with CR LF.
         QTest::newRow("only CR line ends") << QByteArray(kHead).replace("\r\n", "\r") + "one\rtwo\r"
                                            << kHead + "one\r\ntwo\r\n";
@@ -763,16 +767,48 @@ private slots:
         QCOMPARE(TestEnv::readFile(env->path("shared.sav")), kHead + "MINE\r\n");
     }
 
+    // U+2029 in a note's text is one of the text area's line breaks while the note is open, and
+    // goes back to the file as U+2029 whatever is edited around it.
+    void paragraphSeparatorSurvivesEditing_data()
+    {
+        QTest::addColumn<int>("at"); // where the cursor goes; -1: the end
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QByteArray>("saved"); // the text part of the file
+        const QByteArray ps = "\xE2\x80\xA9";
+        QTest::newRow("a line added at the end") << -1 << int(Qt::Key_Return) << "one" + ps + "two\r\nthree\r\n\r\n";
+        QTest::newRow("a line break typed before it") << 1 << int(Qt::Key_Return) << "o\r\nne" + ps + "two\r\nthree\r\n";
+        QTest::newRow("a line break typed after it") << 5 << int(Qt::Key_Return) << "one" + ps + "t\r\nwo\r\nthree\r\n";
+        QTest::newRow("the separator itself deleted") << 4 << int(Qt::Key_Backspace) << QByteArray("onetwo\r\nthree\r\n");
+        QTest::newRow("the line break after it deleted") << 8 << int(Qt::Key_Backspace) << "one" + ps + "twothree\r\n";
+    }
+    void paragraphSeparatorSurvivesEditing()
+    {
+        QFETCH(int, at);
+        QFETCH(int, key);
+        QFETCH(QByteArray, saved);
+        frmNote *note = open("ps.sav", kHead + "one\xE2\x80\xA9two\r\nthree\r\n");
+        QVERIFY(note);
+        QTextCursor cursor = note->TName->textCursor();
+        if (at < 0)
+            cursor.movePosition(QTextCursor::End);
+        else
+            cursor.setPosition(at);
+        note->TName->setTextCursor(cursor);
+        QTest::keyClick(note->TName, Qt::Key(key));
+        QVERIFY(note->mnuFileSave_Click());
+        QCOMPARE(TestEnv::readFile(env->path("ps.sav")), kHead + saved);
+    }
+
     // What a recovery copy holds of the note's file comes back whole: a name that is no UTF-8,
-    // the content hash.
+    // the byte order mark, the content hash.
     void recoveryCopyKeepsTheFileAsItWas()
     {
         recovery::RecoveryRecord record;
         record.filePath = platform::zPathText("/notes/caf\xE9.sav");
         record.fontName = "Sans";
-        record.encoding = notefile::Encoding::Utf8;
+        record.encoding = notefile::Encoding::Utf8Bom;
         record.stamp = {12, 1700000000123, notefile::zContentHash("twelve bytes")};
-        record.text = QString("one\ntwo");
+        record.text = QString("one\u2029two");
         const QByteArray copy = recovery::zWriteRecovery(record);
         QVERIFY(copy.contains("/notes/caf\xE9.sav\n"));
         const std::optional<recovery::RecoveryRecord> back = recovery::zReadRecovery(copy);

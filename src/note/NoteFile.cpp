@@ -176,7 +176,15 @@ QByteArray zEncodeNote(const NoteContent &note)
     file += kFont + kSpace + q + modCommon::zWordSafe(note.fontName) + q + kSpace + q + QString::number(size) + q + kSpace + q +
             modCommon::zBoolText(note.fontBold) + q + kSpace + q + modCommon::zBoolText(note.fontItalic) + q + kCrLf;
     file += text + kCrLf;
-    return note.encoding == Encoding::Utf8 ? file.toUtf8() : zEncodeNoteBytes(file);
+    switch (note.encoding) {
+    case Encoding::Utf8:
+        return file.toUtf8();
+    case Encoding::Utf8Bom:
+        return kUtf8Bom + file.toUtf8();
+    case Encoding::TodaysRule:
+        break;
+    }
+    return zEncodeNoteBytes(file);
 }
 
 ReadNote zParseNote(const QByteArray &bytes)
@@ -188,7 +196,7 @@ ReadNote zParseNote(const QByteArray &bytes)
     ReadNote read;
     const bool highBytes = std::any_of(bytes.cbegin(), bytes.cend(), [](char b) { return (b & 0x80) != 0; });
     if (highBytes && zIsValidUtf8(bytes))
-        read.encoding = Encoding::Utf8;
+        read.encoding = bytes.startsWith(kUtf8Bom) ? Encoding::Utf8Bom : Encoding::Utf8;
 
     // Line 0 is the marker line. The block ends at the first line that is no block line or
     // repeats a kind already read: the writer always puts all three before the text, so a text

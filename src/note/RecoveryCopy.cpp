@@ -15,6 +15,7 @@ namespace {
 
 const QByteArray kFirstLine = QByteArrayLiteral("[LUMVIK RECOVERY] 1\n");
 const QByteArray kUtf8Name = QByteArrayLiteral("UTF-8");
+const QByteArray kUtf8BomName = QByteArrayLiteral("UTF-8 BOM");
 
 // The fields in the order they are written and read, and the name each is written under.
 enum class Field { Path, Title, Date, Font, Size, Bold, Italic, Encoding, Stamp, Text, Count };
@@ -99,6 +100,8 @@ QString zEncodingName(notefile::Encoding encoding)
     switch (encoding) {
     case notefile::Encoding::Utf8:
         return QString::fromLatin1(kUtf8Name);
+    case notefile::Encoding::Utf8Bom:
+        return QString::fromLatin1(kUtf8BomName);
     case notefile::Encoding::TodaysRule:
         break;
     }
@@ -107,7 +110,7 @@ QString zEncodingName(notefile::Encoding encoding)
 
 std::optional<notefile::Encoding> zReadEncoding(const QString &value)
 {
-    for (const notefile::Encoding e : {notefile::Encoding::TodaysRule, notefile::Encoding::Utf8})
+    for (const notefile::Encoding e : {notefile::Encoding::TodaysRule, notefile::Encoding::Utf8, notefile::Encoding::Utf8Bom})
         if (value == zEncodingName(e))
             return e;
     return std::nullopt;

@@ -10,6 +10,7 @@
 #include "common/modCommon.h"
 #include "note/Captions.h"
 #include "note/NoteToolBar.h"
+#include "note/ParagraphMarks.h"
 #include "platform/Failure.h"
 #include "platform/Geometry.h"
 #include "platform/Services.h"
@@ -80,6 +81,7 @@ frmNote::frmNote() : CMDlg1(this)
 
     TName = new NoteText(m_client);
     TName->setObjectName(QStringLiteral("TName"));
+    m_paragraphMarks = new ParagraphMarks(TName->document());
     TName->setFrameShape(QFrame::NoFrame);
     TName->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     TName->setTabChangesFocus(false);
@@ -369,13 +371,14 @@ void frmNote::setFontItalic(bool italic)
 
 QString frmNote::Text() const
 {
-    // toPlainText() would turn no-break spaces into plain ones, and the note file would change.
-    return TName->document()->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    // Not toPlainText(): it would turn no-break spaces into plain ones, and the note file would change.
+    return m_paragraphMarks->zText();
 }
 
 void frmNote::setText(const QString &strText)
 {
     TName->setPlainText(strText);
+    m_paragraphMarks->zTextWasSet(strText);
 }
 
 QString frmNote::zReplaceWord(qint16 wWordIndex, const QString &strNewWord, const QString &strWholeString,

@@ -13,6 +13,7 @@
 
 class QTimer;
 class NoteToolBar;
+class ParagraphMarks;
 class QAction;
 
 // The text area of a note. The window's own shortcuts (Ctrl+A is Save As) win over the
@@ -182,6 +183,7 @@ private:
     QFont zFont() const;
 
     QWidget *m_client;
+    ParagraphMarks *m_paragraphMarks; // which line breaks of the text are U+2029
     std::optional<QFont> m_pendingFont; // while a FontBatch lives
     QList<QList<QAction *>> m_menuEntries; // each menu's entries until the menus are made
     QString m_tag;
