@@ -719,6 +719,7 @@ private slots:
         QTest::newRow("date scan") << "date";
         QTest::newRow("Open All") << "all";
         QTest::newRow("Save As") << "save as";
+        QTest::newRow("Save As over it") << "save as over";
     }
     void nameThatIsNoUtf8()
     {
@@ -735,11 +736,20 @@ private slots:
             QVERIFY(note->mnuFileSaveAs_Click());
         } else {
             QVERIFY(writeBytesNamed(bytesPath, datedNote("A")));
-            QCOMPARE(runScan(how).size(), 1);
+            QCOMPARE(runScan(how == "all" ? how : "date").size(), 1);
             note = notes().back();
             QCOMPARE(note->zTagWord(TagWord::FilePath), path);
             QTest::keyClicks(note->TName, "+");
-            QVERIFY(note->mnuFileSave_Click());
+            if (how == "save as over") {
+                // The file is there, so it is asked about, as any other.
+                env->dialogs.answerFile(path);
+                env->boxes.answer(MsgAnswer::Yes);
+                QVERIFY(note->mnuFileSaveAs_Click());
+                QCOMPARE(env->boxes.shown().size(), size_t(1));
+                QCOMPARE(env->boxes.shown().at(0).text, path + " already exists, would you like to overwrite it?");
+            } else {
+                QVERIFY(note->mnuFileSave_Click());
+            }
         }
         QCOMPARE(namesIn(env->programFolder()), (QList<QByteArray>{"Lumvik.log", name}));
         QVERIFY(readBytesNamed(bytesPath).endsWith(how == "save as" ? "\r\nnew\r\n" : "\r\n+A text\r\n"));

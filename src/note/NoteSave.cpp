@@ -63,7 +63,7 @@ QString frmNote::zAskSavePath(const QString &strSuggestion)
 bool frmNote::zOverwriteOk(const QString &strFile)
 {
     const QFileInfo found(strFile);
-    const bool exists = found.isFile() && found.fileName().toLower() == zGetFileFromPath(strFile).toLower();
+    const bool exists = platform::zIsRegularFile(strFile) && found.fileName().toLower() == zGetFileFromPath(strFile).toLower();
     if (!exists)
         return true;
     return zMsgBox(strFile + QStringLiteral(" already exists, would you like to overwrite it?"), MsgButtons::YesNo,

@@ -280,6 +280,12 @@ void NewFile::zDrop()
         QIODevice::close();
 }
 
+bool zIsRegularFile(const QString &strFile)
+{
+    struct stat st {};
+    return ::stat(zPathBytes(strFile).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 void zAppendToFile(const QString &strFile, const QByteArray &bytes)
 {
     const auto fail = [&strFile](const QString &reason) {

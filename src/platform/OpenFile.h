@@ -102,6 +102,9 @@ private:
     int m_writeError = 0; // the first write that failed
 };
 
+// Whether a regular file stands at the path, links followed.
+bool zIsRegularFile(const QString &strFile);
+
 // Appends bytes to a file of the program's own, created when missing. A link, FIFO, socket or
 // device at the name fails (with 75) instead of being written through or waited on.
 void zAppendToFile(const QString &strFile, const QByteArray &bytes);
