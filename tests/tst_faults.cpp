@@ -366,6 +366,7 @@ private slots:
         QTest::newRow("UTF-8 no-break space") << kHead + "10\xC2\xA0" "EUR\r\n" << kHead + "10\xC2\xA0" "EUR\r\n";
         QTest::newRow("invalid UTF-8") << kHead + "caf\xE9 \xC3\r\n" << kHead + "caf\xE9 \xC3\r\n";
         QTest::newRow("NUL bytes") << kHead + QByteArray("a\0b\0\r\n", 6) << kHead + QByteArray("a\0b\0\r\n", 6);
+        QTest::newRow("leading byte order mark") << "\xEF\xBB\xBF" + kHead + "text\r\n" << "\xEF\xBB\xBF" + kHead + "text\r\n";
         // Lines ended by CR alone are lines all the same; they are written back with CR LF.
         QTest::newRow("only CR line ends") << QByteArray(kHead).replace("\r\n", "\r") + "one\rtwo\r"
                                            << kHead + "one\r\ntwo\r\n";
@@ -1097,6 +1098,7 @@ private slots:
         QTest::newRow("date scan") << "date";
         QTest::newRow("Open All") << "all";
         QTest::newRow("Save As") << "save as";
+        QTest::newRow("Save As over it") << "save as over";
     }
     void nameThatIsNoUtf8()
     {
@@ -1113,24 +1115,56 @@ private slots:
             QVERIFY(note->mnuFileSaveAs_Click());
         } else {
             QVERIFY(writeBytesNamed(bytesPath, datedNote("A")));
-            QCOMPARE(runScan(how).size(), 1);
+            QCOMPARE(runScan(how == "all" ? how : "date").size(), 1);
             note = notes().back();
             QCOMPARE(note->zTagWord(TagWord::FilePath), path);
             QTest::keyClicks(note->TName, "+");
-            QVERIFY(note->mnuFileSave_Click());
+            if (how == "save as over") {
+                // The file is there, so it is asked about, as any other.
+                env->dialogs.answerFile(path);
+                env->boxes.answer(MsgAnswer::Yes);
+                QVERIFY(note->mnuFileSaveAs_Click());
+                QCOMPARE(env->boxes.shown().size(), size_t(1));
+                QCOMPARE(env->boxes.shown().at(0).text, path + " already exists, would you like to overwrite it?");
+            } else {
+                QVERIFY(note->mnuFileSave_Click());
+            }
         }
         QCOMPARE(namesIn(env->programFolder()), (QList<QByteArray>{"Lumvik.log", name}));
         QVERIFY(readBytesNamed(bytesPath).endsWith(how == "save as" ? "\r\nnew\r\n" : "\r\n+A text\r\n"));
     }
 
-    // What a recovery copy holds of the note's file comes back whole: a name that is no UTF-8.
+    void sameSizeSameTimeChangeIsNoticed()
+    {
+        frmNote *note = open("shared.sav", kHead + "mine\r\n");
+        QVERIFY(note);
+        const QByteArray path = platform::zPathBytes(env->path("shared.sav"));
+        struct stat before {};
+        QVERIFY(::stat(path.constData(), &before) == 0);
+        // Another program writes as many bytes and puts the time back, as a copy that keeps times does.
+        QVERIFY(TestEnv::writeFile(env->path("shared.sav"), kHead + "MINE\r\n"));
+        const struct timespec times[2] = {before.st_atim, before.st_mtim};
+        QVERIFY(::utimensat(AT_FDCWD, path.constData(), times, 0) == 0);
+        QCOMPARE(frmNote::zFileStampOf(env->path("shared.sav")).size, note->zFileStamp().size);
+        QCOMPARE(frmNote::zFileStampOf(env->path("shared.sav")).modified, note->zFileStamp().modified);
+
+        QTest::keyClicks(note->TName, "+");
+        env->boxes.answer(MsgAnswer::No);
+        QVERIFY(!note->mnuFileSave_Click());
+        QCOMPARE(env->boxes.shown().size(), size_t(1));
+        QCOMPARE(env->boxes.shown().at(0).title, QStringLiteral("Changed on disk"));
+        QCOMPARE(TestEnv::readFile(env->path("shared.sav")), kHead + "MINE\r\n");
+    }
+
+    // What a recovery copy holds of the note's file comes back whole: a name that is no UTF-8,
+    // the byte order mark, the content hash.
     void recoveryCopyKeepsTheFileAsItWas()
     {
         recovery::RecoveryRecord record;
         record.filePath = platform::zPathText("/notes/caf\xE9.sav");
         record.fontName = "Sans";
-        record.encoding = notefile::Encoding::Utf8;
-        record.stamp = {12, 1700000000123};
+        record.encoding = notefile::Encoding::Utf8Bom;
+        record.stamp = {12, 1700000000123, notefile::zContentHash("twelve bytes")};
         record.text = QString("one\ntwo");
         const QByteArray copy = recovery::zWriteRecovery(record);
         QVERIFY(copy.contains("/notes/caf\xE9.sav\n"));

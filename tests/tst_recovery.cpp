@@ -43,7 +43,7 @@ RecoveryRecord fullRecord()
     r.fontBold = true;
     r.fontItalic = true;
     r.encoding = notefile::Encoding::Utf8;
-    r.stamp = {1234, 1700000000123};
+    r.stamp = {1234, 1700000000123, {}};
     // Field heads and line ends inside a value are only bytes of it.
     r.text = "Milk\n\ntext 4\nbold 1\n10\u00a0EUR \u20ac\n";
     return r;

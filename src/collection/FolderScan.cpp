@@ -280,7 +280,7 @@ notefile::FileStamp zStampOf(const QString &strPath)
     struct stat st {};
     if (::stat(QFile::encodeName(strPath).constData(), &st) != 0 || !S_ISREG(st.st_mode))
         return {};
-    return {qint64(st.st_size), qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000};
+    return {qint64(st.st_size), qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000, {}};
 }
 
 size_t zReadNoteFolder(const QString &strFolder, qsizetype maxBytes, const std::function<bool(const ReadNoteFile &)> &take,

@@ -33,7 +33,10 @@ void zStartLog()
 {
     const QString header = QStringLiteral("Logging initialized on ") + zTimeStamp(platform::services().clock->now()) +
                            QStringLiteral(" for Dabbit!");
-    zWriteLogFile(platform::zCreateFileAnew, (header + kCrLf + kCrLf).toUtf8());
+    // Start-up does not wait for the disk for it.
+    zWriteLogFile([](const QString &strFile, const QByteArray &bytes) {
+        platform::zCreateFileAnew(strFile, bytes, platform::NewFile::Sync::None);
+    }, (header + kCrLf + kCrLf).toUtf8());
 }
 
 void zWriteLog(QString &strLogText)

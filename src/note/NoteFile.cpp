@@ -6,6 +6,7 @@
 #include "platform/Failure.h"
 #include "platform/Utf8.h"
 
+#include <QCryptographicHash>
 #include <QStringDecoder>
 #include <QStringList>
 
@@ -146,6 +147,11 @@ QByteArray zEncodeNoteBytes(const QString &text)
     return text.toUtf8();
 }
 
+QByteArray zContentHash(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
 bool zHasMarker(const QString &firstLine)
 {
     return firstLine.contains(kMarker) || firstLine.contains(kOldMarker);
@@ -170,7 +176,15 @@ QByteArray zEncodeNote(const NoteContent &note)
     file += kFont + kSpace + q + modCommon::zWordSafe(note.fontName) + q + kSpace + q + QString::number(size) + q + kSpace + q +
             modCommon::zBoolText(note.fontBold) + q + kSpace + q + modCommon::zBoolText(note.fontItalic) + q + kCrLf;
     file += text + kCrLf;
-    return note.encoding == Encoding::Utf8 ? file.toUtf8() : zEncodeNoteBytes(file);
+    switch (note.encoding) {
+    case Encoding::Utf8:
+        return file.toUtf8();
+    case Encoding::Utf8Bom:
+        return kUtf8Bom + file.toUtf8();
+    case Encoding::TodaysRule:
+        break;
+    }
+    return zEncodeNoteBytes(file);
 }
 
 NoteBlock zReadBlock(const QStringList &lines)
@@ -211,7 +225,7 @@ ReadNote zParseNote(const QByteArray &bytes)
     ReadNote read;
     const bool highBytes = std::any_of(bytes.cbegin(), bytes.cend(), [](char b) { return (b & 0x80) != 0; });
     if (highBytes && zIsValidUtf8(bytes))
-        read.encoding = Encoding::Utf8;
+        read.encoding = bytes.startsWith(kUtf8Bom) ? Encoding::Utf8Bom : Encoding::Utf8;
 
     const NoteBlock block = zReadBlock(lines);
     read.title = block.title.value_or(QString());

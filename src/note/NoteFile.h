@@ -26,16 +26,28 @@ inline qint64 zMegabytesUp(qint64 bytes) { return (bytes + kMegabyte - 1) / kMeg
 
 // How a note's text becomes bytes: today's rule (zEncodeNoteBytes) for a new note, UTF-8 for a
 // note opened from a file that was UTF-8 (its Latin-1 letters would otherwise come out as
-// Windows-1252, and other tools would show them garbled).
-enum class Encoding { TodaysRule, Utf8 };
+// Windows-1252, and other tools would show them garbled), with the byte order mark in front
+// when the file had one.
+enum class Encoding { TodaysRule, Utf8, Utf8Bom };
 
 // What a note's file was like on disk when the note last read or wrote it; a file that no longer
 // matches has been changed by someone else. size -1: not known (a note never saved).
 struct FileStamp {
     qint64 size = -1;
     qint64 modified = 0; // milliseconds since 1970, UTC
+    QByteArray hash;     // of the content (zContentHash); empty when not known
     bool operator==(const FileStamp &) const = default;
+    // The same file content as far as both know: size and time, and the hash when both have one
+    // (a change that keeps size and time shows in the hash).
+    bool zMatches(const FileStamp &other) const
+    {
+        return size == other.size && modified == other.modified &&
+               (hash.isEmpty() || other.hash.isEmpty() || hash == other.hash);
+    }
 };
+
+// The hash a stamp keeps of a file's content.
+QByteArray zContentHash(const QByteArray &bytes);
 
 struct NoteContent {
     QString title;      // written as it stands
@@ -63,7 +75,7 @@ struct ReadNote {
     QString boldText;   // word 2 as text; empty when none
     QString italicText; // word 3 as text; empty when none
     QString text;       // line breaks as "\n"; without the line end the writer adds after the text
-    Encoding encoding = Encoding::TodaysRule; // UTF-8 when the file was UTF-8 beyond plain ASCII
+    Encoding encoding = Encoding::TodaysRule; // UTF-8 when the file was UTF-8 beyond plain ASCII or began with a BOM
 };
 
 // Decodes bytes: UTF-8 when they are valid UTF-8, Windows-1252 otherwise.

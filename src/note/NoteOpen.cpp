@@ -45,7 +45,7 @@ NoteBytes zReadNoteFile(const QString &strFile, qint64 maxBytes, bool whole)
     NoteBytes read;
     if (!whole || file.size() <= maxBytes)
         file.zRead(maxBytes, read.bytes);
-    read.stamp = {file.size(), file.modified()};
+    read.stamp = {file.size(), file.modified(), {}};
     return read;
 }
 
@@ -123,6 +123,7 @@ void zDoOpen(const QString &strFile, const NextNote &next, OpenNotesLookup *look
             return;
         }
         const notefile::ReadNote read = notefile::zParseNote(file.bytes);
+        file.stamp.hash = notefile::zContentHash(file.bytes);
         const notefile::FileStamp &stamp = file.stamp;
 
         zShowNextNote(next, [&read, &strFile, &stamp, lookup](frmNote &note, const QString &number) {

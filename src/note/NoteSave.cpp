@@ -9,6 +9,7 @@
 #include "note/NoteFile.h"
 #include "note/OpenNotes.h"
 #include "platform/Geometry.h"
+#include "platform/OpenFile.h"
 #include "platform/SaveFile.h"
 #include "platform/Services.h"
 
@@ -39,7 +40,7 @@ notefile::NoteContent frmNote::zContent() const
     return note;
 }
 
-void frmNote::zDoSave(const QString &strFile)
+notefile::FileStamp frmNote::zDoSave(const QString &strFile)
 {
     const QByteArray bytes = notefile::zEncodeNote(zContent());
     // A file the reader would refuse is not written: the note stays open with its text.
@@ -49,7 +50,8 @@ void frmNote::zDoSave(const QString &strFile)
                           .arg(notefile::zMegabytesUp(bytes.size()))
                           .arg(notefile::kMaxNoteFileBytes / notefile::kMegabyte));
     // The old file is replaced only once the new one is complete on disk.
-    platform::zWriteWholeFile(strFile, bytes);
+    const platform::WrittenFile written = platform::zWriteWholeFile(strFile, bytes);
+    return {written.size, written.modified, notefile::zContentHash(bytes)};
 }
 
 QString frmNote::zAskSavePath(const QString &strSuggestion)
@@ -61,7 +63,7 @@ QString frmNote::zAskSavePath(const QString &strSuggestion)
 bool frmNote::zOverwriteOk(const QString &strFile)
 {
     const QFileInfo found(strFile);
-    const bool exists = found.isFile() && found.fileName().toLower() == zGetFileFromPath(strFile).toLower();
+    const bool exists = platform::zIsRegularFile(strFile) && found.fileName().toLower() == zGetFileFromPath(strFile).toLower();
     if (!exists)
         return true;
     return zMsgBox(strFile + QStringLiteral(" already exists, would you like to overwrite it?"), MsgButtons::YesNo,
@@ -81,8 +83,9 @@ bool frmNote::zSaveTo(const QString &strFile)
     const QString number = zNoteNumber(zTagWord(TagWord::Name));
     setWindowTitle(zSavedNoteCaption(number, zTagWord(TagWord::Title), strFile));
     zSetTagWords({{TagWord::FilePath, strFile}, {TagWord::SavedMark, kSavedMark}});
+    notefile::FileStamp written;
     try {
-        zDoSave(strFile);
+        written = zDoSave(strFile);
     } catch (const Failure &f) {
         // Not written: the note must go on showing as unsaved.
         setWindowTitle(oldCaption);
@@ -94,7 +97,7 @@ bool frmNote::zSaveTo(const QString &strFile)
                                 modCommon::ReportBox::None, modCommon::ReportLog::Written);
         return false;
     }
-    m_stamp = zFileStampOf(strFile);
+    m_stamp = written;
     zDropRecoveryCopy();
     return true;
 }
@@ -111,7 +114,7 @@ bool frmNote::zUnchangedOnDiskOk(const QString &strFile)
 {
     // A file gone meanwhile is written anew, as it always was.
     const notefile::FileStamp now = zFileStampOf(strFile);
-    if (m_stamp.size < 0 || now.size < 0 || now == m_stamp)
+    if (m_stamp.size < 0 || now.size < 0 || now.zMatches(m_stamp))
         return true;
     return zMsgBox(strFile +
                        QStringLiteral(" has been changed by another program since this note was opened or last saved."
@@ -121,10 +124,19 @@ bool frmNote::zUnchangedOnDiskOk(const QString &strFile)
 
 notefile::FileStamp frmNote::zFileStampOf(const QString &strFile)
 {
-    const QFileInfo info(strFile);
-    if (!info.isFile())
+    try {
+        platform::ReadFile file(strFile);
+        if (!file.isRegular())
+            return {};
+        // Larger than any note: changed, whatever its hash.
+        if (file.size() > notefile::kMaxNoteFileBytes)
+            return {file.size(), file.modified(), {}};
+        QByteArray bytes;
+        file.zRead(notefile::kMaxNoteFileBytes, bytes);
+        return {file.size(), file.modified(), notefile::zContentHash(bytes)};
+    } catch (const Failure &) {
         return {};
-    return {info.size(), info.lastModified().toMSecsSinceEpoch()};
+    }
 }
 
 // A path is used exactly as it was chosen: "trail " and "trail" are two files. The save

@@ -35,7 +35,7 @@ public:
     {
         QString text = strText;
         text.replace(QLatin1Char('\n'), kCrLf);
-        platform::zCreateFileAnew(strTempFile, (text + kCrLf).toUtf8());
+        platform::zCreateFileAnew(strTempFile, (text + kCrLf).toUtf8(), platform::NewFile::Sync::None);
     }
 };
 

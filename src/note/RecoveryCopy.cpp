@@ -15,6 +15,7 @@ namespace {
 
 const QByteArray kFirstLine = QByteArrayLiteral("[LUMVIK RECOVERY] 1\n");
 const QByteArray kUtf8Name = QByteArrayLiteral("UTF-8");
+const QByteArray kUtf8BomName = QByteArrayLiteral("UTF-8 BOM");
 
 // The fields in the order they are written and read, and the name each is written under.
 enum class Field { Path, Title, Date, Font, Size, Bold, Italic, Encoding, Stamp, Text, Count };
@@ -71,20 +72,27 @@ std::optional<float> zReadSize(const QString &value)
     return size;
 }
 
-// "size modified", or empty when the note's file is not known.
+// "size modified hash", or empty when the note's file is not known. (Copies written before the
+// hash was kept have none.)
 std::optional<notefile::FileStamp> zReadStamp(const QString &value)
 {
     if (value.isEmpty())
         return notefile::FileStamp{};
     const QStringList parts = value.split(QLatin1Char(' '));
-    if (parts.size() != 2)
+    if (parts.size() != 2 && parts.size() != 3)
         return std::nullopt;
+    QByteArray hash;
+    if (parts.size() == 3) {
+        hash = QByteArray::fromHex(parts.at(2).toLatin1());
+        if (hash.isEmpty() || hash.toHex() != parts.at(2).toLatin1())
+            return std::nullopt;
+    }
     const std::optional<qint64> size = zReadCount(parts.at(0).toLatin1());
     const bool negative = parts.at(1).startsWith(QLatin1Char('-'));
     const std::optional<qint64> modified = zReadCount(parts.at(1).mid(negative ? 1 : 0).toLatin1());
     if (!size || !modified)
         return std::nullopt;
-    return notefile::FileStamp{*size, negative ? -*modified : *modified};
+    return notefile::FileStamp{*size, negative ? -*modified : *modified, hash};
 }
 
 QString zEncodingName(notefile::Encoding encoding)
@@ -92,6 +100,8 @@ QString zEncodingName(notefile::Encoding encoding)
     switch (encoding) {
     case notefile::Encoding::Utf8:
         return QString::fromLatin1(kUtf8Name);
+    case notefile::Encoding::Utf8Bom:
+        return QString::fromLatin1(kUtf8BomName);
     case notefile::Encoding::TodaysRule:
         break;
     }
@@ -100,7 +110,7 @@ QString zEncodingName(notefile::Encoding encoding)
 
 std::optional<notefile::Encoding> zReadEncoding(const QString &value)
 {
-    for (const notefile::Encoding e : {notefile::Encoding::TodaysRule, notefile::Encoding::Utf8})
+    for (const notefile::Encoding e : {notefile::Encoding::TodaysRule, notefile::Encoding::Utf8, notefile::Encoding::Utf8Bom})
         if (value == zEncodingName(e))
             return e;
     return std::nullopt;
@@ -120,7 +130,8 @@ QByteArray zWriteRecovery(const RecoveryRecord &record)
     values[Field::Italic] = QString::number(record.fontItalic ? 1 : 0);
     values[Field::Encoding] = zEncodingName(record.encoding);
     if (record.stamp.size >= 0)
-        values[Field::Stamp] = QStringLiteral("%1 %2").arg(record.stamp.size).arg(record.stamp.modified);
+        values[Field::Stamp] = QStringLiteral("%1 %2").arg(record.stamp.size).arg(record.stamp.modified) +
+                               (record.stamp.hash.isEmpty() ? QString() : QLatin1Char(' ') + QString::fromLatin1(record.stamp.hash.toHex()));
     values[Field::Text] = record.text;
     QByteArray bytes = kFirstLine;
     for (std::size_t i = 0; i < kFieldCount; ++i) {

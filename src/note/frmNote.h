@@ -95,9 +95,9 @@ public:
     // overwrite or a file that could not be written all leave the note unsaved.
     bool mnuFileSave_Click();
     bool zDoConfirmSave(const QString &strOldFileName);
-    // Writes this note to the file; fails with the reason when it cannot, and with 6 when the
-    // note is larger than a note file may be.
-    void zDoSave(const QString &strFile);
+    // Writes this note to the file and gives what the file is like on disk now; fails with the
+    // reason when it cannot, and with 6 when the note is larger than a note file may be.
+    notefile::FileStamp zDoSave(const QString &strFile);
     // What zDoSave writes: title and date marker from the tag, font, text, encoding.
     notefile::NoteContent zContent() const;
     // Prints the lines of the temporary print file on the surface at the font size in force,
@@ -124,7 +124,8 @@ public:
     notefile::Encoding zFileEncoding() const { return m_encoding; }
     notefile::FileStamp zFileStamp() const { return m_stamp; }
     void zSetFileState(notefile::Encoding encoding, const notefile::FileStamp &stamp);
-    // Size and modification time of a file; not known (size -1) when there is no such file.
+    // Size, modification time and content hash of a file; not known (size -1) when there is no
+    // such file or it cannot be read.
     static notefile::FileStamp zFileStampOf(const QString &strFile);
 
     // The recovery copy (RecoveryNote.cpp). A change starts TRecovery; when typing has stopped

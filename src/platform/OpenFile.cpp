@@ -183,7 +183,7 @@ void ReadFile::zRead(qint64 maxBytes, QByteArray &into)
     into.truncate(got);
 }
 
-NewFile::NewFile(const QString &strFile, Links links) : m_file(strFile), m_links(links) {}
+NewFile::NewFile(const QString &strFile, Links links, Sync sync) : m_file(strFile), m_links(links), m_sync(sync) {}
 
 NewFile::~NewFile()
 {
@@ -249,8 +249,7 @@ WrittenFile NewFile::zCommit()
     if (m_fd < 0)
         zFail(EBADF);
     struct stat st {};
-    // On disk before it takes the name: a crash never leaves half a file there.
-    if (::fsync(m_fd) != 0 || ::fstat(m_fd, &st) != 0)
+    if ((m_sync == Sync::ToDisk && ::fsync(m_fd) != 0) || ::fstat(m_fd, &st) != 0)
         zFail(errno);
     const int fd = m_fd;
     m_fd = -1;
@@ -278,6 +277,12 @@ void NewFile::zDrop()
     m_temp.clear();
     if (isOpen())
         QIODevice::close();
+}
+
+bool zIsRegularFile(const QString &strFile)
+{
+    struct stat st {};
+    return ::stat(zPathBytes(strFile).constData(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 void zAppendToFile(const QString &strFile, const QByteArray &bytes)

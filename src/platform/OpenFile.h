@@ -73,7 +73,11 @@ public:
         Follow,  // a user's file: a link at the name leads to the file replaced, as an editor does
         Replace, // a file of the program's own: a link at the name is replaced by the file
     };
-    NewFile(const QString &strFile, Links links);
+    enum class Sync {
+        ToDisk, // on disk before it takes the name: a crash never leaves half of it there
+        None,   // nothing is lost with it (the log, the temporary print file): nothing waits for the disk
+    };
+    NewFile(const QString &strFile, Links links, Sync sync = Sync::ToDisk);
     ~NewFile() override;
 
     // Fails with 75 and the reason, the path in front (the path as given, in native form); the
@@ -96,11 +100,15 @@ private:
 
     QString m_file;
     Links m_links;
+    Sync m_sync;
     QByteArray m_target; // the name the file goes to, links followed when they are
     QByteArray m_temp;
     int m_fd = -1;
     int m_writeError = 0; // the first write that failed
 };
+
+// Whether a regular file stands at the path, links followed.
+bool zIsRegularFile(const QString &strFile);
 
 // Appends bytes to a file of the program's own, created when missing. A link, FIFO, socket or
 // device at the name fails (with 75) instead of being written through or waited on.

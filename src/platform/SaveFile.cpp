@@ -5,9 +5,9 @@
 namespace platform {
 
 namespace {
-WrittenFile zWriteNewFile(const QString &strFile, const QByteArray &bytes, NewFile::Links links)
+WrittenFile zWriteNewFile(const QString &strFile, const QByteArray &bytes, NewFile::Links links, NewFile::Sync sync)
 {
-    NewFile file(strFile, links);
+    NewFile file(strFile, links, sync);
     file.zCreate();
     file.zWrite(bytes);
     return file.zCommit();
@@ -16,12 +16,12 @@ WrittenFile zWriteNewFile(const QString &strFile, const QByteArray &bytes, NewFi
 
 WrittenFile zWriteWholeFile(const QString &strFile, const QByteArray &bytes)
 {
-    return zWriteNewFile(strFile, bytes, NewFile::Links::Follow);
+    return zWriteNewFile(strFile, bytes, NewFile::Links::Follow, NewFile::Sync::ToDisk);
 }
 
-WrittenFile zCreateFileAnew(const QString &strFile, const QByteArray &bytes)
+WrittenFile zCreateFileAnew(const QString &strFile, const QByteArray &bytes, NewFile::Sync sync)
 {
-    return zWriteNewFile(strFile, bytes, NewFile::Links::Replace);
+    return zWriteNewFile(strFile, bytes, NewFile::Links::Replace, sync);
 }
 
 int zReadFault(const QString &strFile)
