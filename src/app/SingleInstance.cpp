@@ -1,7 +1,9 @@
 #include "app/SingleInstance.h"
 
 #include "common/Handlers.h"
+#include "common/Log.h"
 #include "platform/Geometry.h"
+#include "platform/Services.h"
 #include "platform/System.h"
 
 #include <QDeadlineTimer>
@@ -21,43 +23,95 @@ const QByteArray kWake = QByteArrayLiteral("raise\n");
 const QByteArray kOpen = QByteArrayLiteral("open");
 const QByteArray kDone = QByteArrayLiteral("raised\n");
 
-// The same folder reached by two paths (a link, a trailing separator) is one program folder.
-QString zInstanceBase(const QString &strProgramFolder)
+QString zInstanceBase(const QString &strFolder, const QString &strProgramFolder)
 {
-    QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (runtime.isEmpty())
-        runtime = QDir::tempPath();
-    return runtime + QStringLiteral("/lumvik-") + platform::zFolderKey(strProgramFolder);
+    return strFolder + QStringLiteral("/lumvik-") + platform::zInstanceKey(strProgramFolder);
+}
+
+// Why a lock file could not be made in the folder, in the system's words where it has them.
+QString zLockProblem(const QString &strLock, const QString &strFolder, QLockFile::LockError error)
+{
+    const QString folder = platform::zCannotWrite(strFolder);
+    if (!folder.isEmpty())
+        return folder;
+    return QDir::toNativeSeparators(strLock) +
+           (error == QLockFile::PermissionError ? QStringLiteral(": Permission denied")
+                                                : QStringLiteral(": cannot be made"));
 }
 
 } // namespace
 
-SingleInstance::SingleInstance(const QString &strProgramFolder)
-    : m_socketPath(zSocketPath(strProgramFolder)), m_lock(zLockPath(strProgramFolder))
-{
-    // Only a dead owner makes the lock stale, never its age: a run may last for weeks.
-    m_lock.setStaleLockTime(0);
-}
+SingleInstance::SingleInstance(const QString &strProgramFolder) : m_programFolder(strProgramFolder) {}
 
 SingleInstance::~SingleInstance() = default;
 
-QString SingleInstance::zLockPath(const QString &strProgramFolder)
+QStringList SingleInstance::zLockFolders()
 {
-    return zInstanceBase(strProgramFolder) + QStringLiteral(".lock");
+    QStringList folders;
+    // Empty when TMPDIR names a folder that is not there.
+    const QString temp = QDir::tempPath();
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    // Qt's runtime folder, where XDG_RUNTIME_DIR gives none it can use, is one it makes in the
+    // temporary folder: without that, at the root of the file system.
+    if (!temp.isEmpty())
+        folders << QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    else if (QDir::isAbsolutePath(runtime) && QFileInfo(runtime).isDir())
+        folders << runtime;
+    folders << temp;
+    folders.removeAll(QString());
+    folders.removeDuplicates();
+    return folders;
 }
 
-QString SingleInstance::zSocketPath(const QString &strProgramFolder)
+QString SingleInstance::zLockPath(const QString &strFolder, const QString &strProgramFolder)
 {
-    return zInstanceBase(strProgramFolder) + QStringLiteral(".socket");
+    return zInstanceBase(strFolder, strProgramFolder) + QStringLiteral(".lock");
 }
 
-bool SingleInstance::zClaim()
+QString SingleInstance::zSocketPath(const QString &strFolder, const QString &strProgramFolder)
 {
-    if (!m_lock.tryLock(0)) {
-        // Anything but "someone else holds it" (no runtime folder, no permission) must not keep
-        // the program from starting.
-        return m_lock.error() != QLockFile::LockFailedError;
+    return zInstanceBase(strFolder, strProgramFolder) + QStringLiteral(".socket");
+}
+
+SingleInstance::Claim SingleInstance::zClaim()
+{
+    QStringList problems;
+    // The first folder that takes a lock file decides, so every start of this user looks in the
+    // same place; one that takes none (no runtime folder, no permission) passes to the next.
+    for (const QString &folder : zLockFolders()) {
+        auto lock = std::make_unique<QLockFile>(zLockPath(folder, m_programFolder));
+        // Only a dead owner makes the lock stale, never its age: a run may last for weeks.
+        lock->setStaleLockTime(0);
+        m_socketPath = zSocketPath(folder, m_programFolder);
+        if (lock->tryLock(0)) {
+            m_lock = std::move(lock);
+            zListen();
+            return Claim::Instance;
+        }
+        if (lock->error() == QLockFile::LockFailedError)
+            return Claim::Running;
+        problems << zLockProblem(zLockPath(folder, m_programFolder), folder, lock->error());
     }
+    m_socketPath.clear();
+    m_noLock = problems.isEmpty() ? QStringLiteral("There is neither a runtime folder (XDG_RUNTIME_DIR) nor a temporary "
+                                                   "folder (TMPDIR) to hold a lock file.")
+                                  : problems.join(QStringLiteral("\r\n"));
+    return Claim::NoLock;
+}
+
+void SingleInstance::zSayNotStarted() const
+{
+    const QString message = QStringLiteral("Lumvik does not start: it cannot make sure that it runs only once for this "
+                                           "program folder, and a second copy would start the log anew and save over "
+                                           "the notes of the first.\r\n\r\n") +
+                            m_noLock;
+    qWarning("%s", qPrintable(QString(message).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))));
+    modCommon::zMsgBox(message, platform::MsgButtons::OkOnly, platform::MsgIcon::None,
+                       platform::services().version.productName);
+}
+
+void SingleInstance::zListen()
+{
     m_server = std::make_unique<QLocalServer>();
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     // A socket file left by a crashed run would block listen().
@@ -67,7 +121,6 @@ bool SingleInstance::zClaim()
     } else {
         qWarning("Lumvik: no wake-up socket at %s: %s", qPrintable(m_socketPath), qPrintable(m_server->errorString()));
     }
-    return true;
 }
 
 QByteArray SingleInstance::zWakeRequest(const QStringList &files)

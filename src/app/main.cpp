@@ -30,8 +30,15 @@ int main(int argc, char *argv[])
     icons::shareStyleIcons();
     platform::zInstallQtServices(folder);
     startup::SingleInstance instance(platform::services().programFolder);
-    if (!instance.zClaim())
+    switch (instance.zClaim()) {
+    case startup::SingleInstance::Claim::Instance:
+        break;
+    case startup::SingleInstance::Claim::Running:
         return instance.zWakeRunning(files) ? 0 : 1;
+    case startup::SingleInstance::Claim::NoLock:
+        instance.zSayNotStarted();
+        return 1;
+    }
     auto *tool = new frmTool;
     // Start-up has taken its scan, or had no use for it.
     collection::zDropScanAhead();

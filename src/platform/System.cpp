@@ -12,6 +12,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -89,9 +90,14 @@ QString zCannotWrite(const QString &strFolder)
             break;
     }
     if (reason.isEmpty()) {
-        QTemporaryFile probe(folder + QStringLiteral("/.lumvik-XXXXXX"));
-        if (!probe.open())
-            reason = probe.errorString();
+        const QByteArray probe = path + "/.lumvik-probe-" + QByteArray::number(::getpid());
+        const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            reason = QString::fromLocal8Bit(std::strerror(errno));
+        } else {
+            ::close(fd);
+            ::unlink(probe.constData());
+        }
     }
     for (auto m = made.rbegin(); m != made.rend(); ++m)
         ::rmdir(m->constData());
@@ -111,6 +117,15 @@ QString zFolderKey(const QString &strProgramFolder)
 {
     const QString folder = zResolvedFolder(strProgramFolder);
     return QString::fromLatin1(QCryptographicHash::hash(folder.toUtf8(), QCryptographicHash::Sha256).toHex().left(16));
+}
+
+QString zInstanceKey(const QString &strProgramFolder)
+{
+    struct stat st {};
+    const QString user = QString::number(::getuid());
+    if (::stat(QFile::encodeName(strProgramFolder).constData(), &st) != 0)
+        return user + QLatin1Char('-') + zFolderKey(strProgramFolder);
+    return QStringLiteral("%1-%2-%3").arg(user).arg(quint64(st.st_dev), 0, 16).arg(quint64(st.st_ino), 0, 16);
 }
 
 } // namespace platform

@@ -87,4 +87,9 @@ QString zCannotWrite(const QString &strFolder);
 // trailing separator): what keeps the things of one program folder apart from another's.
 QString zFolderKey(const QString &strProgramFolder);
 
+// The name of the one running copy for this user and program folder: the folder's device and
+// inode, the same by any path (a bind mount, a folder renamed while a copy runs); the folder's
+// key when the system cannot say.
+QString zInstanceKey(const QString &strProgramFolder);
+
 } // namespace platform

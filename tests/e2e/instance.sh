@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # One running copy per program folder: a second start brings the first one's toolbar window to
-# the front and ends with 0, without touching the first one's log; a lock left by a killed run is
-# taken over; a copy in another folder runs side by side.
+# the front and ends with 0, without touching the first one's log, also through a bind mount; a
+# start that can make no lock at all says why and ends; a lock left by a killed run is taken
+# over; a copy in another folder runs side by side.
 set -euo pipefail
 
 . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
@@ -38,6 +39,35 @@ until_ok is_on_top "$TOOL_A" || fail "the running toolbar window was not raised"
 has_focus() { [ "$(xdotool getwindowfocus)" = "$1" ]; }
 until_ok has_focus "$TOOL_A" || fail "the running toolbar window did not get the focus"
 [ "$(xdotool search --onlyvisible --name '^Lumvik - 1\.0$' | wc -l)" = 2 ] || fail "a third toolbar window appeared"
+
+# The first folder through a bind mount is the same folder: the same one copy.
+mkdir "$WORK/bound"
+if unshare -m true 2>/dev/null; then
+  CODE=$(unshare -m bash -c 'mount --bind "$1/a" "$1/bound" && timeout 20 "$1/bound/lumvik" >>"$1/out.log" 2>&1; echo $?' _ "$WORK")
+  [ "$CODE" = 0 ] || fail "a start through a bind mount did not end with 0 ($CODE): $(cat "$WORK/out.log")"
+  [ "$(md5sum <"$WORK/a/Lumvik.log")" = "$LOG_A" ] || fail "a start through a bind mount replaced the running copy's log"
+  kill -0 "$A" || fail "the running copy ended"
+else
+  echo "no bind mount here (unshare -m is not allowed): that case is left out"
+fi
+
+# Where no lock can be made (runtime and temporary folder a plain file: for root too), a start
+# says why and ends with 1 instead of running beside the first copy.
+touch "$WORK/plain"
+XDG_RUNTIME_DIR="$WORK/plain/run" TMPDIR="$WORK/plain" "$WORK/a/lumvik" >>"$WORK/out.log" 2>&1 &
+REFUSED=$!
+PIDS+=("$REFUSED")
+BOX=$(window '^Lumvik$')
+[ -z "$(xdotool search --all --onlyvisible --pid "$REFUSED" --name '^Lumvik - 1\.0$' 2>/dev/null || true)" ] ||
+  fail "a start without a lock showed its toolbar window"
+[ "$(md5sum <"$WORK/a/Lumvik.log")" = "$LOG_A" ] || fail "a start without a lock replaced the running copy's log"
+grep -qF "$WORK/plain: Not a directory" "$WORK/out.log" || fail "no reason on standard error: $(cat "$WORK/out.log")"
+xdotool windowfocus --sync "$BOX"
+xdotool key Return
+for _ in $(seq 100); do kill -0 "$REFUSED" 2>/dev/null || break; sleep 0.1; done
+CODE=0
+wait "$REFUSED" || CODE=$?
+[ "$CODE" = 1 ] || fail "a start without a lock ended with $CODE"
 
 # A run killed outright leaves its lock behind; the next start takes it over and is the instance.
 kill -9 "$A"
