@@ -74,7 +74,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const Result w = zReadDate(QString(b1 % 4, QLatin1Char(' ')) + word + QString(b0 % 4, QLatin1Char(' ')), today);
     zCheck(w.outcome == Outcome::Accepted && w.date == dateentry::zDateText(today));
 
-    static const QRegularExpression digits(QStringLiteral("^([0-9]{1,2})/([0-9]{1,2})/[0-9]{1,2}$"));
+    // Anchored to the very end: "$" also matches before a final line feed, which the rule keeps.
+    static const QRegularExpression digits(
+        QRegularExpression::anchoredPattern(QStringLiteral("([0-9]{1,2})/([0-9]{1,2})/[0-9]{1,2}")));
     if (const QRegularExpressionMatch m = digits.match(r.trimmed); m.hasMatch())
         zCheck(r.outcome == (zNotAbove(m.captured(1), 12) && zNotAbove(m.captured(2), 31) ? Outcome::Accepted
                                                                                          : Outcome::Rejected));
