@@ -60,6 +60,7 @@ QStringList QtDialogBackend::zNameFilters(const CommonDialog &dialog)
 
 bool QtDialogBackend::showFile(CommonDialog &dialog, bool save)
 {
+    const KeyboardBack back(dialog.owner());
     QFileDialog dlg(dialog.owner(), dialog.DialogTitle());
     dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -76,9 +77,7 @@ bool QtDialogBackend::showFile(CommonDialog &dialog, bool save)
         dlg.setDirectory(dialog.InitDir());
     if (!dialog.filename().isEmpty())
         dlg.selectFile(dialog.filename());
-    const bool ok = dlg.exec() == QDialog::Accepted;
-    zGiveBackKeyboard(dialog.owner());
-    if (!ok || dlg.selectedFiles().isEmpty())
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return false;
     QString chosen = dlg.selectedFiles().constFirst();
     const qsizetype picked = filters.indexOf(dlg.selectedNameFilter());
@@ -158,14 +157,13 @@ bool QtDialogBackend::showFont(CommonDialog &dialog)
         initial.setPointSizeF(dialog.FontSize());
     initial.setBold(dialog.FontBold());
     initial.setItalic(dialog.FontItalic());
+    const KeyboardBack back(dialog.owner());
     QFontDialog dlg(initial, dialog.owner());
     zTakeFractionalSizes(dlg, dialog.FontSize());
     // A font the machine lacks is shown as the nearest one it has; unless the user picks another
     // family, the name stays as stored, so the note file and the store keep it.
     const QString shownFamily = dlg.currentFont().family();
-    const bool ok = dlg.exec() == QDialog::Accepted;
-    zGiveBackKeyboard(dialog.owner());
-    if (!ok)
+    if (dlg.exec() != QDialog::Accepted)
         return false;
     const QFont chosen = dlg.selectedFont();
     dialog.setFontName(chosen.family() == shownFamily ? dialog.FontName() : chosen.family());
@@ -178,10 +176,9 @@ bool QtDialogBackend::showFont(CommonDialog &dialog)
 bool QtDialogBackend::showPrint(CommonDialog &dialog)
 {
     QPrinter printer;
+    const KeyboardBack back(dialog.owner());
     QPrintDialog dlg(&printer, dialog.owner());
-    const bool ok = dlg.exec() == QDialog::Accepted;
-    zGiveBackKeyboard(dialog.owner());
-    if (!ok)
+    if (dlg.exec() != QDialog::Accepted)
         return false;
     dialog.setCopies(static_cast<qint16>(qBound(1, printer.copyCount(), 32767)));
     PrintTarget target;

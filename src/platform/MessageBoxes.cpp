@@ -51,6 +51,7 @@ void zGiveBackKeyboard(QWidget *owner)
 MsgAnswer QtMessageBoxes::msgBox(const QString &text, MsgButtons buttons, MsgIcon icon, const QString &title,
                                  QWidget *owner)
 {
+    const KeyboardBack back(owner);
     QMessageBox box(icon == MsgIcon::Question ? QMessageBox::Question : QMessageBox::NoIcon, titleOrDefault(title), text,
                     QMessageBox::NoButton, ownerOrActive(owner));
     box.setTextFormat(Qt::PlainText);
@@ -69,7 +70,6 @@ MsgAnswer QtMessageBoxes::msgBox(const QString &text, MsgButtons buttons, MsgIco
         }
     }
     box.exec();
-    zGiveBackKeyboard(owner);
     if (!yes)
         return MsgAnswer::Ok;
     return box.clickedButton() == yes ? MsgAnswer::Yes : MsgAnswer::No;
@@ -78,14 +78,13 @@ MsgAnswer QtMessageBoxes::msgBox(const QString &text, MsgButtons buttons, MsgIco
 std::optional<QString> QtMessageBoxes::inputBox(const QString &prompt, const QString &title, const QString &initial,
                                                 QWidget *owner)
 {
+    const KeyboardBack back(owner);
     QInputDialog dlg(ownerOrActive(owner));
     dlg.setWindowTitle(titleOrDefault(title));
     dlg.setLabelText(prompt);
     dlg.setTextValue(initial);
     dlg.setInputMode(QInputDialog::TextInput);
-    const bool ok = dlg.exec() == QDialog::Accepted;
-    zGiveBackKeyboard(owner);
-    if (!ok)
+    if (dlg.exec() != QDialog::Accepted)
         return std::nullopt;
     return dlg.textValue();
 }

@@ -32,9 +32,23 @@ private:
 };
 
 // Once a box or dialog over owner has closed: owner is the active window again, its keyboard
-// where it was, unless it is minimized. A window manager hands the keyboard to a window of its own choosing, which for
-// windows kept out of the task bar (the notes) is never the note.
+// where it was, unless it is minimized. A window manager hands the keyboard to a window of its
+// own choosing, which for windows kept out of the task bar (the notes) is never the note.
 void zGiveBackKeyboard(QWidget *owner);
+
+// zGiveBackKeyboard when it goes out of scope. Declared before a box or dialog, it runs once the
+// dialog is destroyed: until then the toolkit counts the dialog, hidden or not, as the window
+// that has the keyboard, takes its owner for active and asks for nothing.
+class KeyboardBack {
+public:
+    explicit KeyboardBack(QWidget *owner) : m_owner(owner) {}
+    ~KeyboardBack() { zGiveBackKeyboard(m_owner); }
+    KeyboardBack(const KeyboardBack &) = delete;
+    KeyboardBack &operator=(const KeyboardBack &) = delete;
+
+private:
+    QPointer<QWidget> m_owner;
+};
 
 // Modal message boxes and one-line input boxes over owner (null: the active window). An empty
 // title means the application title.
