@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Find Notes in one process, on the offscreen platform, over a folder of generated notes: the
 // first list for one word (the window made, its notes read, the list shown) beside
 // `grep -rilF WORD` over the same folder, each later keystroke, and the index's memory beside the

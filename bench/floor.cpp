@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bare-toolkit floors: a window the size of the toolbar window with plain buttons where the
 // harness clicks, and note windows of a note window's size. With --window a note is the note
 // window built the plain Qt way, as Qt's application example builds its window: actions made

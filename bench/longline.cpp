@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A note of one long line without spaces, in one process: opening it until its window has been
 // painted, and a key typed at its start and at its end until the text area has been painted
 // again. Each note is opened the way Open All opens one (zDoOpen). Prints one line per measure:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The harness: measures the program and its two bare-toolkit floors from outside, in the same
 // run, rounds interleaved, and prints one table of medians, ranges and ratios. The floor a note
 // window is held to is the same window built the plain Qt way; the bare text area stays beside

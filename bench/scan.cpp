@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The folder scan in one process: the floor (readdir, then the first 256 bytes of every ".sav"
 // file) and, beside it, the program's own date scan and the scan under the saved-notes history.
 // Prints one line per measure: name, then the milliseconds of each round.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary text to the settings conversions, and the first eight bytes as a number.
 // A converted number written back as text converts to the same number; a number rounds to the
 // nearest integer, a tie to the even one; it fails with 6 exactly when that integer does not fit

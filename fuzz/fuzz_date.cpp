@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary text to the date entry rule; the first two bytes pick the day it is today.
 // Spaces around an answer change nothing; only an answer of nothing but spaces is empty. An
 // accepted answer gives the trimmed answer itself, or today's "mm/dd/yy" for "today" in any

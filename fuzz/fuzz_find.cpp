@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary text to the folding of Find Notes and to its result lines. The folded text is
 // letters and digits with single spaces between them, each character known by the place it came
 // from, in order; the index's short way for plain ASCII folds as the general way does; the marks

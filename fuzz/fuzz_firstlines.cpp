@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the first-lines reader of the folder scan; the first byte says how
 // many lines are asked for. It never gives more lines than asked, and fewer only when the bytes
 // hold fewer; each line is the bytes of that line of the input up to its line end (CR LF, LF or

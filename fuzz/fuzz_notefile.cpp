@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the note file reader. Whatever it reads must write out and read
 // back to the same title, date marker and text.
 #include "FuzzInput.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary text to the quoted word list routines. There is no escape for the quote, so a
 // quote always ends a word: the words a list reads as hold no quote, and the list rebuilt from
 // them in canonical form must read the same words again, every one complete. A word exchanged

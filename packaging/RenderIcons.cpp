@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build-time tool: writes the program icon, drawn in code, as the icon theme files
 //   DIR/scalable/apps/ID.svg and DIR/NxN/apps/ID.png for every size N given.
 #include "common/Icons.h"

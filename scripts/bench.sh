@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds in Release into build-bench/ and prints the table of the program's figures beside
 # those of the bare toolkit, measured in the same run. --small: few files, notes and rounds.
 set -euo pipefail

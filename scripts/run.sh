@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds into build/, installs into run/ under the checkout and starts
 # Lumvik from there: its program folder, where its notes are, is run/bin, which no clean-up of
 # build output removes (run/ is ignored by git). The first line of output says where the notes are.

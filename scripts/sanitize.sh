@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The sanitizer pass: builds the tests with clang under AddressSanitizer and UndefinedBehaviorSanitizer
 # into build-asan/ and runs them all, then builds the fuzz targets into build-fuzz/ and runs each for
 # its fixed number of runs on a copy of its seed corpus (fuzzing adds to the folder it is given).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what one purpose needs (only what is missing), then configures build/ and builds what
 # that purpose runs; with --packages-only it stops after installing.
 #

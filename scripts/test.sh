@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs, builds and runs every test, JOBS at once (default: one per core); with --sanitize, the
 # sanitizer pass instead (scripts/sanitize.sh: the tests under AddressSanitizer and
 # UndefinedBehaviorSanitizer, then the fuzz runs).

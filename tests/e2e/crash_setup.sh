@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the end-to-end tests that kill the program: reruns the script under Xvfb, then
 # gives it a temporary program folder (WORK/prog, holding the program), settings, runtime, data
 # and state folders, and kills a program left running (PID) when the script ends.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Find Notes as a person uses it under Xvfb: Extras, F, a word typed, Enter opens the note found;
 # the window stays, and Find Notes asked for again brings the same window back.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Under a real window manager, which decides by itself which window is active, the keyboard goes
 # where a person expects: a new note takes it, a box opened from a note hands it back to that
 # note, the toolbar window works by Tab, Space, the Menu key and Shift+F10, and no key loses

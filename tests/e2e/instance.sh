@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One running copy per program folder: a second start brings the first one's toolbar window to
 # the front and ends with 0, without touching the first one's log, also through a bind mount; a
 # start that can make no lock at all says why and ends; a lock left by a killed run is taken

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # kill -9 right after Ctrl+S of a big note: the note file is the old text or the new one, never
 # a mix, and no temporary file stays behind. The big note comes in as a recovery copy, which is
 # also how a note of that size is met after a crash.

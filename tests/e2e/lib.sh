@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the scripts that drive the real program under Xvfb; sourced, never run.
 
 # Runs the calling script again inside an Xvfb of the given screen size ("1280x1024"), once.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The commands on many notes as a person uses them under Xvfb: open three saved notes, cascade
 # them, open the saved notes history and double-click a line, a file whose name holds spaces.
 set -euo pipefail

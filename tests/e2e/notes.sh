@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program under Xvfb in a temporary program folder and settings folder and uses
 # it as a person would: new notes, typing, date markers, saving through the real dialog (its
 # ".sav" rule), printing to a PDF file through the real print dialog, the settings window, Exit;

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # On a small screen (640x480): a toolbar place stored for a screen that is gone comes back onto
 # this one, and notes that would run off the bottom start again below the toolbar window.
 set -euo pipefail

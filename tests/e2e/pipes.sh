@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # FIFOs where the program expects files, under Xvfb: one planted as the log does not hold up the
 # start, one picked in Open Note is said to be no note file, and the program answers after both:
 # Open All passes over another, and New Note shows a note.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Recovery of unsaved notes, end to end: text typed into a new note and into a saved note
 # survives kill -9 and comes back at the next start, unsaved; saving removes each copy; a clean
 # Exit after "No" leaves nothing to bring back.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # kill -9 while someone types steadily, a key every 0.3 s and never a pause of a second: the
 # recovery copy is written while the keys go on, and the next start brings the note back with it.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # --version, --help and wrong options: what is printed, the exit code, and no display needed
 # (with none, a start that opened a window would abort instead). Files named: open_files.sh.
 set -uo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cpack -G DEB: the package's name, version and dependencies, the files it holds, lintian's
 # verdict (no error, no warning), the hardened and stripped program run from the unpacked
 # package, and note files known by the package's MIME data, by name and by their first line.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A system-wide install cannot write its program folder: run from an installed tree the user may
 # not write, the log and a saved note land in the per-user data folder and nothing in bin/.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake --install into an empty folder: every file a desktop needs, valid, icons at their sizes,
 # and a program that runs from there.
 set -euo pipefail

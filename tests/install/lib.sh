@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the install and package tests; sourced, never run.
 
 # The desktop id every installed file is named by.

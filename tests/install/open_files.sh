@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Note files named on the command line: at start-up and handed to the copy already running for
 # the program folder (named relative to another folder than its own), each opened as Open Note
 # opens it: a missing file gets Open Note's message and the others still open, a file already

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program folder, by whoever runs it, root included: a portable copy in a user folder keeps
 # its log and notes beside itself; a program file in a system folder (a tree under /opt) writes
 # nothing there, and its log, its save dialog and its notes are in the per-user data folder.
