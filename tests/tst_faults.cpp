@@ -7,6 +7,7 @@
 #include "app/frmTool.h"
 #include "collection/frmSaved.h"
 #include "common/Log.h"
+#include "common/Settings.h"
 #include "common/modCommon.h"
 #include "note/NoteFile.h"
 #include "note/RecoveryCopy.h"
@@ -20,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QScreen>
+#include <QSettings>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -888,6 +890,66 @@ private slots:
                  "Lumvik does not start: it cannot make sure that it runs only once for this program folder, and a "
                  "second copy would start the log anew and save over the notes of the first.\r\n\r\n" + why);
         QCOMPARE(env->boxes.shown().at(0).title, QStringLiteral("Lumvik"));
+    }
+
+    // A value QSettings would make an object of (a picture, a list nested 200,000 deep) is read
+    // as the text it is: the picture aborted the program before its window showed, the list
+    // overflowed the stack. Start-up and Exit go on, and the other keys keep their values.
+    void settingsValuesAreOnlyTexts_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        const QByteArray png = "\\x89PNG\\r\\n\\x1a\\n\\0\\0\\0\\rIHDR\\0\\0\\0\\x4\\0\\0\\0\\x4\\b\\x2\\0\\0\\0";
+        QTest::newRow("a picture") << "@Variant(\\0\\0\\0\\x41\\0\\0\\0\\x1" + png + ")";
+        QTest::newRow("a list nested 200,000 deep")
+            << "@Variant(" + QByteArray("\\0\\0\\0\\t\\0\\0\\0\\x1").repeated(200000) + "\\0\\0\\0\\x2\\0\\0\\0\\x1)";
+        QTest::newRow("a rectangle") << QByteArray("@Rect(0 0 -1 -1)");
+    }
+    void settingsValuesAreOnlyTexts()
+    {
+        QFETCH(QByteArray, value);
+        QVERIFY(QDir().mkpath(QFileInfo(env->configFile()).path()));
+        QVERIFY(TestEnv::writeFile(env->configFile(), "[Boot]\nTop=" + value + "\nLeft=1500\n\n[Settings]\nOpenToday=" +
+                                                          value + "\n\n[Fonts]\nName=Serif\n"));
+        QVERIFY(!zStoredOpenToday(env->settings));
+        const QString text = env->settings.read("Dabbit", "Boot", "Top");
+        QVERIFY(text.startsWith(QString::fromLatin1(value.left(5))));
+        restart();
+        QCOMPARE(platform::zWinLeft(tool), 1500);
+        QCOMPARE(strFontName, QStringLiteral("Serif"));
+        QVERIFY(tool->close());
+        QCOMPARE(env->settings.read("Dabbit", "Fonts", "Name"), QStringLiteral("Serif"));
+        QCOMPARE(env->settings.read("Dabbit", "Settings", "OpenToday"), text);
+    }
+
+    // The file keeps the form QSettings gives it: what either writes, the other reads back.
+    void settingsFileKeepsItsForm_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("plain") << "MS Sans Serif";
+        QTest::newRow("a comma") << "Sans, Bold";
+        QTest::newRow("outer spaces") << "  Serif ";
+        QTest::newRow("quotes and a backslash") << "Evil\" \"2000\\";
+        QTest::newRow("a semicolon and an equals sign") << "a;b=c";
+        QTest::newRow("an at sign first") << "@Variant(x)";
+        QTest::newRow("control characters") << QString("a\tb\nc") + QChar(0) + "1" + QChar(7);
+        QTest::newRow("letters beyond ASCII") << "Caf\u00e9 \u65e5\u672c";
+        QTest::newRow("empty") << "";
+    }
+    void settingsFileKeepsItsForm()
+    {
+        QFETCH(QString, value);
+        env->settings.writeKeys("Dabbit", "Fonts", {{"Name", value}, {"Size", "10"}});
+        // QSettings' own reader and writer on a copy, which it has not seen yet.
+        const QString copy = env->path("copy.conf");
+        QVERIFY(QFile::copy(env->configFile(), copy));
+        {
+            QSettings qt(copy, QSettings::IniFormat);
+            QCOMPARE(qt.value("Fonts/Name").toString(), value);
+            qt.setValue("Fonts/Name", value + "2");
+        }
+        QVERIFY(QFile::remove(env->configFile()) && QFile::copy(copy, env->configFile()));
+        QCOMPARE(env->settings.read("Dabbit", "Fonts", "Name"), value + "2");
+        QCOMPARE(env->settings.read("Dabbit", "Fonts", "Size"), QStringLiteral("10"));
     }
 
     void fileChangedOnDiskIsNotOverwrittenUnasked()

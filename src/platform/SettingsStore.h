@@ -37,7 +37,8 @@ public:
     }
 };
 
-// QSettings in the native format: application "Dabbit" lives in ~/.config/Dabbit/Dabbit.conf.
+// QSettings in its INI form, every value read and written as a text: application "Dabbit" lives
+// in ~/.config/Dabbit/Dabbit.conf.
 class QtSettingsStore : public SettingsStore {
 public:
     QString read(const QString &application, const QString &section, const QString &key) override;
