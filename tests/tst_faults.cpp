@@ -1219,7 +1219,8 @@ private slots:
     void nameThatIsNoUtf8()
     {
         QFETCH(QString, how);
-        const QByteArray name = "caf\xE9 \xFF.sav";
+        // A byte order mark in front is a character of the name like any other.
+        const QByteArray name = "\xEF\xBB\xBF" "caf\xE9 \xFF.sav";
         const QByteArray bytesPath = platform::zPathBytes(env->programFolder()) + '/' + name;
         const QString path = platform::zPathText(bytesPath);
         QCOMPARE(platform::zPathBytes(path), bytesPath);

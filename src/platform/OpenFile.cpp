@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QRandomGenerator>
+#include <QStringDecoder>
 
 #include <algorithm>
 
@@ -45,6 +46,13 @@ int zWriteAll(int fd, const char *data, qint64 len)
 }
 
 QString zReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+// Valid UTF-8 as text, a byte order mark in front kept as a character of the name.
+QString zFromUtf8(QByteArrayView bytes)
+{
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return decoder.decode(bytes);
+}
 
 QByteArray zFolderOf(const QByteArray &path)
 {
@@ -95,7 +103,7 @@ QByteArray zPathBytes(const QString &strPath)
 QString zPathText(QByteArrayView bytes)
 {
     if (zIsValidUtf8(bytes))
-        return QString::fromUtf8(bytes);
+        return zFromUtf8(bytes);
     QString text;
     qsizetype run = 0;
     qsizetype i = 0;
@@ -105,11 +113,11 @@ QString zPathText(QByteArrayView bytes)
             i += n;
             continue;
         }
-        text += QString::fromUtf8(bytes.sliced(run, i - run));
+        text += zFromUtf8(bytes.sliced(run, i - run));
         text += QChar(char16_t(kByteBase + static_cast<unsigned char>(bytes[i])));
         run = ++i;
     }
-    text += QString::fromUtf8(bytes.sliced(run));
+    text += zFromUtf8(bytes.sliced(run));
     return text;
 }
 
