@@ -1,5 +1,6 @@
 #include "TestFixture.h"
 
+#include "NoteBytes.h"
 #include "app/frmTool.h"
 #include "common/modCommon.h"
 #include "note/NoteTag.h"
@@ -19,8 +20,7 @@ using platform::WindowState;
 using Kind = platform::ScriptedDialogBackend::Kind;
 
 namespace {
-const QByteArray kNote = "[LUMVIK NOTE]\r\n[HEADER] Kept\r\n[DATESPECIFIC] \r\n"
-                         "[FONTDATA] \"MS Sans Serif\" \"8\" \"False\" \"False\"\r\nold text\r\n";
+const QByteArray kNote = notebytes::zNoteFile({.title = "Kept", .text = {"old text"}});
 
 QStringList captions()
 {

@@ -1,6 +1,7 @@
 #include "TestFixture.h"
 
 #include "FullDisk.h"
+#include "NoteBytes.h"
 #include "app/frmTool.h"
 #include "collection/frmSaved.h"
 #include "common/modCommon.h"
@@ -18,12 +19,12 @@ using platform::MsgButtons;
 using platform::MsgIcon;
 
 namespace {
-const QByteArray kHead = "[LUMVIK NOTE]\r\n[HEADER] \r\n[DATESPECIFIC] \r\n[FONTDATA] \"Sans\" \"10\" \"False\" \"False\"\r\n";
+const QByteArray kSans10 = notebytes::zFontWords("Sans", "10");
+const QByteArray kHead = notebytes::zNoteHead({.font = kSans10});
 
 QByteArray datedNote(const QByteArray &title)
 {
-    return "[LUMVIK NOTE]\r\n[HEADER] " + title + "\r\n[DATESPECIFIC] 03/18/96\r\n[FONTDATA] \"Sans\" \"10\" \"False\" "
-           "\"False\"\r\n" + title + " text\r\n";
+    return notebytes::zNoteFile({.title = title, .date = "03/18/96", .font = kSans10, .text = {title + " text"}});
 }
 }
 

@@ -1,5 +1,6 @@
 #include "TestFixture.h"
 
+#include "NoteBytes.h"
 #include "app/frmTool.h"
 #include "collection/frmList.h"
 #include "collection/frmSaved.h"
@@ -18,9 +19,9 @@ using platform::MsgAnswer;
 using platform::WindowState;
 
 namespace {
-QByteArray noteBytes(const QByteArray &header)
+QByteArray noteBytes(const QByteArray &title)
 {
-    return "[LUMVIK NOTE]\r\n" + header + "\r\n[DATESPECIFIC] \r\n[FONTDATA] \"MS Sans Serif\" \"8\" \"False\" \"False\"\r\ntext\r\n";
+    return notebytes::zNoteFile({.title = title, .text = {"text"}});
 }
 
 QStringList lines(const QListWidget *box)
@@ -169,19 +170,19 @@ private slots:
     // early or cannot be read, a name with spaces, upper-case extension, files of no note.
     void historyLinesAndPickByWholeName()
     {
-        write("Shopping.sav", noteBytes("[HEADER] Shopping"));
-        write("untitled.sav", noteBytes("[HEADER] "));
-        write("spaces.sav", noteBytes("[HEADER]    "));
-        write("Note10.sav", noteBytes("[HEADER] Ten"));
-        write("Note2.sav", noteBytes("[HEADER] Two  "));
-        write("my list.sav", noteBytes("[HEADER] Groceries"));
-        write("UPPER.SAV", noteBytes("[HEADER] Loud"));
+        write("Shopping.sav", noteBytes("Shopping"));
+        write("untitled.sav", noteBytes(""));
+        write("spaces.sav", noteBytes("   "));
+        write("Note10.sav", noteBytes("Ten"));
+        write("Note2.sav", noteBytes("Two  "));
+        write("my list.sav", noteBytes("Groceries"));
+        write("UPPER.SAV", noteBytes("Loud"));
         write("old.sav", "[DABBIT! NOTE]\r\n[HEADER] Old\r\n");
-        write("no header.sav", noteBytes("[DATESPECIFIC] 03/18/96"));
+        write("no header.sav", notebytes::zNoteFile({.title = std::nullopt, .date = "03/18/96", .text = {"text"}}));
         write("plain.sav", "some text\r\n[HEADER] x\r\n");
         write("empty.sav", "");
-        write("marker-only.sav", "[LUMVIK NOTE]\r\n");
-        write("Note4.txt", noteBytes("[HEADER] Not listed"));
+        write("marker-only.sav", notebytes::kMarkerLine);
+        write("Note4.txt", noteBytes("Not listed"));
         QVERIFY(QFile::link(env->path("nowhere"), env->path("gone.sav")));
 
         QStringList seen;
@@ -216,11 +217,12 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<int>("logLines");
         QTest::newRow("empty folder") << QStringList{} << "No Notes|There are no notes saved." << 0;
-        QTest::newRow("no note files") << QStringList{"a.sav=text", "b.txt=[LUMVIK NOTE]"} << "No Notes|There are no notes saved." << 0;
+        const QString marker = notebytes::kMarker;
+        QTest::newRow("no note files") << QStringList{"a.sav=text", "b.txt=" + marker} << "No Notes|There are no notes saved." << 0;
         QTest::newRow("only files that end too early")
-            << QStringList{"a.sav=", "b.sav=[LUMVIK NOTE]"} << "No Notes|There are no notes saved." << 2;
+            << QStringList{"a.sav=", "b.sav=" + marker} << "No Notes|There are no notes saved." << 2;
         QTest::newRow("notes without a header line: an empty window")
-            << QStringList{"a.sav=[LUMVIK NOTE]\r\n[DATESPECIFIC] "} << "" << 0;
+            << QStringList{"a.sav=" + QString(notebytes::zNoteHead({.title = std::nullopt, .font = std::nullopt}))} << "" << 0;
     }
     void historyWithoutLines()
     {
@@ -263,7 +265,7 @@ private slots:
     void historyOpensNothingUnpicked()
     {
         QFETCH(QString, how);
-        write("a.sav", noteBytes("[HEADER] A"));
+        write("a.sav", noteBytes("A"));
         bool stayed = false;
         zWhenShown<frmSaved>(this, [&](frmSaved &saved) {
             if (how == "close") {
@@ -287,7 +289,7 @@ private slots:
     // those of the frame, which is 2 pixels wide on the test platform.)
     void historyResizeRule()
     {
-        write("a.sav", noteBytes("[HEADER] A"));
+        write("a.sav", noteBytes("A"));
         QStringList sizes;
         const auto outer = [](QWidget &w) {
             return QStringLiteral("%1x%2").arg(platform::zWinWidth(&w)).arg(platform::zWinHeight(&w));
