@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the program COUNT times (1000 unless given) built with AddressSanitizer and
 # UndefinedBehaviorSanitizer (build-asan/, as sanitize.sh builds it) on the offscreen platform,
 # each time with other hostile Boot/Top and Boot/Left values in the settings file, and ends each

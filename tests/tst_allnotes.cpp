@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TestFixture.h"
 
+#include "NoteBytes.h"
 #include "app/frmTool.h"
 #include "common/modCommon.h"
 #include "note/NoteTag.h"
@@ -20,8 +21,7 @@ using platform::WindowState;
 using Kind = platform::ScriptedDialogBackend::Kind;
 
 namespace {
-const QByteArray kNote = "[LUMVIK NOTE]\r\n[HEADER] Kept\r\n[DATESPECIFIC] \r\n"
-                         "[FONTDATA] \"MS Sans Serif\" \"8\" \"False\" \"False\"\r\nold text\r\n";
+const QByteArray kNote = notebytes::zNoteFile({.title = "Kept", .text = {"old text"}});
 
 QStringList captions()
 {

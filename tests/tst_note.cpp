@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TestFixture.h"
 
+#include "NoteBytes.h"
 #include "app/frmTool.h"
 #include "common/modCommon.h"
 #include "common/WordList.h"
@@ -775,7 +776,8 @@ private slots:
         QVERIFY(note->mnuFileSave_Click());
         QCOMPARE(note->windowTitle(), QStringLiteral("1  My list  - Note1.sav - Saved"));
         const QByteArray bytes = TestEnv::readFile(file);
-        QVERIFY2(bytes.startsWith("[LUMVIK NOTE]\r\n[HEADER]  My list \r\n[DATESPECIFIC] 03/18/96\r\n[FONTDATA] "), bytes.constData());
+        const QByteArray head = notebytes::zNoteHead({.title = " My list ", .date = "03/18/96", .font = std::nullopt});
+        QVERIFY2(bytes.startsWith(head + "[FONTDATA] "), bytes.constData());
     }
 };
 

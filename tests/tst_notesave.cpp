@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TestFixture.h"
 
+#include "NoteBytes.h"
 #include "app/frmTool.h"
 #include "common/modCommon.h"
 #include "note/frmNote.h"
@@ -17,8 +18,7 @@ using platform::MsgIcon;
 using Kind = platform::ScriptedDialogBackend::Kind;
 
 namespace {
-const QByteArray kShopping = "[LUMVIK NOTE]\r\n[HEADER] Shopping\r\n[DATESPECIFIC] 03/18/96\r\n"
-                             "[FONTDATA] \"MS Sans Serif\" \"8\" \"False\" \"False\"\r\nMilk\r\nBread\r\n";
+const QByteArray kShopping = notebytes::zNoteFile({.title = "Shopping", .date = "03/18/96", .text = {"Milk", "Bread"}});
 }
 
 class TestNoteSave : public ToolFixture {
@@ -53,8 +53,7 @@ private slots:
         QCOMPARE(shown.initDir, env->programFolder());
         QCOMPARE(note->windowTitle(), QStringLiteral("3 Note3 - Saved"));
         QCOMPARE(note->Tag(), QStringLiteral("\"Note3\" \"\" \"%1\" \"Saved\" \"\"").arg(target));
-        QCOMPARE(TestEnv::readFile(target), QByteArray("[LUMVIK NOTE]\r\n[HEADER] \r\n[DATESPECIFIC] \r\n"
-                                                       "[FONTDATA] \"MS Sans Serif\" \"8\" \"False\" \"False\"\r\nMilk\r\n"));
+        QCOMPARE(TestEnv::readFile(target), notebytes::zNoteFile({.text = {"Milk"}}));
         QVERIFY(!QFile::exists(target + ".sav"));
     }
 
@@ -102,7 +101,7 @@ private slots:
         env->dialogs.answerFile(file);
         env->boxes.answer(MsgAnswer::Yes);
         QVERIFY(note->mnuFileSaveAs_Click());
-        QVERIFY(TestEnv::readFile(file).startsWith("[LUMVIK NOTE]\r\n"));
+        QVERIFY(TestEnv::readFile(file).startsWith(notebytes::kMarkerLine));
         QCOMPARE(note->windowTitle(), QStringLiteral("1 a.sav - Saved"));
     }
 
@@ -355,7 +354,7 @@ private slots:
         QTest::newRow("not a note file") << QByteArray("hello\r\n[HEADER] x\r\n") << "";
         QTest::newRow("empty file") << QByteArray() << "Bad call in 'zDoOpen'. Error (62) : Input past end of file";
         QTest::newRow("font size no number")
-            << QByteArray("[LUMVIK NOTE]\r\n[FONTDATA] \"Arial\" \"big\" \"False\" \"False\"\r\nx\r\n")
+            << notebytes::zNoteFile({.title = std::nullopt, .date = std::nullopt, .font = "\"Arial\" \"big\" \"False\" \"False\"", .text = {"x"}})
             << "Bad call in 'zDoOpen'. Error (13) : Type mismatch";
     }
     void openRefusals()
@@ -399,7 +398,7 @@ private slots:
         QFETCH(QByteArray, fontLine);
         QFETCH(int, messages);
         const QString file = env->path("f.sav");
-        QVERIFY(TestEnv::writeFile(file, "[LUMVIK NOTE]\r\n[HEADER] t\r\n[DATESPECIFIC] \r\n[FONTDATA] " + fontLine + "\r\ntext\r\n"));
+        QVERIFY(TestEnv::writeFile(file, notebytes::zNoteFile({.title = "t", .font = fontLine, .text = {"text"}})));
         const QString expected = "Monday, March 18, 1996, 14:05:09   There was an error setting up the fonts.\r\n\r\n"
                                  "Font Name : MS Sans Serif\r\nFont Size : 8\r\nFont Bold : False\r\nFont Italic : False";
         int loggedBeforeShown = 0;
@@ -424,8 +423,7 @@ private slots:
     void quoteInTitleKeepsTheTag()
     {
         const QString file = env->path("q.sav");
-        QVERIFY(TestEnv::writeFile(file, "[LUMVIK NOTE]\r\n[HEADER] The \"big\" day\r\n[DATESPECIFIC] 1\"2\r\n"
-                                         "[FONTDATA] \"MS Sans Serif\" \"8\" \"False\" \"False\"\r\nx\r\n"));
+        QVERIFY(TestEnv::writeFile(file, notebytes::zNoteFile({.title = "The \"big\" day", .date = "1\"2", .text = {"x"}})));
         tool->zDoOpen(file);
         frmNote *note = noteAt(0);
         const QString title = QStringLiteral("The \u201Dbig\u201D day");
@@ -441,7 +439,7 @@ private slots:
         QTest::newRow("plain") << "Milk\nBread";
         QTest::newRow("trailing line break") << "Milk\n";
         QTest::newRow("empty") << "";
-        QTest::newRow("marker words in the text") << "[HEADER] x\nMeeting [HEADER] notes\n[FONTDATA] \"a\"\n[LUMVIK NOTE]";
+        QTest::newRow("marker words in the text") << "[HEADER] x\nMeeting [HEADER] notes\n[FONTDATA] \"a\"\n" + QString(notebytes::kMarker);
         QTest::newRow("accents and beyond") << "Caf\u00e9 \u20ac 5\nZ\u00fcrich \u2013 \u6771\u4eac";
     }
     void textSurvivesSaveAndOpen()

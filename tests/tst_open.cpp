@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TestFixture.h"
 
+#include "NoteBytes.h"
 #include "app/frmTool.h"
 #include "collection/FolderScan.h"
 #include "common/modCommon.h"
@@ -24,8 +25,7 @@ using Kind = platform::ScriptedDialogBackend::Kind;
 namespace {
 QByteArray noteBytes(const QByteArray &title, const QByteArray &date)
 {
-    return "[LUMVIK NOTE]\r\n[HEADER] " + title + "\r\n[DATESPECIFIC] " + date +
-           "\r\n[FONTDATA] \"MS Sans Serif\" \"8\" \"False\" \"False\"\r\n" + title + " text\r\n";
+    return notebytes::zNoteFile({.title = title, .date = date, .text = {title + " text"}});
 }
 
 QStringList captions()
@@ -68,7 +68,7 @@ private:
         write("short.sav", noteBytes("Short", "3/18/96"));
         write("plain.sav", "just some text\r\n[HEADER] x\r\n[DATESPECIFIC] 03/18/96\r\n");
         write("empty.sav", "");
-        write("marker-only.sav", "[LUMVIK NOTE]\r\n");
+        write("marker-only.sav", notebytes::kMarkerLine);
         write("Note3", noteBytes("No extension", "03/18/96"));
         QVERIFY(QDir(env->programFolder()).mkdir("x.sav"));
         QCOMPARE(::mkfifo(QFile::encodeName(env->path("y.sav")).constData(), 0600), 0);
@@ -97,7 +97,7 @@ private slots:
         QTest::addColumn<int>("wanted");
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("CR LF, LF and CR each end a line") << QByteArray("a\r\nb\nc\rd\r\n") << 3 << QStringList{"a", "b", "c"};
-        QTest::newRow("fewer lines than asked") << QByteArray("[LUMVIK NOTE]\r\n") << 3 << QStringList{"[LUMVIK NOTE]"};
+        QTest::newRow("fewer lines than asked") << notebytes::kMarkerLine << 3 << QStringList{notebytes::kMarker};
         QTest::newRow("last line without line end") << QByteArray("a\r\nb") << 3 << QStringList{"a", "b"};
         QTest::newRow("empty line kept") << QByteArray("a\r\n\r\nc\r\n") << 3 << QStringList{"a", "", "c"};
         QTest::newRow("empty bytes") << QByteArray() << 3 << QStringList{};
@@ -151,7 +151,7 @@ private slots:
             const collection::ScannedFile &f = files[size_t(i - 1)];
             QCOMPARE(f.path, env->path(QStringLiteral("n%1.sav").arg(i)));
             const QStringList lines = i == 77 ? QStringList{}
-                                              : QStringList{"[LUMVIK NOTE]", QStringLiteral("[HEADER] T%1").arg(i),
+                                              : QStringList{notebytes::kMarker, QStringLiteral("[HEADER] T%1").arg(i),
                                                             "[DATESPECIFIC] 01/01/01"};
             QCOMPARE(f.lines, lines);
         }
@@ -195,12 +195,13 @@ private slots:
     {
         QTest::addColumn<QByteArray>("head");
         QTest::addColumn<bool>("opened");
-        QTest::newRow("CR LF") << QByteArray("[LUMVIK NOTE]\r\n") << true;
-        QTest::newRow("LF") << QByteArray("[LUMVIK NOTE]\n") << true;
-        QTest::newRow("CR") << QByteArray("[LUMVIK NOTE]\r") << true;
-        QTest::newRow("marker after other text") << QByteArray("x [LUMVIK NOTE]\r\n") << true;
-        QTest::newRow("marker on the second line") << QByteArray("x\r[LUMVIK NOTE]\r\n") << false;
-        QTest::newRow("marker on the second line, LF") << QByteArray("x\n[LUMVIK NOTE]\n") << false;
+        const QByteArray marker = notebytes::kMarker;
+        QTest::newRow("CR LF") << marker + "\r\n" << true;
+        QTest::newRow("LF") << marker + "\n" << true;
+        QTest::newRow("CR") << marker + "\r" << true;
+        QTest::newRow("marker after other text") << "x " + marker + "\r\n" << true;
+        QTest::newRow("marker on the second line") << "x\r" + marker + "\r\n" << false;
+        QTest::newRow("marker on the second line, LF") << "x\n" + marker + "\n" << false;
     }
 
     void openLooksForTheMarkerOnTheFirstLine()
@@ -208,7 +209,7 @@ private slots:
         QFETCH(QByteArray, head);
         QFETCH(bool, opened);
         startTool();
-        write("n.sav", head + "[HEADER] T\r\n[DATESPECIFIC] \r\n[FONTDATA] \"Arial\" \"8\" \"False\" \"False\"\r\nx\r\n");
+        write("n.sav", notebytes::zNoteFile({.firstLine = head, .title = "T", .font = notebytes::zFontWords("Arial", "8"), .text = {"x"}}));
         tool->zDoOpen(env->path("n.sav"));
         QCOMPARE(notes().size(), size_t(opened ? 1 : 0));
     }

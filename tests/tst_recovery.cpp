@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TestFixture.h"
 
+#include "NoteBytes.h"
 #include "app/frmTool.h"
 #include "common/modCommon.h"
 #include "note/RecoveryCopy.h"
@@ -18,8 +19,8 @@ using recovery::RecoveryRecord;
 Q_DECLARE_METATYPE(RecoveryRecord)
 
 namespace {
-const QByteArray kShopping = "[LUMVIK NOTE]\r\n[HEADER] Shopping\r\n[DATESPECIFIC] 03/18/96\r\n"
-                             "[FONTDATA] \"Serif\" \"12\" \"True\" \"False\"\r\nMilk\r\nBread\r\n";
+const QByteArray kShopping = notebytes::zNoteFile(
+    {.title = "Shopping", .date = "03/18/96", .font = notebytes::zFontWords("Serif", "12", true), .text = {"Milk", "Bread"}});
 
 QStringList copies()
 {

@@ -2,12 +2,14 @@
 # Shared by the scripts that drive the real program under Xvfb; sourced, never run.
 
 # Runs the calling script again inside an Xvfb of the given screen size ("1280x1024"), once.
-# Further arguments go to the Xvfb server.
+# Further arguments go to the Xvfb server. The server must not reset when its last client goes:
+# a client that connects while it resets (the program starting just after an xdotool call) is
+# dropped, and the program ends at start.
 e2e_display() {
   local size=$1 script=$2
   shift 2
   if [ -z "${LUMVIK_E2E_DISPLAY:-}" ]; then
-    exec env LUMVIK_E2E_DISPLAY=1 xvfb-run -a -s "$* -screen 0 ${size}x24 -nolisten tcp" bash "$script" "${E2E_ARGS[@]}"
+    exec env LUMVIK_E2E_DISPLAY=1 xvfb-run -a -s "$* -screen 0 ${size}x24 -nolisten tcp -noreset" bash "$script" "${E2E_ARGS[@]}"
   fi
 }
 

@@ -69,21 +69,25 @@ EXPECTED=('[LUMVIK NOTE]\r\n[HEADER] \r\n[DATESPECIFIC] %s\r\n[FONTDATA] "MS San
 until_ok holds "$WORK/prog/shopping.sav" "${EXPECTED[@]}" ||
   fail "note file differs: $(od -c "$WORK/prog/shopping.sav" 2>&1)"
 
-# Ctrl+P: the real print dialog, to a PDF file named in its output file field.
+# Ctrl+P: the real print dialog, to the PDF file its output file field offers in the home folder.
+# Nothing is typed there: the field completes file names, and a list of completions that shows
+# late (once the folders of a typed path are read) takes the Enter meant for the dialog.
 xdotool windowfocus --sync "$NOTE2"
 xdotool key ctrl+p
 DIALOG=$(window '^Print$')
 shot print-dialog
 xdotool windowfocus --sync "$DIALOG"
-xdotool key alt+f ctrl+a
-xdotool type --delay 20 "$WORK/printed.pdf"
-xdotool key Return
+xdotool key alt+f Return
 # The file grows while the note prints; its last line is written when the document ends.
-pdf_ended() { [ -s "$1" ] && tail -c 64 "$1" | grep -q '%%EOF'; }
-until_ok pdf_ended "$WORK/printed.pdf" || fail "no PDF file printed"
+pdf_ended() {
+  PDF=$(ls "$HOME"/*.pdf 2>/dev/null | head -n 1)
+  [ -s "$PDF" ] && tail -c 64 "$PDF" | grep -q '%%EOF'
+}
+until_ok pdf_ended || fail "no PDF file printed: $(ls -l "$HOME")"
 no_temp_file() { [ ! -e "$WORK/prog/~LVTMP.tmp" ]; }
 until_ok no_temp_file || fail "the temporary print file was left behind"
-PRINTED=$(pdftotext -layout "$WORK/printed.pdf" - | sed 's/[[:space:]]*$//' | grep -v '^$')
+# The font joins "fi", "fl" and the like of the random folder name into one letter.
+PRINTED=$(pdftotext -layout "$PDF" - | sed -e 's/[[:space:]]*$//' -e 's/ﬀ/ff/g; s/ﬁ/fi/g; s/ﬂ/fl/g; s/ﬃ/ffi/g; s/ﬄ/ffl/g' | grep -v '^$')
 [ "$PRINTED" = "$(printf '%s\nMilk\nBread' "$WORK/prog/shopping.sav")" ] || fail "printed text differs: $PRINTED"
 
 # Note 1, dated today, saved under the name the dialog suggests: the ".sav" filter is selected,
