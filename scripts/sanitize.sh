@@ -56,7 +56,9 @@ while read -r target runs; do
   cp -R "$seeds/." "$WORK/$target/"
   log="$WORK/$target.log"
   # Without the stack-use-after-return check, which slows some targets threefold; the tests keep it.
-  if ! env -u ASAN_OPTIONS "$ROOT/build-fuzz/fuzz/$target" "$WORK/$target" -runs="$runs" -seed="$FUZZ_SEED" -timeout=30 \
+  # -reload=0: rereading the corpus folder every second (for fuzzers that share one) made the runs
+  # of one seed differ by when each second fell.
+  if ! env -u ASAN_OPTIONS "$ROOT/build-fuzz/fuzz/$target" "$WORK/$target" -runs="$runs" -seed="$FUZZ_SEED" -reload=0 -timeout=30 \
        -artifact_prefix="$WORK/$target-" >"$log" 2>&1; then
     tail -n 60 "$log" >&2
     echo "FAIL: $target found a fault with seed $FUZZ_SEED (the input is above, as Base64 when short)" >&2
