@@ -10,8 +10,6 @@
 #include "platform/SaveFile.h"
 #include "platform/Services.h"
 
-#include <QFile>
-
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -279,7 +277,7 @@ notefile::FileStamp zStampOf(const QString &strPath)
     // Not through QFileInfo: its time in local time takes a lock that the reading threads would
     // queue on.
     struct stat st {};
-    if (::stat(QFile::encodeName(strPath).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+    if (::stat(platform::zPathBytes(strPath).constData(), &st) != 0 || !S_ISREG(st.st_mode))
         return {};
     return {qint64(st.st_size), qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000, {}};
 }
