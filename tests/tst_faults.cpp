@@ -20,6 +20,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QMimeData>
 #include <QScreen>
 #include <QSettings>
 #include <QTextBlock>
@@ -372,6 +373,9 @@ private slots:
         QTest::newRow("invalid UTF-8") << kHead + "caf\xE9 \xC3\r\n" << kHead + "caf\xE9 \xC3\r\n";
         QTest::newRow("NUL bytes") << kHead + QByteArray("a\0b\0\r\n", 6) << kHead + QByteArray("a\0b\0\r\n", 6);
         QTest::newRow("leading byte order mark") << "\xEF\xBB\xBF" + kHead + "text\r\n" << "\xEF\xBB\xBF" + kHead + "text\r\n";
+        QTest::newRow("U+2029 in the text") << kHead + "one\xE2\x80\xA9two\r\n" << kHead + "one\xE2\x80\xA9two\r\n";
+        QTest::newRow("byte order mark and U+2029") << "\xEF\xBB\xBF" + kHead + "\xE2\x80\xA9\xE2\x80\xA9\r\n"
+                                                    << "\xEF\xBB\xBF" + kHead + "\xE2\x80\xA9\xE2\x80\xA9\r\n";
         // Lines ended by CR alone are lines all the same; they are written back with CR LF.
         QTest::newRow("only CR line ends") << QByteArray(kHead).replace("\r\n", "\r") + "one\rtwo\r"
                                            << kHead + "one\r\ntwo\r\n";
@@ -534,12 +538,13 @@ private slots:
         QTest::newRow("1 MB without a space") << letters(1024 * 1024) << 256;
         QTest::newRow("1 MB of words") << QString("milk bread eggs ").repeated(65536) << 256;
         QTest::newRow("ordinary: as long as a long line") << letters(NoteText::kLongLine) << 1;
+        QTest::newRow("long lines either side of U+2029") << letters(20000) + QChar::ParagraphSeparator + letters(20000) << 10;
     }
     void longLineRoundTrips()
     {
         QFETCH(QString, line);
         QFETCH(int, blocks);
-        const QByteArray bytes = kHead + line.toLatin1() + "\r\nnext line\r\n";
+        const QByteArray bytes = kHead + line.toUtf8() + "\r\nnext line\r\n";
         frmNote *note = open("long.sav", bytes);
         QVERIFY(note);
         QCOMPARE(note->Text(), line + "\nnext line");
@@ -1273,6 +1278,54 @@ private slots:
         QCOMPARE(TestEnv::readFile(env->path("shared.sav")), kHead + "MINE\r\n");
     }
 
+    // U+2029 in a note's text is one of the text area's line breaks while the note is open, and
+    // goes back to the file as U+2029 whatever is edited around it, also by Undo and a paste.
+    void paragraphSeparatorSurvivesEditing_data()
+    {
+        QTest::addColumn<int>("at"); // where the cursor goes; -1: the end
+        QTest::addColumn<QString>("keys"); // R: Return, B: Backspace, Z: Ctrl+Z, P: paste the clipboard
+        QTest::addColumn<QByteArray>("saved"); // the text part of the file
+        const QByteArray ps = "\xE2\x80\xA9";
+        QTest::newRow("a line added at the end") << -1 << "R" << "one" + ps + "two\r\nthree\r\n\r\n";
+        QTest::newRow("a line break typed before it") << 1 << "R" << "o\r\nne" + ps + "two\r\nthree\r\n";
+        QTest::newRow("a line break typed after it") << 5 << "R" << "one" + ps + "t\r\nwo\r\nthree\r\n";
+        QTest::newRow("a line break typed right after it") << 4 << "R" << "one" + ps + "\r\ntwo\r\nthree\r\n";
+        QTest::newRow("the separator itself deleted") << 4 << "B" << QByteArray("onetwo\r\nthree\r\n");
+        QTest::newRow("the separator deleted, then Undo") << 4 << "BZ" << "one" + ps + "two\r\nthree\r\n";
+        QTest::newRow("the line break after it deleted") << 8 << "B" << "one" + ps + "twothree\r\n";
+        QTest::newRow("a separator pasted") << 0 << "P" << "a" + ps + "bone" + ps + "two\r\nthree\r\n";
+    }
+    void paragraphSeparatorSurvivesEditing()
+    {
+        QFETCH(int, at);
+        QFETCH(QString, keys);
+        QFETCH(QByteArray, saved);
+        frmNote *note = open("ps.sav", kHead + "one\xE2\x80\xA9two\r\nthree\r\n");
+        QVERIFY(note);
+        QTextCursor cursor = note->TName->textCursor();
+        if (at < 0)
+            cursor.movePosition(QTextCursor::End);
+        else
+            cursor.setPosition(at);
+        note->TName->setTextCursor(cursor);
+        for (const QChar key : keys) {
+            if (key == u'R') {
+                QTest::keyClick(note->TName, Qt::Key_Return);
+            } else if (key == u'B') {
+                QTest::keyClick(note->TName, Qt::Key_Backspace);
+            } else if (key == u'Z') {
+                QTest::keyClick(note->TName, Qt::Key_Z, Qt::ControlModifier);
+            } else {
+                auto *data = new QMimeData;
+                data->setText(QStringLiteral("a\u2029b"));
+                QGuiApplication::clipboard()->setMimeData(data);
+                note->TName->paste();
+            }
+        }
+        QVERIFY(note->mnuFileSave_Click());
+        QCOMPARE(TestEnv::readFile(env->path("ps.sav")), kHead + saved);
+    }
+
     // What a recovery copy holds of the note's file comes back whole: a name that is no UTF-8,
     // the byte order mark, the content hash.
     void recoveryCopyKeepsTheFileAsItWas()
@@ -1282,7 +1335,7 @@ private slots:
         record.fontName = "Sans";
         record.encoding = notefile::Encoding::Utf8Bom;
         record.stamp = {12, 1700000000123, notefile::zContentHash("twelve bytes")};
-        record.text = QString("one\ntwo");
+        record.text = QString("one\u2029two\nthree");
         const QByteArray copy = recovery::zWriteRecovery(record);
         QVERIFY(copy.contains("/notes/caf\xE9.sav\n"));
         const std::optional<recovery::RecoveryRecord> back = recovery::zReadRecovery(copy);

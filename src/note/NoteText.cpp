@@ -15,23 +15,33 @@ namespace {
 
 // The block format property of a block that goes on with the line before it.
 constexpr int kContinues = QTextFormat::UserProperty + 1;
+// The block format property of a line whose break before it was U+2029 in the text: the text
+// area takes that character for a break of its own, and the note file must get it back.
+constexpr int kAfterSeparator = QTextFormat::UserProperty + 2;
+
+struct Line {
+    QStringView text;
+    bool afterSeparator = false; // the break before it was U+2029
+};
 
 // The lines of a text, broken where the text area breaks one: CR LF, LF, CR, the paragraph
 // separator and the frame marks.
-QList<QStringView> zLines(QStringView text)
+QList<Line> zLines(QStringView text)
 {
-    QList<QStringView> lines;
+    QList<Line> lines;
     qsizetype start = 0;
+    bool afterSeparator = false;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         if (c != u'\n' && c != u'\r' && c != QChar::ParagraphSeparator && c != QChar(0xfdd0) && c != QChar(0xfdd1))
             continue;
-        lines << text.sliced(start, i - start);
+        lines << Line{text.sliced(start, i - start), afterSeparator};
+        afterSeparator = c == QChar::ParagraphSeparator;
         if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
             ++i;
         start = i + 1;
     }
-    lines << text.sliced(start);
+    lines << Line{text.sliced(start), afterSeparator};
     return lines;
 }
 
@@ -63,12 +73,18 @@ std::vector<qsizetype> zPieceEnds(QStringView line)
     return ends;
 }
 
-QTextBlockFormat zMarked(QTextBlockFormat format, bool continues)
+// A block's format as the start of a line (after a line end or after U+2029) or as a piece
+// going on with a line.
+enum class BlockKind { LineEnd, Separator, Piece };
+
+QTextBlockFormat zMarked(QTextBlockFormat format, BlockKind kind)
 {
-    if (continues)
+    format.clearProperty(kContinues);
+    format.clearProperty(kAfterSeparator);
+    if (kind == BlockKind::Piece)
         format.setProperty(kContinues, true);
-    else
-        format.clearProperty(kContinues);
+    else if (kind == BlockKind::Separator)
+        format.setProperty(kAfterSeparator, true);
     return format;
 }
 
@@ -102,7 +118,7 @@ QString NoteText::zTextBetween(int from, int to) const
     for (QTextBlock b = document()->findBlock(from); b.isValid() && b.position() <= to; b = b.next()) {
         // The break before the block, when it lies inside and ends a line.
         if (b.position() > from && !zContinuesLine(b))
-            text += QLatin1Char('\n');
+            text += b.blockFormat().boolProperty(kAfterSeparator) ? QChar::ParagraphSeparator : QChar(u'\n');
         const int start = qMax(from, b.position()) - b.position();
         const int end = qMin(to, b.position() + b.length() - 1) - b.position();
         if (end > start)
@@ -124,30 +140,35 @@ QString NoteText::zSelectedText() const
 
 void NoteText::zSetText(const QString &strText)
 {
-    const QList<QStringView> lines = zLines(strText);
-    if (std::all_of(lines.cbegin(), lines.cend(), [](QStringView line) { return line.size() <= kLongLine; })) {
+    const QList<Line> lines = zLines(strText);
+    if (std::all_of(lines.cbegin(), lines.cend(), [](const Line &line) {
+            return line.text.size() <= kLongLine && !line.afterSeparator;
+        })) {
         setPlainText(strText);
         return;
     }
     // One text with a break at the end of every piece, then the pieces after a line's first
-    // marked: a few tens of milliseconds for a million characters.
+    // and the lines after U+2029 marked: a few tens of milliseconds for a million characters.
     QString pieces;
     pieces.reserve(strText.size() + strText.size() / kPiece + 1);
-    std::vector<int> marked;
+    std::vector<std::pair<int, BlockKind>> marked;
     int block = 0;
     for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QStringView line = lines[i].text;
         if (i > 0) {
             pieces += QLatin1Char('\n');
             ++block;
+            if (lines[i].afterSeparator)
+                marked.emplace_back(block, BlockKind::Separator);
         }
         qsizetype at = 0;
-        for (const qsizetype end : zPieceEnds(lines[i])) {
-            pieces += lines[i].sliced(at, end - at);
+        for (const qsizetype end : zPieceEnds(line)) {
+            pieces += line.sliced(at, end - at);
             pieces += QLatin1Char('\n');
-            marked.push_back(++block);
+            marked.emplace_back(++block, BlockKind::Piece);
             at = end;
         }
-        pieces += lines[i].sliced(at);
+        pieces += line.sliced(at);
     }
     setPlainText(pieces);
     QTextDocument *doc = document();
@@ -155,10 +176,10 @@ void NoteText::zSetText(const QString &strText)
     doc->setUndoRedoEnabled(false);
     QTextCursor c(doc);
     c.beginEditBlock();
-    for (const int n : marked) {
+    for (const auto &[n, kind] : marked) {
         const QTextBlock b = doc->findBlockByNumber(n);
         c.setPosition(b.position());
-        c.setBlockFormat(zMarked(b.blockFormat(), true));
+        c.setBlockFormat(zMarked(b.blockFormat(), kind));
     }
     c.endEditBlock();
     doc->setUndoRedoEnabled(true);
@@ -174,7 +195,7 @@ void NoteText::zSplitLongBlocks(int from, int to)
         // From the last cut to the first, so that the places of the others stay.
         for (auto end = ends.rbegin(); end != ends.rend(); ++end) {
             c.setPosition(b.position() + int(*end));
-            c.insertBlock(zMarked(b.blockFormat(), true));
+            c.insertBlock(zMarked(b.blockFormat(), BlockKind::Piece));
         }
         to += int(ends.size());
     }
@@ -187,10 +208,12 @@ void NoteText::zInsertText(const QString &strText)
     c.removeSelectedText();
     const int from = c.position();
     // A break typed or pasted starts a line of its own, also inside a piece of a long line.
-    const QTextBlockFormat lineStart = zMarked(c.blockFormat(), false);
-    const QList<QStringView> lines = zLines(strText);
+    const QTextBlockFormat format = c.blockFormat();
+    const QList<Line> lines = zLines(strText);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (i > 0) {
+            const QTextBlockFormat lineStart =
+                zMarked(format, lines[i].afterSeparator ? BlockKind::Separator : BlockKind::LineEnd);
             // Where two pieces meet there is a break already: it becomes a line's end.
             if (c.atBlockEnd() && zContinuesLine(c.block().next()))
                 c.movePosition(QTextCursor::NextBlock);
@@ -199,7 +222,7 @@ void NoteText::zInsertText(const QString &strText)
             else
                 c.insertBlock(lineStart);
         }
-        c.insertText(lines[i].toString());
+        c.insertText(lines[i].text.toString());
     }
     zSplitLongBlocks(from, c.position());
     zDropEmptyPiece(c);

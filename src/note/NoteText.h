@@ -17,7 +17,8 @@ class QTextCursor;
 // took more than a minute to open and as long for each key. So a line longer than kLongLine is
 // held as blocks of at most about kPiece characters; the blocks after a line's first are marked
 // as going on with it, and the text reads back as the one line. Shorter lines, every ordinary
-// note's, are one block each and wrap at words as always.
+// note's, are one block each and wrap at words as always. A line that followed U+2029 rather
+// than a line end is marked too, so that the character is given back.
 class NoteText : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -27,7 +28,7 @@ public:
     static constexpr int kLongLine = 8192;
     static constexpr int kPiece = 4096;
 
-    // The text with its line breaks as "\n", no-break spaces kept.
+    // The text with its line breaks as "\n", U+2029 where the text given had it, no-break spaces kept.
     QString zText() const;
     // Replaces the text, as setPlainText does.
     void zSetText(const QString &strText);
