@@ -5,6 +5,7 @@
 #include "FullDisk.h"
 #include "app/SingleInstance.h"
 #include "app/frmTool.h"
+#include "collection/frmFind.h"
 #include "collection/frmSaved.h"
 #include "common/Log.h"
 #include "common/Settings.h"
@@ -20,6 +21,10 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QPushButton>
 #include <QMimeData>
 #include <QScreen>
 #include <QSettings>
@@ -1211,13 +1216,16 @@ private slots:
         QVERIFY(!notes().back()->FontBold());
     }
 
-    // A file name that is no UTF-8 is taken as the bytes the system gives: the scans open it, a
-    // save goes back to it, and a save as creates it, with no look-alike name beside it.
+    // A file name that is no UTF-8 is taken as the bytes the system gives: the scans, the history
+    // and Find Notes open it, a save goes back to it, and a save as creates it, with no look-alike
+    // name beside it.
     void nameThatIsNoUtf8_data()
     {
         QTest::addColumn<QString>("how");
         QTest::newRow("date scan") << "date";
         QTest::newRow("Open All") << "all";
+        QTest::newRow("history") << "history";
+        QTest::newRow("Find Notes") << "find";
         QTest::newRow("Save As") << "save as";
         QTest::newRow("Save As over it") << "save as over";
     }
@@ -1237,7 +1245,32 @@ private slots:
             QVERIFY(note->mnuFileSaveAs_Click());
         } else {
             QVERIFY(writeBytesNamed(bytesPath, datedNote("A")));
-            QCOMPARE(runScan(how == "all" ? how : "date").size(), 1);
+            if (how == "history") {
+                QString line;
+                zWhenShown<frmSaved>(this, [&line](frmSaved &saved) {
+                    line = saved.LBoxHistory->item(0)->text();
+                    const QPoint at = saved.LBoxHistory->visualItemRect(saved.LBoxHistory->item(0)).center();
+                    QTest::mouseClick(saved.LBoxHistory->viewport(), Qt::LeftButton, {}, at);
+                    QTest::mouseDClick(saved.LBoxHistory->viewport(), Qt::LeftButton, {}, at);
+                });
+                tool->mnuPopDisplay_Click();
+                // The file's day, found by the name's own bytes.
+                QCOMPARE(line, platform::zPathText(name) + " " + QLocale().toString(QDate::currentDate(), QLocale::ShortFormat) +
+                                   " -  A");
+            } else if (how == "find") {
+                tool->zMenuEntry("mnuPopFind")->trigger();
+                auto *find = static_cast<frmFind *>(platform::services().windows.named(frmFind::kName).at(0));
+                QVERIFY(QTest::qWaitFor([find] { return find->zNotesRead(); }));
+                find->TFind->setText("A text");
+                QCOMPARE(find->LBoxFind->model()->rowCount(), 1);
+                QVERIFY(find->LBoxFind->model()->index(0, 0).data().toString().startsWith(platform::zPathText(name)));
+                find->LBoxFind->setCurrentIndex(find->LBoxFind->model()->index(0, 0));
+                find->PButOpen->click();
+                find->close();
+            } else {
+                QCOMPARE(runScan(how == "all" ? how : "date").size(), 1);
+            }
+            QCOMPARE(notes().size(), size_t(1));
             note = notes().back();
             QCOMPARE(note->zTagWord(TagWord::FilePath), path);
             QTest::keyClicks(note->TName, "+");
@@ -1254,6 +1287,29 @@ private slots:
         }
         QCOMPARE(namesIn(env->programFolder()), (QList<QByteArray>{"Lumvik.log", name}));
         QVERIFY(readBytesNamed(bytesPath).endsWith(how == "save as" ? "\r\nnew\r\n" : "\r\n+A text\r\n"));
+    }
+
+    // Delete Saved Note removes a file whose name is no UTF-8, and a path that Qt's own file
+    // dialog shows with U+FFFD for the odd bytes leads to the one name on disk that shows so.
+    void nameThatIsNoUtf8FromADialog()
+    {
+        const QByteArray folder = platform::zPathBytes(env->programFolder());
+        QVERIFY(writeBytesNamed(folder + "/caf\xE9.sav", datedNote("A")));
+        QVERIFY(writeBytesNamed(folder + "/tw\xE9in.sav", "x"));
+        QVERIFY(writeBytesNamed(folder + "/tw\xE8in.sav", "x"));
+        const QString shown = env->path("caf\uFFFD.sav");
+        QCOMPARE(platform::zPathAsListed(shown), platform::zPathText(folder + "/caf\xE9.sav"));
+        // Two names that show the same: neither is guessed.
+        QCOMPARE(platform::zPathAsListed(env->path("tw\uFFFDin.sav")), env->path("tw\uFFFDin.sav"));
+        QCOMPARE(platform::zPathAsListed(env->path("new\uFFFD.sav")), env->path("new\uFFFD.sav"));
+        QCOMPARE(platform::zPathAsListed(env->path("plain.sav")), env->path("plain.sav"));
+
+        env->dialogs.answerFile(platform::zPathAsListed(shown));
+        env->boxes.answer(MsgAnswer::Yes);
+        env->boxes.answer(MsgAnswer::Ok);
+        tool->zMenuEntry("mnuPopDel")->trigger();
+        QCOMPARE(env->boxes.shown().back().title, QStringLiteral("File Deleted"));
+        QCOMPARE(namesIn(env->programFolder()), (QList<QByteArray>{"Lumvik.log", "tw\xE8in.sav", "tw\xE9in.sav"}));
     }
 
     void sameSizeSameTimeChangeIsNoticed()

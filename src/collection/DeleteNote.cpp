@@ -4,9 +4,9 @@
 #include "common/Files.h"
 #include "common/Log.h"
 #include "common/Separators.h"
+#include "platform/Folders.h"
+#include "platform/OpenFile.h"
 #include "platform/Services.h"
-
-#include <QFile>
 
 using namespace modCommon;
 using platform::MsgAnswer;
@@ -25,11 +25,10 @@ void zDeleteSavedNote(platform::CommonDialog &dialog)
     if (zMsgBox(QStringLiteral("Are you sure you want to delete ") + file + QStringLiteral("."), MsgButtons::YesNo,
                 MsgIcon::Question, QStringLiteral("Delete?")) != MsgAnswer::Yes)
         return;
-    QFile doomed(file);
-    if (!doomed.remove()) {
+    if (const int error = platform::zRemoveFile(file)) {
         // Gone already, no right to its folder, a folder picked: say so, and nothing is deleted.
         zMsgBox(QStringLiteral("The file ") + file + QStringLiteral(" could not be deleted.") + kCrLf + kCrLf +
-                    doomed.errorString(),
+                    platform::zSystemFailure(error).description(),
                 MsgButtons::OkOnly, MsgIcon::None, QStringLiteral("Not deleted"));
         return;
     }

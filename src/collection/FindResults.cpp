@@ -5,9 +5,9 @@
 #include "collection/NoteIndex.h"
 #include "note/NoteFile.h"
 #include "platform/Failure.h"
+#include "platform/OpenFile.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QPainter>
 #include <QTextLayout>
 
@@ -140,7 +140,7 @@ void FindResults::zSetRows(const QString &strFolder, std::vector<Row> rows, cons
 QString FindResults::zPath(int row) const
 {
     const QString prefix = m_folder.endsWith(QLatin1Char('/')) ? m_folder : m_folder + QLatin1Char('/');
-    return prefix + QFile::decodeName(m_rows[size_t(row)].name);
+    return prefix + platform::zPathText(m_rows[size_t(row)].name);
 }
 
 int FindResults::rowCount(const QModelIndex &parent) const
@@ -153,7 +153,7 @@ const ResultLine &FindResults::zLine(int row) const
     std::optional<ResultLine> &line = m_lines[size_t(row)];
     if (!line) {
         const Row &r = m_rows[size_t(row)];
-        line = zResultLine(QFile::decodeName(r.name), r.title, zNoteText(m_folder, r.name), m_words);
+        line = zResultLine(platform::zPathText(r.name), r.title, zNoteText(m_folder, r.name), m_words);
     }
     return *line;
 }

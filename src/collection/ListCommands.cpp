@@ -14,8 +14,8 @@
 #include "note/OpenNotes.h"
 #include "platform/Geometry.h"
 
+#include <QDateTime>
 #include <QDir>
-#include <QFileInfo>
 #include <QLocale>
 #include <QPointer>
 
@@ -41,7 +41,9 @@ QString zActiveNoteLine(const frmNote &note)
 // The history line of a note file whose second line holds the header marker.
 QString zHistoryLine(const QString &strPath, const QString &strHeaderLine)
 {
-    const QString date = QLocale().toString(QFileInfo(strPath).lastModified().date(), QLocale::ShortFormat);
+    // The time by the name's own bytes, which QFileInfo would not find for a name that is no UTF-8.
+    const QDate day = QDateTime::fromMSecsSinceEpoch(zStampOf(strPath).modified).toLocalTime().date();
+    const QString date = QLocale().toString(day, QLocale::ShortFormat);
     // The title as stored, after the eight characters of the marker.
     const QString title = strHeaderLine.mid(notefile::kHeader.size());
     return zGetFileFromPath(strPath) + kSpace + date +

@@ -3,8 +3,8 @@
 
 #include "collection/FolderScan.h"
 #include "platform/Failure.h"
+#include "platform/OpenFile.h"
 
-#include <QFile>
 
 #include <algorithm>
 #include <cstring>
@@ -231,7 +231,7 @@ NoteIndex::NoteIndex(QString strFolder) : m_folder(std::move(strFolder)) {}
 QString NoteIndex::zPath(const IndexedFile &file) const
 {
     const QString prefix = m_folder.endsWith(QLatin1Char('/')) ? m_folder : m_folder + QLatin1Char('/');
-    return prefix + QFile::decodeName(file.name);
+    return prefix + platform::zPathText(file.name);
 }
 
 std::vector<PassedOver> NoteIndex::zReadAll(const std::atomic<bool> &stop)

@@ -4,8 +4,8 @@
 #include "collection/FolderScan.h"
 #include "common/Handlers.h"
 #include "platform/Failure.h"
+#include "platform/OpenFile.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QThread>
 #include <QTimer>
@@ -58,7 +58,7 @@ NoteWatch::NoteWatch(const QString &strFolder, QObject *parent) : QObject(parent
     modCommon::zWire(&m_watcher, &QFileSystemWatcher::directoryChanged, this, "Folder_Change", [this] { zFolderChanged(); });
     modCommon::zWire(&m_watcher, &QFileSystemWatcher::fileChanged, this, "File_Change",
                      [this](const QString &strPath, const auto &...) {
-                         m_changed.insert(QFile::encodeName(QFileInfo(strPath).fileName()));
+                         m_changed.insert(platform::zPathBytes(QFileInfo(strPath).fileName()));
                      });
     m_watcher.addPath(m_folder);
 }
@@ -131,7 +131,7 @@ void NoteWatch::zWatch(const std::vector<QByteArray> &names, bool again)
         m_watcher.removePaths(paths);
     // The system watches only so many files; those beyond are looked at by their stamps.
     for (const QString &path : m_watcher.addPaths(paths))
-        m_unwatched.insert(QFile::encodeName(QFileInfo(path).fileName()));
+        m_unwatched.insert(platform::zPathBytes(QFileInfo(path).fileName()));
 }
 
 void NoteWatch::zFolderChanged()

@@ -3,10 +3,10 @@
 
 #include "common/Log.h"
 #include "platform/Failure.h"
+#include "platform/OpenFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <functional>
 #include <limits>
 
@@ -28,7 +28,7 @@ QString zGetFileFromPath(const QString &strPath)
 namespace {
 QString zResolve(const QString &strPath)
 {
-    return QFileInfo(strPath).canonicalFilePath();
+    return platform::zCanonicalPath(strPath);
 }
 
 // zFileKey and zSameFile with the paths resolved by resolve.

@@ -2,6 +2,7 @@
 #include "platform/CommonDialog.h"
 
 #include "platform/Failure.h"
+#include "platform/OpenFile.h"
 #include "platform/Services.h"
 
 #include <QDir>
@@ -80,7 +81,7 @@ bool QtDialogBackend::showFile(CommonDialog &dialog, bool save)
         dlg.selectFile(dialog.filename());
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return false;
-    QString chosen = dlg.selectedFiles().constFirst();
+    QString chosen = zPathAsListed(dlg.selectedFiles().constFirst());
     const qsizetype picked = filters.indexOf(dlg.selectedNameFilter());
     if (picked >= 0) {
         dialog.setFilterIndex(static_cast<qint16>(picked + 1));

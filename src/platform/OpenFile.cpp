@@ -6,12 +6,14 @@
 #include "platform/Utf8.h"
 
 #include <QDir>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QStringDecoder>
 
 #include <algorithm>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 #include <fcntl.h>
@@ -292,6 +294,47 @@ bool zIsRegularFile(const QString &strFile)
 {
     struct stat st {};
     return ::stat(zPathBytes(strFile).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+QString zCanonicalPath(const QString &strPath)
+{
+    char *resolved = ::realpath(zPathBytes(strPath).constData(), nullptr);
+    if (!resolved)
+        return QString();
+    const QString path = zPathText(resolved);
+    std::free(resolved);
+    return path;
+}
+
+int zRemoveFile(const QString &strFile)
+{
+    return ::unlink(zPathBytes(strFile).constData()) == 0 ? 0 : errno;
+}
+
+QString zPathAsListed(const QString &strShown)
+{
+    struct stat st {};
+    const QByteArray shown = zPathBytes(strShown);
+    if (!strShown.contains(QChar::ReplacementCharacter) || ::lstat(shown.constData(), &st) == 0)
+        return strShown;
+    const qsizetype slash = strShown.lastIndexOf(QLatin1Char('/'));
+    if (slash < 0)
+        return strShown;
+    const QString folder = strShown.left(slash + 1);
+    const QString name = strShown.mid(slash + 1);
+    QString found;
+    try {
+        for (const FolderEntry &e : zFolders().zOpenFolder(folder)->zList([](QByteArrayView) { return true; })) {
+            if (QFile::decodeName(e.name) != name)
+                continue;
+            if (!found.isEmpty())
+                return strShown; // two names look the same: which one is not known
+            found = folder + zPathText(e.name);
+        }
+    } catch (const Failure &) {
+        return strShown;
+    }
+    return found.isEmpty() ? strShown : found;
 }
 
 void zAppendToFile(const QString &strFile, const QByteArray &bytes)

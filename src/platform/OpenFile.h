@@ -111,6 +111,18 @@ private:
 // Whether a regular file stands at the path, links followed.
 bool zIsRegularFile(const QString &strFile);
 
+// The path with its links and "." and ".." resolved, as zPathText gives names; empty when
+// nothing is there.
+QString zCanonicalPath(const QString &strPath);
+
+// Removes the file; 0, or the errno of the failure.
+int zRemoveFile(const QString &strFile);
+
+// A path a Qt file dialog gave back, as the names on disk are held. Qt shows a name that is
+// not UTF-8 with U+FFFD for its odd bytes, and that path leads nowhere; when exactly one name
+// of the folder shows that way, it is the one picked. Any other path comes back as it is.
+QString zPathAsListed(const QString &strShown);
+
 // Appends bytes to a file of the program's own, created when missing. A link, FIFO, socket or
 // device at the name fails (with 75) instead of being written through or waited on.
 void zAppendToFile(const QString &strFile, const QByteArray &bytes);
