@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QMimeData>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -579,6 +580,34 @@ private slots:
         QTest::newRow("Backspace at a piece's start, undone") << start << "Backspace Undo" << l << "";
         QTest::newRow("copy of two letters over the break") << start << "Shift+Left Shift+Left copy" << l << l.mid(4094, 2);
         QTest::newRow("copy of the whole line") << start << "all copy" << l << l;
+        QTest::newRow("Shift+Backspace at a piece's start") << start << "Shift+Backspace" << l.left(4095) + l.mid(4096) << "";
+        // A word that runs on in the next pieces is one word to the keys and clicks that go by words.
+        QTest::newRow("Ctrl+Backspace at a piece's start") << start << "Ctrl+Backspace" << l.mid(4096) << "";
+        QTest::newRow("Ctrl+Backspace inside a piece") << start + 10 << "Ctrl+Backspace" << l.mid(4106) << "";
+        QTest::newRow("Ctrl+Backspace, undone and done again") << start + 10 << "Ctrl+Backspace Undo Redo" << l.mid(4106) << "";
+        QTest::newRow("Ctrl+Delete at a piece's end") << end << "Ctrl+Delete" << l.left(4096) << "";
+        QTest::newRow("Ctrl+Delete over two breaks") << 10 << "Ctrl+Delete" << l.left(10) << "";
+        QTest::newRow("Ctrl+Right over two breaks") << 10 << "Ctrl+Right X" << l + "X" << "";
+        QTest::newRow("Ctrl+Left over two breaks") << start + NoteText::kPiece + 10 << "Ctrl+Left X" << "X" + l << "";
+        QTest::newRow("Ctrl+Right stops after the space that ends the word in the next piece")
+            << start + 10 << "Space Ctrl+Home Ctrl+Right X" << l.left(4106) + " X" + l.mid(4106) << "";
+        QTest::newRow("Ctrl+Shift+Left over the break")
+            << start + 10 << "Ctrl+Shift+Left copy" << l << l.left(4106);
+        QTest::newRow("Ctrl+Shift+Right from a piece's end")
+            << end << "Ctrl+Shift+Right copy" << l << l.mid(4096);
+        QTest::newRow("double click inside a piece") << start + 10 << "dclick copy" << l << l;
+        QTest::newRow("double click at a piece's end") << end << "dclick copy" << l << l;
+        QTest::newRow("double click stops where the word ends in the next piece")
+            << start + 10 << "Space Ctrl+Home dclick copy" << l.left(4106) + " " + l.mid(4106) << l.left(4106);
+        QTest::newRow("double click, the mouse moved with the button held")
+            << start + 10 << "dclick-held move copy" << l << l;
+        QTest::newRow("triple click") << start + 10 << "tclick copy" << l << l;
+        QTest::newRow("triple click, the mouse moved with the button held") << start + 10 << "tclick-held move copy" << l << l;
+        // The click is on the last piece's last row, the Shift+click on the word below.
+        QTest::newRow("double click, then Shift+click on the next line")
+            << 10002 << "Enter X Up dclick Shift+click-end copy" << l + "\nX" << l + "\nX";
+        QTest::newRow("triple click, then Shift+click on the next line")
+            << 10002 << "Enter X Up tclick Shift+click-end copy" << l + "\nX" << l + "\nX";
     }
     void longLineEditsWherePiecesMeet()
     {
@@ -593,29 +622,45 @@ private slots:
         cursor.setPosition(at);
         note->TName->setTextCursor(cursor);
         QGuiApplication::clipboard()->setText("x\ny");
+        QWidget *area = note->TName->viewport();
+        QPoint clicked;
         for (const QString &key : keys.split(' ')) {
-            if (key == "Backspace")
-                QTest::keyClick(note->TName, Qt::Key_Backspace);
-            else if (key == "Delete")
-                QTest::keyClick(note->TName, Qt::Key_Delete);
-            else if (key == "Left")
-                QTest::keyClick(note->TName, Qt::Key_Left);
-            else if (key == "Shift+Left")
-                QTest::keyClick(note->TName, Qt::Key_Left, Qt::ShiftModifier);
-            else if (key == "Right")
-                QTest::keyClick(note->TName, Qt::Key_Right);
-            else if (key == "Enter")
-                QTest::keyClick(note->TName, Qt::Key_Return);
-            else if (key == "X")
+            if (key == "X") {
                 QTest::keyClicks(note->TName, "X");
-            else if (key == "Undo")
-                QTest::keyClick(note->TName, Qt::Key_Z, Qt::ControlModifier);
-            else if (key == "paste")
+            } else if (key == "paste") {
                 note->mnuNoteEditPaste_Click();
-            else if (key == "all")
+            } else if (key == "all") {
                 note->TName->selectAll();
-            else if (key == "copy")
+            } else if (key == "copy") {
                 note->mnuNoteEditCopy_Click();
+            } else if (key.startsWith("dclick") || key.startsWith("tclick")) {
+                // At the text cursor, where it shows: the click hits the place of the cursor.
+                note->TName->ensureCursorVisible();
+                clicked = note->TName->cursorRect().center();
+                QTest::mouseClick(area, Qt::LeftButton, {}, clicked);
+                QTest::mouseDClick(area, Qt::LeftButton, {}, clicked);
+                if (key.startsWith("tclick")) {
+                    QTest::mouseRelease(area, Qt::LeftButton, {}, clicked);
+                    QTest::mousePress(area, Qt::LeftButton, {}, clicked);
+                }
+                if (!key.endsWith("-held"))
+                    QTest::mouseRelease(area, Qt::LeftButton, {}, clicked);
+            } else if (key == "move") { // with the button still held: a hand is never quite still
+                QTest::mouseMove(area, clicked + QPoint(1, 0));
+                QTest::mouseRelease(area, Qt::LeftButton, {}, clicked + QPoint(1, 0));
+            } else if (key == "Shift+click-end") {
+                QTextCursor last(note->TName->document());
+                last.movePosition(QTextCursor::End);
+                note->TName->verticalScrollBar()->setValue(note->TName->verticalScrollBar()->maximum());
+                // On the last letter, nearer its end.
+                const QPoint point = note->TName->cursorRect(last).center() - QPoint(2, 0);
+                QTest::mouseClick(area, Qt::LeftButton, Qt::ShiftModifier, point);
+            } else {
+                static const QHash<QString, QString> other{{"Enter", "Return"}, {"Undo", "Ctrl+Z"}, {"Redo", "Ctrl+Shift+Z"}};
+                const QKeySequence named(other.value(key, key));
+                QVERIFY2(named.count() == 1 && named[0].key() != Qt::Key_unknown, qPrintable(key));
+                QTest::keyClick(note->TName, named[0].key(), named[0].keyboardModifiers());
+            }
         }
         QCOMPARE(note->Text(), text);
         QCOMPARE(blockProblem(note->TName), QString());

@@ -1,13 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "note/NoteText.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QMouseEvent>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -91,6 +97,154 @@ QTextBlockFormat zMarked(QTextBlockFormat format, BlockKind kind)
 bool zPlainKey(const QKeyEvent *e)
 {
     return !(e->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier));
+}
+
+// The cursor where two pieces of a line meet: at the end of the one, or at the start of the next.
+bool zAtPieceEnd(const QTextCursor &c)
+{
+    return c.atBlockEnd() && NoteText::zContinuesLine(c.block().next());
+}
+
+bool zAtPieceStart(const QTextCursor &c)
+{
+    return c.atBlockStart() && NoteText::zContinuesLine(c.block());
+}
+
+// Between two pieces there is no character: the cursor goes over the break to the other side.
+void zOverBreak(QTextCursor &c, bool forward, QTextCursor::MoveMode mode)
+{
+    if (forward) {
+        while (zAtPieceEnd(c))
+            c.movePosition(QTextCursor::NextCharacter, mode);
+    } else {
+        while (zAtPieceStart(c))
+            c.movePosition(QTextCursor::PreviousCharacter, mode);
+    }
+}
+
+// What a character is to Qt's steps by words: a space, one of the marks that are words of their
+// own (a run of them is one), or a character of a word.
+enum class Kind { Space, Separator, Word };
+
+constexpr std::array<bool, 128> kSeparators = [] {
+    std::array<bool, 128> separators{};
+    for (const char16_t c : std::u16string_view(u".,?!@#$:;-<>[](){}=/+%&^*'\"`~|\\"))
+        separators[c] = true;
+    return separators;
+}();
+
+Kind zKind(QChar c)
+{
+    if (c.unicode() < kSeparators.size() && kSeparators[c.unicode()])
+        return Kind::Separator;
+    return c.isSpace() ? Kind::Space : Kind::Word;
+}
+
+// A step that Qt ended where a piece ends (NextWord, or EndOfWord: spacesToo false) goes on over
+// the next pieces of the line as far as it would in one line: over the rest of the word, then
+// for NextWord the spaces after it. The pieces' text is read as it is: moving the cursor through
+// them would lay each one out, a third of a second for a line of a million characters.
+void zGoOnForward(QTextCursor &c, bool spacesToo, QTextCursor::MoveMode mode)
+{
+    if (!zAtPieceEnd(c))
+        return;
+    Kind run = zKind(c.document()->characterAt(c.position() - 1));
+    if (run == Kind::Space && !spacesToo)
+        return;
+    int to = c.position();
+    for (QTextBlock b = c.block().next(); NoteText::zContinuesLine(b); b = b.next()) {
+        const QString text = b.text();
+        qsizetype i = 0;
+        for (; i < text.size(); ++i) {
+            const Kind k = zKind(text[i]);
+            if (k == run)
+                continue;
+            if (!spacesToo || k != Kind::Space)
+                break;
+            run = Kind::Space;
+        }
+        if (i == 0) // the step ends where the pieces meet: at the end of the one before
+            break;
+        to = b.position() + int(i);
+        if (i < text.size())
+            break;
+    }
+    c.setPosition(to, mode);
+}
+
+// A step back (PreviousWord or StartOfWord) that Qt ended where a piece starts goes on over the
+// pieces before: over spaces, then over the word before them.
+void zGoOnBack(QTextCursor &c, QTextCursor::MoveMode mode)
+{
+    if (!zAtPieceStart(c))
+        return;
+    Kind run = zKind(c.document()->characterAt(c.position()));
+    int to = c.position();
+    for (QTextBlock b = c.block(); NoteText::zContinuesLine(b);) {
+        b = b.previous();
+        const QString text = b.text();
+        qsizetype i = text.size();
+        for (; i > 0; --i) {
+            const Kind k = zKind(text[i - 1]);
+            if (k == run)
+                continue;
+            if (run != Kind::Space)
+                break;
+            run = k;
+        }
+        if (i == text.size()) // the step ends where the pieces meet: at the start of the one after
+            break;
+        to = b.position() + int(i);
+        if (i > 0)
+            break;
+    }
+    c.setPosition(to, mode);
+}
+
+// Ctrl+Right, Ctrl+Left and the deletes by a word, as Qt steps in one line.
+void zWordStep(QTextCursor &c, bool forward, QTextCursor::MoveMode mode)
+{
+    zOverBreak(c, forward, mode);
+    if (forward) {
+        c.movePosition(QTextCursor::NextWord, mode);
+        zGoOnForward(c, true, mode);
+    } else {
+        c.movePosition(QTextCursor::PreviousWord, mode);
+        zGoOnBack(c, mode);
+    }
+}
+
+// The word a double click at the cursor selects, as Qt selects one in one line.
+QTextCursor zWordAt(QTextCursor c)
+{
+    zOverBreak(c, true, QTextCursor::MoveAnchor);
+    c.movePosition(QTextCursor::StartOfWord);
+    zGoOnBack(c, QTextCursor::MoveAnchor);
+    c.movePosition(QTextCursor::EndOfWord, QTextCursor::KeepAnchor);
+    zGoOnForward(c, false, QTextCursor::KeepAnchor);
+    return c;
+}
+
+// The cursor to the start of its line, or to its end and over the break after it, as Qt's
+// triple click takes a line.
+void zToLineEdge(QTextCursor &c, bool forward, QTextCursor::MoveMode mode)
+{
+    QTextBlock b = c.block();
+    if (forward) {
+        while (NoteText::zContinuesLine(b.next()))
+            b = b.next();
+        c.setPosition(b.position() + b.length() - 1, mode);
+        c.movePosition(QTextCursor::NextCharacter, mode);
+    } else {
+        while (NoteText::zContinuesLine(b))
+            b = b.previous();
+        c.setPosition(b.position(), mode);
+    }
+}
+
+bool zSameSelection(const QTextCursor &a, const QTextCursor &b)
+{
+    return a.anchor() == b.anchor() && a.position() == b.position();
 }
 
 } // namespace
@@ -242,6 +396,10 @@ void NoteText::keyPressEvent(QKeyEvent *e)
         e->accept();
         return;
     }
+    if (zWordKey(e)) {
+        e->accept();
+        return;
+    }
     // Between two pieces of a line there is no character: a key that deletes or moves by one
     // goes over the break to the character beyond it.
     QTextCursor c = textCursor();
@@ -252,18 +410,144 @@ void NoteText::keyPressEvent(QKeyEvent *e)
                       e->matches(QKeySequence::SelectPreviousChar);
     const bool right = (e->matches(QKeySequence::MoveToNextChar) && !c.hasSelection()) ||
                        e->matches(QKeySequence::SelectNextChar);
-    const QTextCursor::MoveMode mode = e->modifiers() & Qt::ShiftModifier ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor;
-    if ((backspace || left) && !(backspace && c.hasSelection())) {
-        while (c.atBlockStart() && zContinuesLine(c.block()))
-            c.movePosition(QTextCursor::PreviousCharacter, mode);
-    } else if ((remove && !c.hasSelection()) || right) {
-        while (c.atBlockEnd() && zContinuesLine(c.block().next()))
-            c.movePosition(QTextCursor::NextCharacter, mode);
-    }
+    // Shift+Backspace deletes as Backspace does: it must not select the break.
+    const QTextCursor::MoveMode mode =
+        (left || right) && e->modifiers() & Qt::ShiftModifier ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor;
+    if ((backspace || left) && !(backspace && c.hasSelection()))
+        zOverBreak(c, false, mode);
+    else if ((remove && !c.hasSelection()) || right)
+        zOverBreak(c, true, mode);
     if (c.position() != before)
         setTextCursor(c);
     QPlainTextEdit::keyPressEvent(e);
     zTidyAfterKey();
+}
+
+bool NoteText::zWordKey(QKeyEvent *e)
+{
+    QTextCursor c = textCursor();
+    const bool select = e->matches(QKeySequence::SelectNextWord) || e->matches(QKeySequence::SelectPreviousWord);
+    const bool move = select || e->matches(QKeySequence::MoveToNextWord) || e->matches(QKeySequence::MoveToPreviousWord);
+    const bool remove =
+        (e->matches(QKeySequence::DeleteEndOfWord) || e->matches(QKeySequence::DeleteStartOfWord)) && !c.hasSelection();
+    if (!move && !remove)
+        return false;
+    bool forward = e->matches(QKeySequence::MoveToNextWord) || e->matches(QKeySequence::SelectNextWord) ||
+                   e->matches(QKeySequence::DeleteEndOfWord);
+    // Ctrl+Right goes right, which in a piece of right-to-left text is back, as Qt's own does.
+    if (move && c.block().textDirection() == Qt::RightToLeft)
+        forward = !forward;
+    const QTextCursor::MoveMode mode = move && !select ? QTextCursor::MoveAnchor : QTextCursor::KeepAnchor;
+    QTextCursor qtStep = c;
+    qtStep.movePosition(forward ? QTextCursor::NextWord : QTextCursor::PreviousWord, mode);
+    zWordStep(c, forward, mode);
+    if (zSameSelection(c, qtStep))
+        return false;
+    if (remove) {
+        c.beginEditBlock();
+        c.removeSelectedText();
+        c.endEditBlock();
+        setTextCursor(c);
+        zTidyAfterKey();
+    } else {
+        setTextCursor(c);
+        if (select && QGuiApplication::clipboard()->supportsSelection())
+            QGuiApplication::clipboard()->setMimeData(createMimeDataFromSelection(), QClipboard::Selection);
+    }
+    ensureCursorVisible();
+    return true;
+}
+
+void NoteText::mousePressEvent(QMouseEvent *e)
+{
+    // Qt takes a press this soon after a double click, this near it, for a triple click.
+    const bool triple = m_sinceDoubleClick.isValid() &&
+                        m_sinceDoubleClick.elapsed() < QApplication::doubleClickInterval() &&
+                        (e->position() - m_doubleClickAt).manhattanLength() < QApplication::startDragDistance();
+    QPlainTextEdit::mousePressEvent(e);
+    if (e->button() != Qt::LeftButton)
+        return;
+    m_sinceDoubleClick.invalidate();
+    if (e->modifiers() == Qt::ShiftModifier && !triple) {
+        zKeepClickedUnit();
+        return;
+    }
+    m_clicked = QTextCursor();
+    // Qt's triple click selects the block from its start to past its end: the piece of a long line.
+    const QTextCursor c = textCursor();
+    const QTextBlock b = document()->findBlock(c.anchor());
+    const int end = b.position() + b.length() - (b.next().isValid() ? 0 : 1);
+    if (!triple || c.anchor() != b.position() || c.position() != end ||
+        !(zContinuesLine(b) || zContinuesLine(b.next())))
+        return;
+    QTextCursor line = c;
+    line.setPosition(b.position());
+    zToLineEdge(line, false, QTextCursor::MoveAnchor);
+    zToLineEdge(line, true, QTextCursor::KeepAnchor);
+    m_clicked = line;
+    m_clickedLine = true;
+    zSelectInPlace(line);
+}
+
+void NoteText::mouseDoubleClickEvent(QMouseEvent *e)
+{
+    QPlainTextEdit::mouseDoubleClickEvent(e);
+    if (e->button() != Qt::LeftButton)
+        return;
+    m_sinceDoubleClick.start();
+    m_doubleClickAt = e->position();
+    m_clicked = QTextCursor();
+    if (!textCursor().hasSelection())
+        return;
+    const QTextCursor word = zWordAt(cursorForPosition(e->position().toPoint()));
+    if (zSameSelection(word, textCursor()))
+        return;
+    m_clicked = word;
+    m_clickedLine = false;
+    zSelectInPlace(word);
+}
+
+void NoteText::mouseMoveEvent(QMouseEvent *e)
+{
+    QPlainTextEdit::mouseMoveEvent(e);
+    if (e->buttons() & Qt::LeftButton)
+        zKeepClickedUnit();
+}
+
+void NoteText::zKeepClickedUnit()
+{
+    if (!m_clicked.hasSelection())
+        return;
+    QTextCursor c = textCursor();
+    const int from = m_clicked.selectionStart(), to = m_clicked.selectionEnd();
+    if (c.selectionStart() >= from && c.selectionEnd() <= to) {
+        // Qt went back to its part of the word or line.
+        c = m_clicked;
+    } else {
+        // Qt extended from its part, to a word or block edge that may be a piece's.
+        const bool forward = c.selectionEnd() > to;
+        const int at = c.position();
+        c.setPosition(forward ? from : to);
+        c.setPosition(at, QTextCursor::KeepAnchor);
+        if (m_clickedLine) {
+            if (zAtPieceStart(c))
+                zToLineEdge(c, forward, QTextCursor::KeepAnchor);
+        } else if (zAtPieceStart(c)) {
+            zGoOnBack(c, QTextCursor::KeepAnchor);
+        } else {
+            zGoOnForward(c, false, QTextCursor::KeepAnchor);
+        }
+    }
+    if (!zSameSelection(c, textCursor()))
+        zSelectInPlace(c);
+}
+
+void NoteText::zSelectInPlace(const QTextCursor &c)
+{
+    const int x = horizontalScrollBar()->value(), y = verticalScrollBar()->value();
+    setTextCursor(c);
+    horizontalScrollBar()->setValue(x);
+    verticalScrollBar()->setValue(y);
 }
 
 void NoteText::zDropEmptyPiece(QTextCursor &cursor)

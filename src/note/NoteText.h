@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QElapsedTimer>
 #include <QKeySequence>
 #include <QList>
 #include <QPlainTextEdit>
+#include <QPointF>
 #include <QString>
+#include <QTextCursor>
 #include <functional>
 
 class QTextBlock;
-class QTextCursor;
 
 // The text area of a note. The window's own shortcuts (Ctrl+A is Save As) win over the
 // editing keys the text area would otherwise take for itself.
@@ -18,7 +20,8 @@ class QTextCursor;
 // held as blocks of at most about kPiece characters; the blocks after a line's first are marked
 // as going on with it, and the text reads back as the one line. Shorter lines, every ordinary
 // note's, are one block each and wrap at words as always. A line that followed U+2029 rather
-// than a line end is marked too, so that the character is given back.
+// than a line end is marked too, so that the character is given back. Keys and clicks that go
+// by words or lines go on over the breaks between pieces as far as the word or line goes.
 class NoteText : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -42,6 +45,9 @@ public:
 protected:
     bool event(QEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
+    void mouseDoubleClickEvent(QMouseEvent *e) override;
     QMimeData *createMimeDataFromSelection() const override;
     void insertFromMimeData(const QMimeData *source) override;
 
@@ -54,4 +60,18 @@ private:
     static void zDropEmptyPiece(QTextCursor &cursor);
     // After a key: the block it left too long is cut, a piece it left empty goes.
     void zTidyAfterKey();
+    // A key that moves or deletes by a word, where the word goes on in another piece: done here
+    // rather than by Qt, which would stop where the piece ends. False: Qt does it as always.
+    bool zWordKey(QKeyEvent *e);
+    // While the button is held after a double or triple click, or with Shift after one, Qt
+    // extends the selection from the part of the word or line in one piece: from the whole instead.
+    void zKeepClickedUnit();
+    // Selects as a click does: the text stays where it is, also when the selection ends out of view.
+    void zSelectInPlace(const QTextCursor &c);
+
+    // The word or line a double or triple click selected across pieces; null when Qt's own is whole.
+    QTextCursor m_clicked;
+    bool m_clickedLine = false;
+    QElapsedTimer m_sinceDoubleClick;
+    QPointF m_doubleClickAt;
 };
