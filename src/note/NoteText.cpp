@@ -396,7 +396,7 @@ void NoteText::keyPressEvent(QKeyEvent *e)
         e->accept();
         return;
     }
-    if (zWordKey(e)) {
+    if (zWordKey(e) || zLineEndKey(e)) {
         e->accept();
         return;
     }
@@ -421,6 +421,24 @@ void NoteText::keyPressEvent(QKeyEvent *e)
         setTextCursor(c);
     QPlainTextEdit::keyPressEvent(e);
     zTidyAfterKey();
+}
+
+bool NoteText::zLineEndKey(QKeyEvent *e)
+{
+    QTextCursor c = textCursor();
+    if (!e->matches(QKeySequence::DeleteEndOfLine) || c.hasSelection() || !zContinuesLine(c.block().next()))
+        return false;
+    QTextBlock last = c.block().next();
+    while (zContinuesLine(last.next()))
+        last = last.next();
+    c.beginEditBlock();
+    c.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
+    c.removeSelectedText();
+    zDropEmptyPiece(c);
+    c.endEditBlock();
+    setTextCursor(c);
+    ensureCursorVisible();
+    return true;
 }
 
 bool NoteText::zWordKey(QKeyEvent *e)

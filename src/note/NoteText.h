@@ -63,6 +63,9 @@ private:
     // A key that moves or deletes by a word, where the word goes on in another piece: done here
     // rather than by Qt, which would stop where the piece ends. False: Qt does it as always.
     bool zWordKey(QKeyEvent *e);
+    // The key that deletes to the end of the line (Ctrl+K on X11) takes the rest of the whole
+    // line where Qt would stop at the end of the piece. False: Qt does it.
+    bool zLineEndKey(QKeyEvent *e);
     // While the button is held after a double or triple click, or with Shift after one, Qt
     // extends the selection from the part of the word or line in one piece: from the whole instead.
     void zKeepClickedUnit();
