@@ -364,6 +364,28 @@ struct Run {
 
     double newNote() { return clickFor(kNewX, 1); }
 
+    // New Note clicked again as soon as its window showed, sooner than any hand could. Now and
+    // then a click that comes within a millisecond of the last note's map opens no note: its press
+    // and release reach the program, but the new note's activation (with no window manager, done
+    // by the toolkit once the note is mapped) comes between them, and a picture that loses the
+    // keyboard while pressed lets go without a click; with the activation left out no click was
+    // lost in 14 runs. Such a click is counted in a row of its own and made again once the
+    // program is idle, so that the notes are there for what is measured with them.
+    int lostClicks = 0;
+    void newNoteAtOnce()
+    {
+        for (int tries = 0; tries < 3; ++tries) {
+            double at = x.click(toolX + kNewX, toolY + kPictureY);
+            const bool shown = x.waitMap(5000, &at) != 0;
+            x.away();
+            if (shown)
+                return;
+            ++lostClicks;
+            settle(20, 3);
+        }
+        die("New Note clicked three times: no window shown");
+    }
+
     // Waits for `windows` new windows from t0 on; the time to the last.
     double mapsFrom(double t0, int windows)
     {
@@ -518,8 +540,9 @@ void addMemory(Results &r, Side side, int notes, std::pair<long, long> before, s
     r.add(at + ": both (KB)", side, client + server);
 }
 
-// New notes up to `notes`, the first `timed` of them timed each after the program went idle.
-void fillNotes(Run &run, Results *r, Side side, int notes, int from, int timed)
+// New notes up to `notes`, the first `timed` of them timed each after the program went idle,
+// the others clicked for as soon as the last one showed.
+void fillNotes(Run &run, Results &r, Side side, int notes, int from, int timed)
 {
     std::vector<double> clicks;
     for (int i = from; i < notes; ++i) {
@@ -527,11 +550,12 @@ void fillNotes(Run &run, Results *r, Side side, int notes, int from, int timed)
             run.settle(20, 3);
             clicks.push_back(run.newNote());
         } else {
-            run.newNote();
+            run.newNoteAtOnce();
         }
     }
-    if (r && !clicks.empty())
-        r->add("New Note click -> window shown (ms)", side, median(clicks));
+    if (!clicks.empty())
+        r.add("New Note click -> window shown (ms)", side, median(clicks));
+    r.add("New Note clicks at once not taken, clicked again (count)", side, run.lostClicks);
 }
 
 void round(Results &r, const Options &o, Side side, const fs::path &base, const Folder &empty, const Folder &full,
@@ -555,7 +579,7 @@ void round(Results &r, const Options &o, Side side, const fs::path &base, const 
         Display x;
         Run run(x, side, empty, home, false);
         const auto before = run.memory();
-        fillNotes(run, &r, side, o.notesFew, 0, o.timedClicks);
+        fillNotes(run, r, side, o.notesFew, 0, o.timedClicks);
         addMemory(r, side, o.notesFew, before, run.memory());
         r.add("Exit, " + few_ + " notes open (ms)", side, run.exit());
     }
@@ -563,7 +587,7 @@ void round(Results &r, const Options &o, Side side, const fs::path &base, const 
         Display x;
         Run run(x, side, empty, home, false);
         const auto before = run.memory();
-        fillNotes(run, nullptr, side, o.notesMany, 0, 0);
+        fillNotes(run, r, side, o.notesMany, 0, 0);
         addMemory(r, side, o.notesMany, before, run.memory());
     }
     if (!o.runs("openall"))
