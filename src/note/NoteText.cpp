@@ -225,15 +225,22 @@ QTextCursor zWordAt(QTextCursor c)
     return c;
 }
 
+// Where the line of the cursor's block ends: the end of its last piece.
+int zLineEnd(const QTextCursor &c)
+{
+    QTextBlock b = c.block();
+    while (NoteText::zContinuesLine(b.next()))
+        b = b.next();
+    return b.position() + b.length() - 1;
+}
+
 // The cursor to the start of its line, or to its end and over the break after it, as Qt's
 // triple click takes a line.
 void zToLineEdge(QTextCursor &c, bool forward, QTextCursor::MoveMode mode)
 {
     QTextBlock b = c.block();
     if (forward) {
-        while (NoteText::zContinuesLine(b.next()))
-            b = b.next();
-        c.setPosition(b.position() + b.length() - 1, mode);
+        c.setPosition(zLineEnd(c), mode);
         c.movePosition(QTextCursor::NextCharacter, mode);
     } else {
         while (NoteText::zContinuesLine(b))
@@ -428,11 +435,8 @@ bool NoteText::zLineEndKey(QKeyEvent *e)
     QTextCursor c = textCursor();
     if (!e->matches(QKeySequence::DeleteEndOfLine) || c.hasSelection() || !zContinuesLine(c.block().next()))
         return false;
-    QTextBlock last = c.block().next();
-    while (zContinuesLine(last.next()))
-        last = last.next();
     c.beginEditBlock();
-    c.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
+    c.setPosition(zLineEnd(c), QTextCursor::KeepAnchor);
     c.removeSelectedText();
     zDropEmptyPiece(c);
     c.endEditBlock();
