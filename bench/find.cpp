@@ -55,8 +55,16 @@ const char *const kWord = "garage";
 void makeNotes(const fs::path &dir, int notes)
 {
     std::mt19937 random(20);
-    const char *syllables[] = {"ka", "lo", "mi", "ne", "tu", "ra", "so", "vi", "de", "pa", "gu", "ber", "tin", "mor", "sel"};
-    const char *accented[] = {"cr\xC3\xA8me", "caf\xC3\xA9", "na\xC3\xAFve", "\xC3\xBC" "ber", "se\xC3\xB1or", "fa\xC3\xA7" "ade"};
+    const char *syllables[] = {"ka", "lo", "mi", "ne",  "tu",  "ra",  "so", "vi",
+                               "de", "pa", "gu", "ber", "tin", "mor", "sel"};
+    const char *accented[] = {"cr\xC3\xA8me",
+                              "caf\xC3\xA9",
+                              "na\xC3\xAFve",
+                              "\xC3\xBC"
+                              "ber",
+                              "se\xC3\xB1or",
+                              "fa\xC3\xA7"
+                              "ade"};
     std::vector<std::string> vocabulary;
     for (int i = 0; i < 20000; ++i) {
         std::string w;
@@ -125,10 +133,7 @@ double grepMs(const fs::path &dir)
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? ms : -1;
 }
 
-long long allocated()
-{
-    return static_cast<long long>(mallinfo2().uordblks);
-}
+long long allocated() { return static_cast<long long>(mallinfo2().uordblks); }
 
 struct Rows {
     std::vector<std::pair<std::string, std::vector<double>>> rows;

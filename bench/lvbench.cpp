@@ -38,11 +38,11 @@ namespace {
 struct Options {
     std::string lumvik, floor, scan, longline, find;
     int rounds = 5;
-    int files = 10000;     // the folder of the start-up with OpenToday and of the scan
-    int notesFew = 100;    // notes for memory, Exit and Open All
-    int notesMany = 1000;  // notes for memory and Open All
-    int timedClicks = 30;  // New Note clicks timed, each after the program has gone idle
-    std::string only;      // a group of measures alone: start, new, memory, exit, openall, scan, longline or find
+    int files = 10000;    // the folder of the start-up with OpenToday and of the scan
+    int notesFew = 100;   // notes for memory, Exit and Open All
+    int notesMany = 1000; // notes for memory and Open All
+    int timedClicks = 30; // New Note clicks timed, each after the program has gone idle
+    std::string only;     // a group of measures alone: start, new, memory, exit, openall, scan, longline or find
     bool runs(const std::string &group) const { return only.empty() || only == group; }
 };
 
@@ -52,10 +52,7 @@ double nowMs()
     return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
 }
 
-[[noreturn]] void die(const std::string &why)
-{
-    throw std::runtime_error(why);
-}
+[[noreturn]] void die(const std::string &why) { throw std::runtime_error(why); }
 
 // ---- /proc ----
 
@@ -186,7 +183,8 @@ struct Display {
 
     void pointer(uint8_t type, uint8_t detail, int x = 0, int y = 0)
     {
-        xcb_test_fake_input(c, type, detail, XCB_CURRENT_TIME, root, static_cast<int16_t>(x), static_cast<int16_t>(y), 0);
+        xcb_test_fake_input(c, type, detail, XCB_CURRENT_TIME, root, static_cast<int16_t>(x), static_cast<int16_t>(y),
+                            0);
     }
 
     // Presses and releases the left button at x,y of the root window; returns when the release went out.
@@ -206,7 +204,8 @@ struct Display {
     {
         const xcb_setup_t *setup = xcb_get_setup(c);
         const int count = setup->max_keycode - setup->min_keycode + 1;
-        auto *r = xcb_get_keyboard_mapping_reply(c, xcb_get_keyboard_mapping(c, setup->min_keycode, uint8_t(count)), nullptr);
+        auto *r =
+            xcb_get_keyboard_mapping_reply(c, xcb_get_keyboard_mapping(c, setup->min_keycode, uint8_t(count)), nullptr);
         if (!r)
             die("no keyboard mapping");
         const xcb_keysym_t *syms = xcb_get_keyboard_mapping_keysyms(r);
@@ -256,8 +255,7 @@ struct Display {
 // with `notes` note files.
 struct Folder {
     fs::path dir;
-    Folder(const fs::path &base, const std::string &name, const Options &o, int notes)
-        : dir(base / name)
+    Folder(const fs::path &base, const std::string &name, const Options &o, int notes) : dir(base / name)
     {
         fs::create_directories(dir);
         fs::copy_file(o.lumvik, dir / "lumvik", fs::copy_options::overwrite_existing);
@@ -495,8 +493,8 @@ void print(const Results &r, const Options &o)
         const std::vector<double> &b = both ? window : bare;
         std::printf("%-68s %-26s %-26s %s\n", m.c_str(), figure(a).c_str(), figure(b).c_str(), ratioOf(a, b).c_str());
         if (both)
-            std::printf("%-68s %-26s %-26s %s\n", "  beside the bare text-area floor", "",
-                        figure(bare).c_str(), ratioOf(a, bare).c_str());
+            std::printf("%-68s %-26s %-26s %s\n", "  beside the bare text-area floor", "", figure(bare).c_str(),
+                        ratioOf(a, bare).c_str());
     }
 }
 
@@ -522,11 +520,13 @@ void printTargets(const Results &r, const Options &o)
         if (!r.values.count(t.measure))
             continue;
         const auto &sides = r.values.at(t.measure);
-        if (!sides.count("lumvik") || !sides.count(t.floor) || sides.at(t.floor).empty() || median(sides.at(t.floor)) <= 0)
+        if (!sides.count("lumvik") || !sides.count(t.floor) || sides.at(t.floor).empty() ||
+            median(sides.at(t.floor)) <= 0)
             continue;
         const double ratio = median(sides.at("lumvik")) / median(sides.at(t.floor));
         std::printf("%-68s %.2fx the %s floor, at most %.1fx: %s\n", t.measure.c_str(), ratio,
-                    std::string(t.floor) == "window" ? "plain-Qt window" : "bare", t.most, ratio <= t.most ? "met" : "NOT met");
+                    std::string(t.floor) == "window" ? "plain-Qt window" : "bare", t.most,
+                    ratio <= t.most ? "met" : "NOT met");
     }
 }
 
@@ -607,7 +607,8 @@ void round(Results &r, const Options &o, Side side, const fs::path &base, const 
 }
 
 // What an in-process measuring program prints: "name t1 t2 ..." per measure, in its order.
-std::vector<std::pair<std::string, std::vector<double>>> readMeasures(const std::string &cmd, const std::string &program)
+std::vector<std::pair<std::string, std::vector<double>>> readMeasures(const std::string &cmd,
+                                                                      const std::string &program)
 {
     FILE *p = popen(cmd.c_str(), "r");
     if (!p)
@@ -747,7 +748,9 @@ int main(int argc, char *argv[])
         else if (a == "--rounds")
             o.rounds = std::atoi(next().c_str());
         else {
-            std::fprintf(stderr, "usage: lvbench --lumvik PATH --floor PATH --scan PATH [--small] [--rounds N] [--longline PATH] [--find PATH] [--only start|new|memory|exit|openall|scan|longline|find]\n");
+            std::fprintf(stderr,
+                         "usage: lvbench --lumvik PATH --floor PATH --scan PATH [--small] [--rounds N] [--longline "
+                         "PATH] [--find PATH] [--only start|new|memory|exit|openall|scan|longline|find]\n");
             return 2;
         }
     }

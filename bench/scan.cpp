@@ -84,18 +84,22 @@ int main(int argc, char *argv[])
     const int rounds = std::atoi(argv[2]);
     // One pass first, so every measure finds the folder in the page cache.
     floorScan(folder);
-    measureAll({
-        {"floor", [&] { return floorScan(folder); }, {}},
-        // The date scan as the toolbar runs it for today, with no file of that day.
-        {"datescan", [&] {
-             const QString today = dateentry::zDateText(QDate::currentDate());
-             long files = 0;
-             for (const collection::ScannedFile &file : collection::zScanNoteFolder(qFolder, 3))
-                 files += collection::zMatchDate(file, today) != collection::DateMatch::Dated;
-             return files;
-         }, {}},
-        // Only the scan the history stands on: its own lines are not built here.
-        {"history-scan", [&] { return long(collection::zScanNoteFolder(qFolder, 2).size()); }, {}},
-    }, rounds);
+    measureAll(
+        {
+            {"floor", [&] { return floorScan(folder); }, {}},
+            // The date scan as the toolbar runs it for today, with no file of that day.
+            {"datescan",
+             [&] {
+                 const QString today = dateentry::zDateText(QDate::currentDate());
+                 long files = 0;
+                 for (const collection::ScannedFile &file : collection::zScanNoteFolder(qFolder, 3))
+                     files += collection::zMatchDate(file, today) != collection::DateMatch::Dated;
+                 return files;
+             },
+             {}},
+            // Only the scan the history stands on: its own lines are not built here.
+            {"history-scan", [&] { return long(collection::zScanNoteFolder(qFolder, 2).size()); }, {}},
+        },
+        rounds);
     return 0;
 }

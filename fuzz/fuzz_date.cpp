@@ -30,10 +30,7 @@ bool zSame(const Result &a, const Result &b)
     return a.outcome == b.outcome && a.date == b.date && a.trimmed == b.trimmed && a.failure == b.failure;
 }
 
-bool zNotAbove(const QString &part, int limit)
-{
-    return part.size() == 1 || part.toInt() <= limit;
-}
+bool zNotAbove(const QString &part, int limit) { return part.size() == 1 || part.toInt() <= limit; }
 
 } // namespace
 
@@ -79,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     static const QRegularExpression digits(
         QRegularExpression::anchoredPattern(QStringLiteral("([0-9]{1,2})/([0-9]{1,2})/[0-9]{1,2}")));
     if (const QRegularExpressionMatch m = digits.match(r.trimmed); m.hasMatch())
-        zCheck(r.outcome == (zNotAbove(m.captured(1), 12) && zNotAbove(m.captured(2), 31) ? Outcome::Accepted
-                                                                                         : Outcome::Rejected));
+        zCheck(r.outcome ==
+               (zNotAbove(m.captured(1), 12) && zNotAbove(m.captured(2), 31) ? Outcome::Accepted : Outcome::Rejected));
     return 0;
 }

@@ -67,7 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const qsizetype start = line.marks[k];
         const qsizetype end = start + line.marks[k + 1];
         zCheck(line.marks[k + 1] > 0 && start >= last && end <= line.text.size());
-        zCheck(!line.text.at(start).isLowSurrogate() && (end == line.text.size() || !line.text.at(end).isLowSurrogate()));
+        zCheck(!line.text.at(start).isLowSurrogate() &&
+               (end == line.text.size() || !line.text.at(end).isLowSurrogate()));
         last = end;
     }
     return 0;

@@ -83,8 +83,10 @@ private slots:
             suggested << d.filename;
         }
         QCOMPARE(suggested, (QStringList{"", env->path("two.sav"), ""}));
-        QCOMPARE(boxTexts(*env), QStringList{"Overwrite?|" + env->path("two.sav") + " already exists, would you like to overwrite it?"});
-        QCOMPARE(captions(), (QStringList{"1", "2 Kept - two.sav - Saved", "3 c.sav - Saved", "4 Kept - kept.sav - Saved"}));
+        QCOMPARE(boxTexts(*env), QStringList{"Overwrite?|" + env->path("two.sav") +
+                                             " already exists, would you like to overwrite it?"});
+        QCOMPARE(captions(),
+                 (QStringList{"1", "2 Kept - two.sav - Saved", "3 c.sav - Saved", "4 Kept - kept.sav - Saved"}));
         QVERIFY(TestEnv::readFile(env->path("two.sav")).endsWith("\r\nnew text\r\n"));
         QVERIFY(QFileInfo::exists(env->path("c.sav")));
     }
@@ -214,7 +216,8 @@ private slots:
             QCOMPARE(frame.topLeft(), placePx(place.x(), place.y()));
             QVERIFY2(area.contains(frame), qPrintable(QStringLiteral("note %1 off screen").arg(i + 1)));
         }
-        QVERIFY2(wraps >= 1, qPrintable(QStringLiteral("%1 %2").arg(noteAt(0)->frameGeometry().height()).arg(area.height())));
+        QVERIFY2(wraps >= 1,
+                 qPrintable(QStringLiteral("%1 %2").arg(noteAt(0)->frameGeometry().height()).arg(area.height())));
     }
 
     void minimizeAndNormalizeAll()
@@ -243,9 +246,11 @@ private slots:
         QTest::newRow("cancel") << "" << -1 << "" << false;
         QTest::newRow("No") << "Note1.sav" << int(MsgAnswer::No) << "" << false;
         QTest::newRow("Yes") << "Note1.sav" << int(MsgAnswer::Yes) << "File Deleted|%1 deleted." << true;
-        QTest::newRow("not a note file, through All files") << "list.txt" << int(MsgAnswer::Yes) << "File Deleted|%1 deleted." << true;
-        QTest::newRow("gone already") << "nothing.sav" << int(MsgAnswer::Yes)
-                                      << "Not deleted|The file %1 could not be deleted.\r\n\r\nNo such file or directory" << false;
+        QTest::newRow("not a note file, through All files")
+            << "list.txt" << int(MsgAnswer::Yes) << "File Deleted|%1 deleted." << true;
+        QTest::newRow("gone already")
+            << "nothing.sav" << int(MsgAnswer::Yes)
+            << "Not deleted|The file %1 could not be deleted.\r\n\r\nNo such file or directory" << false;
         QTest::newRow("a folder") << "folder.sav" << int(MsgAnswer::Yes)
                                   << "Not deleted|The file %1 could not be deleted.\r\n\r\nIs a directory" << false;
     }

@@ -40,14 +40,16 @@ private slots:
             << kNewTag << 5 << "Invalid wWordIndex (5) in string \"Note1\" \"\" \"\" \"\" \"\"." << false << 0;
         QTest::newRow("outer spaces are ignored, message shows the trimmed list")
             << "  \"a\" \"b\"  " << 2 << "Invalid wWordIndex (2) in string \"a\" \"b\"." << false << 0;
-        QTest::newRow("word holding spaces") << "\"Note1\" \"All Notes\" \"\" \"\" \"\"" << 1 << "All Notes" << false << 0;
+        QTest::newRow("word holding spaces")
+            << "\"Note1\" \"All Notes\" \"\" \"\" \"\"" << 1 << "All Notes" << false << 0;
         QTest::newRow("spaces inside words raise the count past the last word")
             << "\"Note1\" \"All Notes\" \"\" \"\" \"\"" << 5 << "" << true << 1;
         QTest::newRow("extra spaces between words change no word") << "\"a\"   \"b\"" << 1 << "b" << false << 0;
         QTest::newRow("missing closing quote: earlier words found") << "\"a\" \"b\" \"c" << 1 << "b" << false << 0;
         QTest::newRow("missing closing quote: that word fails") << "\"a\" \"b\" \"c" << 2 << "" << true << 1;
         QTest::newRow("empty list, index 0 fails") << "" << 0 << "" << true << 1;
-        QTest::newRow("empty list, index 1 is out of range") << "" << 1 << "Invalid wWordIndex (1) in string ." << false << 0;
+        QTest::newRow("empty list, index 1 is out of range")
+            << "" << 1 << "Invalid wWordIndex (1) in string ." << false << 0;
         // The opening quote of "b" is the dropped character, so the next word runs between
         // the closing quote of b and the opening quote of c.
         QTest::newRow("the character after a closing quote is dropped unread")
@@ -94,13 +96,16 @@ private slots:
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("expected");
         QTest::addColumn<int>("logged");
-        QTest::newRow("title with a space") << kNewTag << 1 << "All Notes" << "\"Note1\" \"All Notes\" \"\" \"\" \"\"" << 0;
-        QTest::newRow("last word") << kNewTag << 4 << "today" << "\"Note1\" \"\" \"\" \"\" \"today\"" << 0;
-        QTest::newRow("list whose words hold spaces grows")
-            << "\"Note2\" \"All Notes\" \"\" \"\" \"\"" << 3 << "Saved" << "\"Note2\" \"All Notes\" \"\" \"Saved\" \"\" \"\"" << 1;
-        QTest::newRow("two spaces in words, two missing indexes")
-            << "\"N\" \"a b c\" \"\"" << 0 << "M" << "\"M\" \"a b c\" \"\" \"\" \"\"" << 2;
-        QTest::newRow("empty list") << "" << 0 << "x" << "\"x\"" << 0;
+        QTest::newRow("title with a space") << kNewTag << 1 << "All Notes"
+                                            << "\"Note1\" \"All Notes\" \"\" \"\" \"\"" << 0;
+        QTest::newRow("last word") << kNewTag << 4 << "today"
+                                   << "\"Note1\" \"\" \"\" \"\" \"today\"" << 0;
+        QTest::newRow("list whose words hold spaces grows") << "\"Note2\" \"All Notes\" \"\" \"\" \"\"" << 3 << "Saved"
+                                                            << "\"Note2\" \"All Notes\" \"\" \"Saved\" \"\" \"\"" << 1;
+        QTest::newRow("two spaces in words, two missing indexes") << "\"N\" \"a b c\" \"\"" << 0 << "M"
+                                                                  << "\"M\" \"a b c\" \"\" \"\" \"\"" << 2;
+        QTest::newRow("empty list") << "" << 0 << "x"
+                                    << "\"x\"" << 0;
     }
     void replaceWord()
     {
@@ -126,11 +131,10 @@ private slots:
         env->clock.time = QDateTime(QDate(1996, 3, 19), QTime(23, 59, 59));
         QString evening = QStringLiteral("evening");
         zWriteLog(evening);
-        QCOMPARE(TestEnv::readFile(strLogFile),
-                 "Logging initialized on " + kStamp + " for Dabbit!\r\n\r\n" + kStamp +
-                     "   first\r\n"
-                     "Tuesday, March 19, 1996, 00:00:05   after midnight\r\n"
-                     "Tuesday, March 19, 1996, 23:59:59   evening\r\n");
+        QCOMPARE(TestEnv::readFile(strLogFile), "Logging initialized on " + kStamp + " for Dabbit!\r\n\r\n" + kStamp +
+                                                    "   first\r\n"
+                                                    "Tuesday, March 19, 1996, 00:00:05   after midnight\r\n"
+                                                    "Tuesday, March 19, 1996, 23:59:59   evening\r\n");
     }
 
     void reportError_data()
@@ -211,12 +215,18 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("name");
-        QTest::newRow("full path") << "/home/ann/Notes/Note1.sav" << "Note1.sav";
-        QTest::newRow("ends with the separator") << "/home/ann/Notes/" << "";
-        QTest::newRow("bare name") << "Note1.sav" << "";
-        QTest::newRow("other separator only") << "C:\\Notes\\Note1.sav" << "";
-        QTest::newRow("name with spaces") << "/tmp/my notes/Shop list.sav" << "Shop list.sav";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("full path") << "/home/ann/Notes/Note1.sav"
+                                   << "Note1.sav";
+        QTest::newRow("ends with the separator") << "/home/ann/Notes/"
+                                                 << "";
+        QTest::newRow("bare name") << "Note1.sav"
+                                   << "";
+        QTest::newRow("other separator only") << "C:\\Notes\\Note1.sav"
+                                              << "";
+        QTest::newRow("name with spaces") << "/tmp/my notes/Shop list.sav"
+                                          << "Shop list.sav";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void getFileFromPath()
     {
@@ -231,9 +241,11 @@ private slots:
         QStringList touched;
         dialog.onTouched = [&](const QString &p) { touched << p; };
         env->dialogs.answerFile(QStringLiteral("/notes/a.sav"));
-        const QString chosen = zShowOpenDialog(dialog, QStringLiteral("Open"), kNoteFilter, 2, QString(), env->programFolder());
+        const QString chosen =
+            zShowOpenDialog(dialog, QStringLiteral("Open"), kNoteFilter, 2, QString(), env->programFolder());
         QCOMPARE(chosen, QStringLiteral("/notes/a.sav"));
-        QCOMPARE(touched, (QStringList{"Filter", "FilterIndex", "filename", "InitDir", "DialogTitle", "Action", "filename"}));
+        QCOMPARE(touched,
+                 (QStringList{"Filter", "FilterIndex", "filename", "InitDir", "DialogTitle", "Action", "filename"}));
         const ScriptedDialogBackend::Shown &shown = env->dialogs.shown().at(0);
         QCOMPARE(shown.kind, ScriptedDialogBackend::Kind::Open);
         QCOMPARE(shown.title, QStringLiteral("Open"));
@@ -273,10 +285,11 @@ private slots:
         QStringList touched;
         dialog.onTouched = [&](const QString &p) { touched << p; };
         env->dialogs.answerFile(env->path(QStringLiteral("Typed")));
-        QCOMPARE(zShowSaveDialog(dialog, QStringLiteral("Save"), kNoteFilter, 2, QStringLiteral("Note3"), env->programFolder()),
+        QCOMPARE(zShowSaveDialog(dialog, QStringLiteral("Save"), kNoteFilter, 2, QStringLiteral("Note3"),
+                                 env->programFolder()),
                  env->path(QStringLiteral("Typed")));
-        QCOMPARE(touched,
-                 (QStringList{"CancelError", "Filter", "FilterIndex", "filename", "InitDir", "DialogTitle", "Action", "filename"}));
+        QCOMPARE(touched, (QStringList{"CancelError", "Filter", "FilterIndex", "filename", "InitDir", "DialogTitle",
+                                       "Action", "filename"}));
         QCOMPARE(env->dialogs.shown().at(0).filename, QStringLiteral("Note3"));
         QVERIFY(env->dialogs.shown().at(0).cancelError);
     }
@@ -285,7 +298,8 @@ private slots:
     {
         platform::CommonDialog dialog;
         env->dialogs.answerCancel();
-        QCOMPARE(zShowSaveDialog(dialog, QStringLiteral("Save"), kNoteFilter, 2, QStringLiteral("Note3"), {}), QString());
+        QCOMPARE(zShowSaveDialog(dialog, QStringLiteral("Save"), kNoteFilter, 2, QStringLiteral("Note3"), {}),
+                 QString());
     }
 
     void saveDialogIgnoresOtherFailures()

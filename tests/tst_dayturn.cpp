@@ -27,10 +27,7 @@ QStringList captions()
     return found;
 }
 
-QDateTime at(int day, int hour, int minute = 0)
-{
-    return QDateTime(QDate(1996, 3, day), QTime(hour, minute));
-}
+QDateTime at(int day, int hour, int minute = 0) { return QDateTime(QDate(1996, 3, day), QTime(hour, minute)); }
 
 } // namespace
 
@@ -124,8 +121,10 @@ private slots:
         QTest::addColumn<QByteArray>("atStart");
         QTest::addColumn<int>("atTurn");
         QTest::addColumn<QStringList>("opened");
-        QTest::newRow("off at start, on at the turn") << QByteArray("0") << 1 << QStringList{"1 Tomorrow - tomorrow.sav - Saved"};
-        QTest::newRow("on at start, off at the turn") << QByteArray("1") << 0 << QStringList{"1 Today - today.sav - Saved"};
+        QTest::newRow("off at start, on at the turn")
+            << QByteArray("0") << 1 << QStringList{"1 Tomorrow - tomorrow.sav - Saved"};
+        QTest::newRow("on at start, off at the turn")
+            << QByteArray("1") << 0 << QStringList{"1 Today - today.sav - Saved"};
     }
     void theSettingAtTheTurnCounts()
     {

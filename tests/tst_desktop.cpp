@@ -6,23 +6,23 @@
 #include "app/frmAbout.h"
 #include "app/frmIcon.h"
 #include "app/frmSett.h"
+#include "app/frmTool.h"
 #include "collection/frmList.h"
 #include "collection/frmSaved.h"
-#include "platform/Geometry.h"
-#include "platform/MessageBoxes.h"
-#include "app/frmTool.h"
 #include "common/Icons.h"
 #include "note/frmNote.h"
+#include "platform/Geometry.h"
+#include "platform/MessageBoxes.h"
 
-#include <QIcon>
-#include <QImage>
 #include <QCheckBox>
 #include <QDialog>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
+#include <QPalette>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QTimer>
-#include <QPalette>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
@@ -61,8 +61,8 @@ QPalette darkPalette()
     return p;
 }
 
-const char *const kPictures[] = {"Tool", "New", "Extras", "Exit", "Custom", "Open", "Note",
-                                 "Print", "Save", "SaveAs", "Cut", "Copy", "Paste", "Font"};
+const char *const kPictures[] = {"Tool",  "New",  "Extras", "Exit", "Custom", "Open",  "Note",
+                                 "Print", "Save", "SaveAs", "Cut",  "Copy",   "Paste", "Font"};
 
 // The weakest contrast of a picture's edge to the background: over the opaque pixels at its
 // rim (next to a pixel it does not cover, or at the border), laid on the background.
@@ -79,7 +79,8 @@ double edgeContrast(const QImage &picture, const QColor &back, QPoint &weakest)
                 continue;
             const QRgb px = img.pixel(x, y);
             const double a = qAlpha(px) / 255.0;
-            const QColor seen(qRound(qRed(px) * a + back.red() * (1 - a)), qRound(qGreen(px) * a + back.green() * (1 - a)),
+            const QColor seen(qRound(qRed(px) * a + back.red() * (1 - a)),
+                              qRound(qGreen(px) * a + back.green() * (1 - a)),
                               qRound(qBlue(px) * a + back.blue() * (1 - a)));
             const double c = contrast(seen, back);
             if (c < least) {
@@ -113,7 +114,8 @@ QStringList textsThatDoNotFit(QWidget *window)
                 const QStringList lines = QString(text).remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
                 for (const QString &line : lines)
                     fits = fits && fm.horizontalAdvance(line) <= room.width();
-                fits = fits && int(lines.size()) * fm.height() <= room.height() + (int(lines.size()) - 1) * fm.leading();
+                fits =
+                    fits && int(lines.size()) * fm.height() <= room.height() + (int(lines.size()) - 1) * fm.leading();
             }
         } else if (auto *button = qobject_cast<QAbstractButton *>(c)) {
             text = button->text();
@@ -131,7 +133,8 @@ QStringList textsThatDoNotFit(QWidget *window)
         }
         if (!fits)
             found << QStringLiteral("%1/%2 \"%3\" in %4x%5")
-                         .arg(window->objectName().isEmpty() ? QLatin1String(window->metaObject()->className()) : window->objectName(),
+                         .arg(window->objectName().isEmpty() ? QLatin1String(window->metaObject()->className())
+                                                             : window->objectName(),
                               c->objectName(), text.left(40))
                          .arg(c->width())
                          .arg(c->height());
@@ -157,7 +160,8 @@ private slots:
                                    "[16x16/actions]\nSize=16\nType=Fixed\n"));
         QImage dot(16, 16, QImage::Format_ARGB32);
         dot.fill(Qt::red);
-        for (const char *name : {"document-print", "document-save", "document-save-as", "edit-cut", "edit-copy", "edit-paste"})
+        for (const char *name :
+             {"document-print", "document-save", "document-save-as", "edit-cut", "edit-copy", "edit-paste"})
             QVERIFY(dot.save(theme + QStringLiteral("/16x16/actions/%1.png").arg(QLatin1String(name))));
         const QStringList oldPaths = QIcon::themeSearchPaths();
         const QString oldTheme = QIcon::themeName();
@@ -172,14 +176,15 @@ private slots:
         tool->PicNew_Click();
         auto *note = noteAt(0);
         QVERIFY(note);
-        const char *const keys[] = {"tbrNotePrint", "tbrNoteSave", "tbrNoteSaveAs", "tbrNoteCut",
-                                    "tbrNoteCopy", "tbrNotePaste", "tbrNoteFont"};
+        const char *const keys[] = {"tbrNotePrint", "tbrNoteSave",  "tbrNoteSaveAs", "tbrNoteCut",
+                                    "tbrNoteCopy",  "tbrNotePaste", "tbrNoteFont"};
         QList<QImage> pictures;
         for (const char *key : keys) {
             auto *button = note->findChild<QToolButton *>(QLatin1String(key));
             QVERIFY2(button, key);
             QCOMPARE(button->icon().name(), QString()); // not looked up in the theme
-            const QImage picture = button->icon().pixmap(QSize(16, 16), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+            const QImage picture =
+                button->icon().pixmap(QSize(16, 16), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
             QVERIFY2(!picture.isNull(), key);
             int red = 0;
             for (int y = 0; y < 16; ++y)
@@ -225,7 +230,8 @@ private slots:
         const QImage shown = icons::icon(icons::Icon(picture)).pixmap(QSize(size, size), 1.0).toImage();
         QPoint weakest;
         const double least = edgeContrast(shown, back, weakest);
-        QVERIFY2(least >= 3.0, qPrintable(QStringLiteral("%1:1 at %2,%3").arg(least, 0, 'f', 2).arg(weakest.x()).arg(weakest.y())));
+        QVERIFY2(least >= 3.0,
+                 qPrintable(QStringLiteral("%1:1 at %2,%3").arg(least, 0, 'f', 2).arg(weakest.x()).arg(weakest.y())));
     }
 
     // A window made before the desktop turns dark shows its pictures as drawn for the dark palette.
@@ -263,9 +269,12 @@ private slots:
         QApplication::setFont(font);
 
         auto *tool = new frmTool;
-        const QList<std::pair<QWidget *, QSize>> windows{
-            {tool, {2670, 900}},          {new frmSett(tool), {3165, 1830}}, {new frmIcon(tool), {3615, 3225}},
-            {new frmAbout(tool), {4350, 5430}}, {new frmList(tool), {2985, 2565}}, {new frmSaved(tool), {4815, 2550}}};
+        const QList<std::pair<QWidget *, QSize>> windows{{tool, {2670, 900}},
+                                                         {new frmSett(tool), {3165, 1830}},
+                                                         {new frmIcon(tool), {3615, 3225}},
+                                                         {new frmAbout(tool), {4350, 5430}},
+                                                         {new frmList(tool), {2985, 2565}},
+                                                         {new frmSaved(tool), {4815, 2550}}};
         QStringList tooSmall;
         for (const auto &[window, designed] : windows) {
             window->show();
@@ -311,12 +320,12 @@ private slots:
         QTest::addColumn<QByteArray>("qpa");
         QTest::addColumn<QByteArray>("x11");
         QTest::addColumn<QByteArray>("picked");
-        QTest::newRow("wayland with XWayland") << QByteArray("wayland-0") << QByteArray() << QByteArray(":0")
-                                               << QByteArray("xcb;wayland");
-        QTest::newRow("the user's choice stands") << QByteArray("wayland-0") << QByteArray("wayland") << QByteArray(":0")
-                                                  << QByteArray();
-        QTest::newRow("no XWayland: Qt's own choice") << QByteArray("wayland-0") << QByteArray() << QByteArray()
-                                                      << QByteArray();
+        QTest::newRow("wayland with XWayland")
+            << QByteArray("wayland-0") << QByteArray() << QByteArray(":0") << QByteArray("xcb;wayland");
+        QTest::newRow("the user's choice stands")
+            << QByteArray("wayland-0") << QByteArray("wayland") << QByteArray(":0") << QByteArray();
+        QTest::newRow("no XWayland: Qt's own choice")
+            << QByteArray("wayland-0") << QByteArray() << QByteArray() << QByteArray();
         QTest::newRow("X11 session left alone") << QByteArray() << QByteArray() << QByteArray(":0") << QByteArray();
     }
     void waylandSessionsRunOnXWayland()

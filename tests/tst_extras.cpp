@@ -18,8 +18,7 @@ using namespace modCommon;
 namespace {
 // Runs act on the modal window the next command shows, then closes that window with its
 // Done button, or with its close box when act asks for it by returning false.
-template<class Window, class Act>
-void zActThenDone(QObject *context, Act act)
+template <class Window, class Act> void zActThenDone(QObject *context, Act act)
 {
     QTimer::singleShot(0, context, [act] {
         auto *w = qobject_cast<Window *>(QApplication::activeModalWidget());
@@ -190,7 +189,8 @@ private slots:
             "Copyright (C) 2026 The Lumvik developers. GPL-3.0-or-later: free to copy, change and share.",
             "The Lumvik developers",
             "",
-            "If you like this program and want to send comments, or would like to be notified of changes, send email to:",
+            "If you like this program and want to send comments, or would like to be notified of changes, send email "
+            "to:",
             "",
             identity::kContactEmail,
             "",

@@ -24,8 +24,8 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
-#include <QPushButton>
 #include <QMimeData>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
@@ -49,7 +49,8 @@ using platform::MsgIcon;
 using Claim = startup::SingleInstance::Claim;
 
 namespace {
-const QByteArray kHead = "[LUMVIK NOTE]\r\n[HEADER] \r\n[DATESPECIFIC] \r\n[FONTDATA] \"Sans\" \"10\" \"False\" \"False\"\r\n";
+const QByteArray kHead =
+    "[LUMVIK NOTE]\r\n[HEADER] \r\n[DATESPECIFIC] \r\n[FONTDATA] \"Sans\" \"10\" \"False\" \"False\"\r\n";
 
 // A line without a space: letters a to z over and over.
 QString letters(int length)
@@ -136,8 +137,10 @@ QByteArray readBytesNamed(const QByteArray &name)
 
 QByteArray datedNote(const QByteArray &title)
 {
-    return "[LUMVIK NOTE]\r\n[HEADER] " + title + "\r\n[DATESPECIFIC] 03/18/96\r\n[FONTDATA] \"Sans\" \"10\" \"False\" "
-           "\"False\"\r\n" + title + " text\r\n";
+    return "[LUMVIK NOTE]\r\n[HEADER] " + title +
+           "\r\n[DATESPECIFIC] 03/18/96\r\n[FONTDATA] \"Sans\" \"10\" \"False\" "
+           "\"False\"\r\n" +
+           title + " text\r\n";
 }
 }
 
@@ -154,10 +157,7 @@ private:
         tool = new frmTool;
         tool->show();
     }
-    static QStringList copies()
-    {
-        return QDir(recovery::zRecoveryFolder()).entryList({"*.copy"}, QDir::Files);
-    }
+    static QStringList copies() { return QDir(recovery::zRecoveryFolder()).entryList({"*.copy"}, QDir::Files); }
     frmNote *open(const QString &name, const QByteArray &bytes)
     {
         if (!TestEnv::writeFile(env->path(name), bytes))
@@ -247,15 +247,24 @@ private slots:
         QTest::addColumn<QString>("own"); // "@" stands for the test's own folder
         QTest::addColumn<QString>("installedBinDir");
         QTest::addColumn<bool>("system");
-        QTest::newRow("a copy in a user folder keeps its notes beside itself") << "@/apps/lumvik" << "@/prefix/bin" << false;
-        QTest::newRow("a user folder with usr in its path") << "@/usr/bin" << "/usr/local/bin" << false;
-        QTest::newRow("beside the installed binary folder") << "@/prefix/bin2" << "@/prefix/bin" << false;
-        QTest::newRow("the installed binary folder") << "@/prefix/bin" << "@/prefix/bin" << true;
-        QTest::newRow("the installed binary folder, named with a separator") << "@/prefix/bin" << "@/prefix/bin/" << true;
-        QTest::newRow("the installed binary folder through a link") << "@/link" << "@/prefix/bin" << true;
-        QTest::newRow("/usr/bin") << "/usr/bin" << "/usr/local/bin" << true;
-        QTest::newRow("/usr itself") << "/usr" << "" << true;
-        QTest::newRow("under /opt") << "/opt/lumvik/bin" << "" << true;
+        QTest::newRow("a copy in a user folder keeps its notes beside itself") << "@/apps/lumvik"
+                                                                               << "@/prefix/bin" << false;
+        QTest::newRow("a user folder with usr in its path") << "@/usr/bin"
+                                                            << "/usr/local/bin" << false;
+        QTest::newRow("beside the installed binary folder") << "@/prefix/bin2"
+                                                            << "@/prefix/bin" << false;
+        QTest::newRow("the installed binary folder") << "@/prefix/bin"
+                                                     << "@/prefix/bin" << true;
+        QTest::newRow("the installed binary folder, named with a separator") << "@/prefix/bin"
+                                                                             << "@/prefix/bin/" << true;
+        QTest::newRow("the installed binary folder through a link") << "@/link"
+                                                                    << "@/prefix/bin" << true;
+        QTest::newRow("/usr/bin") << "/usr/bin"
+                                  << "/usr/local/bin" << true;
+        QTest::newRow("/usr itself") << "/usr"
+                                     << "" << true;
+        QTest::newRow("under /opt") << "/opt/lumvik/bin"
+                                    << "" << true;
     }
     void systemFolderIsNeverTheProgramFolder()
     {
@@ -327,7 +336,8 @@ private slots:
         QTest::keyClicks(note->TName, "precious ");
         QVERIFY(QDir(env->programFolder()).removeRecursively());
         const QString path = env->path("a.sav");
-        const QString message = "Note 1 could not be saved to " + path + ".\r\n\r\n" + path + ": No such file or directory";
+        const QString message =
+            "Note 1 could not be saved to " + path + ".\r\n\r\n" + path + ": No such file or directory";
         env->boxes.answer(MsgAnswer::Ok);
         QVERIFY(!note->mnuFileSave_Click());
         QCOMPARE(env->boxes.shown().at(0).text, message);
@@ -373,18 +383,25 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QByteArray>("saved");
-        QTest::newRow("no-break space") << kHead + "10\xA0" "EUR\r\n" << kHead + "10\xA0" "EUR\r\n";
+        QTest::newRow("no-break space") << kHead + "10\xA0"
+                                                   "EUR\r\n"
+                                        << kHead + "10\xA0"
+                                                   "EUR\r\n";
         QTest::newRow("UTF-8 with Latin-1 letters only") << kHead + "caf\xC3\xA9\r\n" << kHead + "caf\xC3\xA9\r\n";
-        QTest::newRow("UTF-8 no-break space") << kHead + "10\xC2\xA0" "EUR\r\n" << kHead + "10\xC2\xA0" "EUR\r\n";
+        QTest::newRow("UTF-8 no-break space") << kHead + "10\xC2\xA0"
+                                                         "EUR\r\n"
+                                              << kHead + "10\xC2\xA0"
+                                                         "EUR\r\n";
         QTest::newRow("invalid UTF-8") << kHead + "caf\xE9 \xC3\r\n" << kHead + "caf\xE9 \xC3\r\n";
         QTest::newRow("NUL bytes") << kHead + QByteArray("a\0b\0\r\n", 6) << kHead + QByteArray("a\0b\0\r\n", 6);
-        QTest::newRow("leading byte order mark") << "\xEF\xBB\xBF" + kHead + "text\r\n" << "\xEF\xBB\xBF" + kHead + "text\r\n";
+        QTest::newRow("leading byte order mark") << "\xEF\xBB\xBF" + kHead + "text\r\n"
+                                                 << "\xEF\xBB\xBF" + kHead + "text\r\n";
         QTest::newRow("U+2029 in the text") << kHead + "one\xE2\x80\xA9two\r\n" << kHead + "one\xE2\x80\xA9two\r\n";
         QTest::newRow("byte order mark and U+2029") << "\xEF\xBB\xBF" + kHead + "\xE2\x80\xA9\xE2\x80\xA9\r\n"
                                                     << "\xEF\xBB\xBF" + kHead + "\xE2\x80\xA9\xE2\x80\xA9\r\n";
         // Lines ended by CR alone are lines all the same; they are written back with CR LF.
-        QTest::newRow("only CR line ends") << QByteArray(kHead).replace("\r\n", "\r") + "one\rtwo\r"
-                                           << kHead + "one\r\ntwo\r\n";
+        QTest::newRow("only CR line ends")
+            << QByteArray(kHead).replace("\r\n", "\r") + "one\rtwo\r" << kHead + "one\r\ntwo\r\n";
     }
     void oddFilesSaveBackTheSame()
     {
@@ -402,7 +419,9 @@ private slots:
         note->setText(QStringLiteral("caf\u00e9 10\u00a0EUR"));
         env->dialogs.answerFile(env->path("n.sav"));
         QVERIFY(note->mnuFileSave_Click());
-        QVERIFY(TestEnv::readFile(env->path("n.sav")).endsWith("\r\ncaf\xE9 10\xA0" "EUR\r\n"));
+        QVERIFY(TestEnv::readFile(env->path("n.sav"))
+                    .endsWith("\r\ncaf\xE9 10\xA0"
+                              "EUR\r\n"));
     }
 
     void bigFileIsRefused()
@@ -416,7 +435,8 @@ private slots:
         tool->zDoOpen(env->path("big.sav"));
         QVERIFY(notes().empty());
         const auto &box = env->boxes.shown().at(0);
-        QCOMPARE(box.text, env->path("big.sav") + " is not opened: it holds 50 MB, and a note file may hold at most 16 MB.");
+        QCOMPARE(box.text,
+                 env->path("big.sav") + " is not opened: it holds 50 MB, and a note file may hold at most 16 MB.");
         QCOMPARE(box.buttons, MsgButtons::OkOnly);
     }
 
@@ -430,13 +450,16 @@ private slots:
         const QString report = "Bad call in 'zDoOpen'. Error (%1) : @: %2";
         const QString box = "There was a problem opening the .SAV file '@'. Error %1 : %2";
         const QList<std::tuple<const char *, int, QString>> faults{
-            {"folder", 75, "Is a directory"}, {"unreadable", 75, "Permission denied"}, {"deleted", 53, "No such file or directory"},
+            {"folder", 75, "Is a directory"},
+            {"unreadable", 75, "Permission denied"},
+            {"deleted", 53, "No such file or directory"},
             // A FIFO put in a note's place: opened as a file, it would wait for a writer for good.
             {"pipe", 75, "No longer a regular file"}};
         for (const auto &[fault, number, why] : faults) {
             // Opening a note takes what is no regular file for no note file.
             const bool noFile = QString(fault) == "folder" || QString(fault) == "pipe";
-            const QString openSaid = noFile ? "Bad call in 'zDoOpen'. Error (75) : @ is not a note file" : report.arg(number).arg(why);
+            const QString openSaid =
+                noFile ? "Bad call in 'zDoOpen'. Error (75) : @ is not a note file" : report.arg(number).arg(why);
             QTest::addRow("Open All, %s", fault) << "all" << fault << openSaid;
             QTest::addRow("date scan, %s", fault) << "date" << fault << box.arg(number).arg(why);
             QTest::addRow("history, %s", fault) << "history" << fault << box.arg(number).arg(why);
@@ -487,13 +510,19 @@ private slots:
         QTest::addColumn<QStringList>("opened");
         const QString box = "There was a problem opening the .SAV file '@'. Error 75 : %1";
         const QStringList others{"1 A - a.sav - Saved", "2 C - c.sav - Saved"};
-        QTest::newRow("Open All, folder not listed") << "all" << "list" << box.arg("Permission denied") << QStringList{};
-        QTest::newRow("date scan, folder not listed") << "date" << "list" << box.arg("Permission denied") << QStringList{};
+        QTest::newRow("Open All, folder not listed") << "all"
+                                                     << "list" << box.arg("Permission denied") << QStringList{};
+        QTest::newRow("date scan, folder not listed") << "date"
+                                                      << "list" << box.arg("Permission denied") << QStringList{};
         QTest::newRow("history, folder not listed")
-            << "history" << "list" << "Bad call in 'zShowHistory'. Error (75) : Permission denied" << QStringList{};
-        QTest::newRow("date scan, a read fails") << "date" << "read" << box.arg("Input/output error") << others;
-        QTest::newRow("history, a read fails") << "history" << "read" << box.arg("Input/output error")
-                                               << QStringList{"a.sav", "c.sav"};
+            << "history"
+            << "list"
+            << "Bad call in 'zShowHistory'. Error (75) : Permission denied" << QStringList{};
+        QTest::newRow("date scan, a read fails") << "date"
+                                                 << "read" << box.arg("Input/output error") << others;
+        QTest::newRow("history, a read fails")
+            << "history"
+            << "read" << box.arg("Input/output error") << QStringList{"a.sav", "c.sav"};
     }
     void folderLayerFaultsAreReported()
     {
@@ -544,7 +573,8 @@ private slots:
         QTest::newRow("1 MB without a space") << letters(1024 * 1024) << 256;
         QTest::newRow("1 MB of words") << QString("milk bread eggs ").repeated(65536) << 256;
         QTest::newRow("ordinary: as long as a long line") << letters(NoteText::kLongLine) << 1;
-        QTest::newRow("long lines either side of U+2029") << letters(20000) + QChar::ParagraphSeparator + letters(20000) << 10;
+        QTest::newRow("long lines either side of U+2029")
+            << letters(20000) + QChar::ParagraphSeparator + letters(20000) << 10;
     }
     void longLineRoundTrips()
     {
@@ -578,23 +608,26 @@ private slots:
         QTest::newRow("paste of two lines inside a piece")
             << start + 10 << "paste" << l.left(4106) + "x\ny" + l.mid(4106) << "x\ny";
         QTest::newRow("Backspace at a piece's start, undone") << start << "Backspace Undo" << l << "";
-        QTest::newRow("copy of two letters over the break") << start << "Shift+Left Shift+Left copy" << l << l.mid(4094, 2);
+        QTest::newRow("copy of two letters over the break")
+            << start << "Shift+Left Shift+Left copy" << l << l.mid(4094, 2);
         QTest::newRow("copy of the whole line") << start << "all copy" << l << l;
-        QTest::newRow("Shift+Backspace at a piece's start") << start << "Shift+Backspace" << l.left(4095) + l.mid(4096) << "";
+        QTest::newRow("Shift+Backspace at a piece's start")
+            << start << "Shift+Backspace" << l.left(4095) + l.mid(4096) << "";
         // A word that runs on in the next pieces is one word to the keys and clicks that go by words.
         QTest::newRow("Ctrl+Backspace at a piece's start") << start << "Ctrl+Backspace" << l.mid(4096) << "";
         QTest::newRow("Ctrl+Backspace inside a piece") << start + 10 << "Ctrl+Backspace" << l.mid(4106) << "";
-        QTest::newRow("Ctrl+Backspace, undone and done again") << start + 10 << "Ctrl+Backspace Undo Redo" << l.mid(4106) << "";
+        QTest::newRow("Ctrl+Backspace, undone and done again")
+            << start + 10 << "Ctrl+Backspace Undo Redo" << l.mid(4106) << "";
         QTest::newRow("Ctrl+Delete at a piece's end") << end << "Ctrl+Delete" << l.left(4096) << "";
         QTest::newRow("Ctrl+Delete over two breaks") << 10 << "Ctrl+Delete" << l.left(10) << "";
-        QTest::newRow("Ctrl+Right over two breaks") << 10 << "Ctrl+Right X" << l + "X" << "";
-        QTest::newRow("Ctrl+Left over two breaks") << start + NoteText::kPiece + 10 << "Ctrl+Left X" << "X" + l << "";
+        QTest::newRow("Ctrl+Right over two breaks") << 10 << "Ctrl+Right X" << l + "X"
+                                                    << "";
+        QTest::newRow("Ctrl+Left over two breaks") << start + NoteText::kPiece + 10 << "Ctrl+Left X"
+                                                   << "X" + l << "";
         QTest::newRow("Ctrl+Right stops after the space that ends the word in the next piece")
             << start + 10 << "Space Ctrl+Home Ctrl+Right X" << l.left(4106) + " X" + l.mid(4106) << "";
-        QTest::newRow("Ctrl+Shift+Left over the break")
-            << start + 10 << "Ctrl+Shift+Left copy" << l << l.left(4106);
-        QTest::newRow("Ctrl+Shift+Right from a piece's end")
-            << end << "Ctrl+Shift+Right copy" << l << l.mid(4096);
+        QTest::newRow("Ctrl+Shift+Left over the break") << start + 10 << "Ctrl+Shift+Left copy" << l << l.left(4106);
+        QTest::newRow("Ctrl+Shift+Right from a piece's end") << end << "Ctrl+Shift+Right copy" << l << l.mid(4096);
         QTest::newRow("double click inside a piece") << start + 10 << "dclick copy" << l << l;
         QTest::newRow("double click at a piece's end") << end << "dclick copy" << l << l;
         QTest::newRow("double click stops where the word ends in the next piece")
@@ -602,7 +635,8 @@ private slots:
         QTest::newRow("double click, the mouse moved with the button held")
             << start + 10 << "dclick-held move copy" << l << l;
         QTest::newRow("triple click") << start + 10 << "tclick copy" << l << l;
-        QTest::newRow("triple click, the mouse moved with the button held") << start + 10 << "tclick-held move copy" << l << l;
+        QTest::newRow("triple click, the mouse moved with the button held")
+            << start + 10 << "tclick-held move copy" << l << l;
         // The click is on the last piece's last row, the Shift+click on the word below.
         QTest::newRow("double click, then Shift+click on the next line")
             << 10002 << "Enter X Up dclick Shift+click-end copy" << l + "\nX" << l + "\nX";
@@ -656,7 +690,8 @@ private slots:
                 const QPoint point = note->TName->cursorRect(last).center() - QPoint(2, 0);
                 QTest::mouseClick(area, Qt::LeftButton, Qt::ShiftModifier, point);
             } else {
-                static const QHash<QString, QString> other{{"Enter", "Return"}, {"Undo", "Ctrl+Z"}, {"Redo", "Ctrl+Shift+Z"}};
+                static const QHash<QString, QString> other{
+                    {"Enter", "Return"}, {"Undo", "Ctrl+Z"}, {"Redo", "Ctrl+Shift+Z"}};
                 const QKeySequence named(other.value(key, key));
                 QVERIFY2(named.count() == 1 && named[0].key() != Qt::Key_unknown, qPrintable(key));
                 QTest::keyClick(note->TName, named[0].key(), named[0].keyboardModifiers());
@@ -707,7 +742,9 @@ private slots:
             const auto copy = recovery::zReadRecovery(TestEnv::readFile(note->zRecoveryFile()));
             QVERIFY(copy);
             QVERIFY2(copy->text.size() >= due, qPrintable(QString("%1 s: the copy holds %2 of the %3 keys due")
-                                                                .arg(i / 2.0).arg(copy->text.size()).arg(due)));
+                                                              .arg(i / 2.0)
+                                                              .arg(copy->text.size())
+                                                              .arg(due)));
             QVERIFY(typed.startsWith(copy->text));
         }
         const QString kept = recovery::zReadRecovery(TestEnv::readFile(note->zRecoveryFile()))->text;
@@ -765,10 +802,10 @@ private slots:
         QStringList named;
         for (const QString &path : paths)
             named << QDir::toNativeSeparators(path) + " is cut short or damaged";
-        const QString said = damaged == 1
-                                 ? "1 note could not be brought back: " + named.at(0) + ". The copy is kept where it is."
-                                 : "2 notes could not be brought back: " + named.join("; ") +
-                                       ". The copies are kept where they are.";
+        const QString said =
+            damaged == 1
+                ? "1 note could not be brought back: " + named.at(0) + ". The copy is kept where it is."
+                : "2 notes could not be brought back: " + named.join("; ") + ". The copies are kept where they are.";
         for (int start = 0; start < 2; ++start) {
             env->boxes.answer(MsgAnswer::Ok);
             restart();
@@ -921,7 +958,8 @@ private slots:
         QTest::newRow("no temporary folder") << "plain/tmp"
                                              << "There is neither a runtime folder (XDG_RUNTIME_DIR) nor a temporary "
                                                 "folder (TMPDIR) to hold a lock file.";
-        QTest::newRow("a temporary folder that is a file") << "plain" << "@: Not a directory";
+        QTest::newRow("a temporary folder that is a file") << "plain"
+                                                           << "@: Not a directory";
     }
     void noLockMeansNoStart()
     {
@@ -943,7 +981,8 @@ private slots:
         instance.zSayNotStarted();
         QCOMPARE(env->boxes.shown().at(0).text,
                  "Lumvik does not start: it cannot make sure that it runs only once for this program folder, and a "
-                 "second copy would start the log anew and save over the notes of the first.\r\n\r\n" + why);
+                 "second copy would start the log anew and save over the notes of the first.\r\n\r\n" +
+                     why);
         QCOMPARE(env->boxes.shown().at(0).title, QStringLiteral("Lumvik"));
     }
 
@@ -1070,7 +1109,8 @@ private slots:
             env->boxes.answer(MsgAnswer::Ok);
             tool->zDoOpen(path);
             QCOMPARE(env->boxes.shown().size(), size_t(1));
-            QCOMPARE(env->boxes.shown().at(0).text, "Bad call in 'zDoOpen'. Error (75) : " + path + " is not a note file");
+            QCOMPARE(env->boxes.shown().at(0).text,
+                     "Bad call in 'zDoOpen'. Error (75) : " + path + " is not a note file");
             QVERIFY(notes().empty());
             QVERIFY(open("a.sav", kHead + "a\r\n")); // and the next open works
         } else if (where == "log") {
@@ -1129,10 +1169,10 @@ private slots:
         env->boxes.answer(MsgAnswer::Ok);
         QVERIFY(!note->mnuFileSave_Click());
         QCOMPARE(env->boxes.shown().size(), size_t(1));
-        QCOMPARE(env->boxes.shown().at(0).text,
-                 QString("Note 1 could not be saved to %1.\r\n\r\nThe note would hold %2 MB, and a note file may hold at most 16 MB.")
-                     .arg(path)
-                     .arg(over == 1 ? 17 : 32));
+        QCOMPARE(env->boxes.shown().at(0).text, QString("Note 1 could not be saved to %1.\r\n\r\nThe note would hold "
+                                                        "%2 MB, and a note file may hold at most 16 MB.")
+                                                    .arg(path)
+                                                    .arg(over == 1 ? 17 : 32));
         QCOMPARE(TestEnv::readFile(path), kHead + "old\r\n");
         QCOMPARE(note->Tag(), tag);
         // Closing asks "Save?"; Yes fails the same way, and the note stays with its text.
@@ -1171,7 +1211,7 @@ private slots:
     // is replaced by the PDF instead of being waited on.
     void pdfThatCannotBeWritten_data()
     {
-        QTest::addColumn<qint64>("room"); // -1: the disk has room
+        QTest::addColumn<qint64>("room");       // -1: the disk has room
         QTest::addColumn<QByteArray>("before"); // "fifo": a FIFO stands at the name
         QTest::newRow("full disk, nothing written") << qint64(0) << QByteArray();
         QTest::newRow("disk fills halfway") << qint64(3000) << QByteArray();
@@ -1216,8 +1256,9 @@ private slots:
         QCOMPARE(kindAt(pdf), before.isEmpty() ? QStringLiteral("none") : QStringLiteral("file"));
         if (!before.isEmpty())
             QCOMPARE(TestEnv::readFile(pdf), before);
-        QCOMPARE(namesIn(env->programFolder()), (QList<QByteArray>{"Lumvik.log"} + (before.isEmpty() ? QList<QByteArray>{}
-                                                                                                    : QList<QByteArray>{"out.pdf"})));
+        QCOMPARE(namesIn(env->programFolder()),
+                 (QList<QByteArray>{"Lumvik.log"} +
+                  (before.isEmpty() ? QList<QByteArray>{} : QList<QByteArray>{"out.pdf"})));
     }
 
     // A font name goes into the quoted words of a note's font line: a double quote in it is held as
@@ -1228,12 +1269,12 @@ private slots:
         QTest::addColumn<QByteArray>("stored"); // as the settings file holds it
         QTest::addColumn<QString>("given");     // to the note itself, when not empty
         QTest::addColumn<QString>("name");      // as the font line holds it
-        QTest::newRow("stored, double quotes") << QByteArray("\"Evil\\\" \\\"2000\"") << QString()
-                                               << QString("Evil\u201D \u201D2000");
-        QTest::newRow("stored, a line break") << QByteArray("\"Evil\\n[HEADER] injected\"") << QString()
-                                              << QString("MS Sans Serif");
-        QTest::newRow("given, double quotes") << QByteArray("Sans") << QString("Evil\" \"2000")
-                                              << QString("Evil\u201D \u201D2000");
+        QTest::newRow("stored, double quotes")
+            << QByteArray("\"Evil\\\" \\\"2000\"") << QString() << QString("Evil\u201D \u201D2000");
+        QTest::newRow("stored, a line break")
+            << QByteArray("\"Evil\\n[HEADER] injected\"") << QString() << QString("MS Sans Serif");
+        QTest::newRow("given, double quotes")
+            << QByteArray("Sans") << QString("Evil\" \"2000") << QString("Evil\u201D \u201D2000");
     }
     void fontNameCannotInject()
     {
@@ -1278,7 +1319,8 @@ private slots:
     {
         QFETCH(QString, how);
         // A byte order mark in front is a character of the name like any other.
-        const QByteArray name = "\xEF\xBB\xBF" "caf\xE9 \xFF.sav";
+        const QByteArray name = "\xEF\xBB\xBF"
+                                "caf\xE9 \xFF.sav";
         const QByteArray bytesPath = platform::zPathBytes(env->programFolder()) + '/' + name;
         const QString path = platform::zPathText(bytesPath);
         QCOMPARE(platform::zPathBytes(path), bytesPath);
@@ -1300,8 +1342,8 @@ private slots:
                 });
                 tool->mnuPopDisplay_Click();
                 // The file's day, found by the name's own bytes.
-                QCOMPARE(line, platform::zPathText(name) + " " + QLocale().toString(QDate::currentDate(), QLocale::ShortFormat) +
-                                   " -  A");
+                QCOMPARE(line, platform::zPathText(name) + " " +
+                                   QLocale().toString(QDate::currentDate(), QLocale::ShortFormat) + " -  A");
             } else if (how == "find") {
                 tool->zMenuEntry("mnuPopFind")->trigger();
                 auto *find = static_cast<frmFind *>(platform::services().windows.named(frmFind::kName).at(0));
@@ -1383,18 +1425,25 @@ private slots:
     // goes back to the file as U+2029 whatever is edited around it, also by Undo and a paste.
     void paragraphSeparatorSurvivesEditing_data()
     {
-        QTest::addColumn<int>("at"); // where the cursor goes; -1: the end
-        QTest::addColumn<QString>("keys"); // R: Return, B: Backspace, Z: Ctrl+Z, P: paste the clipboard
+        QTest::addColumn<int>("at");           // where the cursor goes; -1: the end
+        QTest::addColumn<QString>("keys");     // R: Return, B: Backspace, Z: Ctrl+Z, P: paste the clipboard
         QTest::addColumn<QByteArray>("saved"); // the text part of the file
         const QByteArray ps = "\xE2\x80\xA9";
-        QTest::newRow("a line added at the end") << -1 << "R" << "one" + ps + "two\r\nthree\r\n\r\n";
-        QTest::newRow("a line break typed before it") << 1 << "R" << "o\r\nne" + ps + "two\r\nthree\r\n";
-        QTest::newRow("a line break typed after it") << 5 << "R" << "one" + ps + "t\r\nwo\r\nthree\r\n";
-        QTest::newRow("a line break typed right after it") << 4 << "R" << "one" + ps + "\r\ntwo\r\nthree\r\n";
+        QTest::newRow("a line added at the end") << -1 << "R"
+                                                 << "one" + ps + "two\r\nthree\r\n\r\n";
+        QTest::newRow("a line break typed before it") << 1 << "R"
+                                                      << "o\r\nne" + ps + "two\r\nthree\r\n";
+        QTest::newRow("a line break typed after it") << 5 << "R"
+                                                     << "one" + ps + "t\r\nwo\r\nthree\r\n";
+        QTest::newRow("a line break typed right after it") << 4 << "R"
+                                                           << "one" + ps + "\r\ntwo\r\nthree\r\n";
         QTest::newRow("the separator itself deleted") << 4 << "B" << QByteArray("onetwo\r\nthree\r\n");
-        QTest::newRow("the separator deleted, then Undo") << 4 << "BZ" << "one" + ps + "two\r\nthree\r\n";
-        QTest::newRow("the line break after it deleted") << 8 << "B" << "one" + ps + "twothree\r\n";
-        QTest::newRow("a separator pasted") << 0 << "P" << "a" + ps + "bone" + ps + "two\r\nthree\r\n";
+        QTest::newRow("the separator deleted, then Undo") << 4 << "BZ"
+                                                          << "one" + ps + "two\r\nthree\r\n";
+        QTest::newRow("the line break after it deleted") << 8 << "B"
+                                                         << "one" + ps + "twothree\r\n";
+        QTest::newRow("a separator pasted") << 0 << "P"
+                                            << "a" + ps + "bone" + ps + "two\r\nthree\r\n";
     }
     void paragraphSeparatorSurvivesEditing()
     {

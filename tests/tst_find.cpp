@@ -23,8 +23,10 @@ namespace {
 
 QByteArray noteBytes(const QByteArray &title, const QByteArray &text)
 {
-    return "[LUMVIK NOTE]\r\n[HEADER] " + title + "\r\n[DATESPECIFIC] \r\n[FONTDATA] \"MS Sans Serif\" \"8\" \"False\" "
-           "\"False\"\r\n" + text + "\r\n";
+    return "[LUMVIK NOTE]\r\n[HEADER] " + title +
+           "\r\n[DATESPECIFIC] \r\n[FONTDATA] \"MS Sans Serif\" \"8\" \"False\" "
+           "\"False\"\r\n" +
+           text + "\r\n";
 }
 
 // The lines of the list as shown, each marked word in brackets.
@@ -60,10 +62,7 @@ QStringList captions()
     return found;
 }
 
-std::vector<QWidget *> findWindows()
-{
-    return platform::services().windows.named(frmFind::kName);
-}
+std::vector<QWidget *> findWindows() { return platform::services().windows.named(frmFind::kName); }
 
 // A long text line with the word well inside it.
 const QByteArray kLongLine = QByteArray("word ").repeated(30) + "needle" + QByteArray(" tail").repeated(30);
@@ -96,8 +95,13 @@ private:
         write("Note2.sav", noteBytes("Two", "first line\r\n  milk, two pints  "));
         write("Shopping.sav", noteBytes("Shopping", "Milk\r\nBread\r\nCall the garage about the brakes before Friday"));
         write("untitled.sav", noteBytes("", "buy more milk tomorrow"));
-        write("Creme.sav", noteBytes("Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9" "e", "Heat the cream\r\nTop with cre\xCC\x81me fra\xC3\xAE" "che"));
-        write("Office.sav", noteBytes("The o\xEF\xAC\x83" "ce party", "Friday at five"));
+        write("Creme.sav", noteBytes("Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9"
+                                     "e",
+                                     "Heat the cream\r\nTop with cre\xCC\x81me fra\xC3\xAE"
+                                     "che"));
+        write("Office.sav", noteBytes("The o\xEF\xAC\x83"
+                                      "ce party",
+                                      "Friday at five"));
         write("Long.sav", noteBytes("Long", "short first line\r\n" + kLongLine));
         // Files that hold the words but are no notes, or not of the folder's notes.
         write("plain.sav", "milk and bread, but no note\r\n");
@@ -105,8 +109,9 @@ private:
         write("empty.sav", "");
         // Notes the reader refuses: one that cannot be read, one whose font size is no number.
         write("refused.sav", noteBytes("Milk", "milk"));
-        write("badfont.sav", "[LUMVIK NOTE]\r\n[HEADER] Milk\r\n[DATESPECIFIC] \r\n[FONTDATA] \"Arial\" \"big\" \"False\" "
-                             "\"False\"\r\nmilk\r\n");
+        write("badfont.sav",
+              "[LUMVIK NOTE]\r\n[HEADER] Milk\r\n[DATESPECIFIC] \r\n[FONTDATA] \"Arial\" \"big\" \"False\" "
+              "\"False\"\r\nmilk\r\n");
         const QString refused = env->path("refused.sav");
         platform::services().readFault = [refused](const QString &strFile) { return strFile == refused ? EACCES : 0; };
     }
@@ -121,23 +126,34 @@ private slots:
                                "untitled.sav - ** No title on note ** - buy more [milk] tomorrow"};
         QTest::newRow("in the title first, then in the text, in file-name order") << "milk" << milk;
         QTest::newRow("any letter case") << "MiLK" << milk;
-        QTest::newRow("anywhere in a word") << "ilk" << QStringList{
-            "Z-MILKMAN.SAV - M[ilk]man", "Note2.sav - Two - m[ilk], two pints", "Note10.sav - Ten - one pint of m[ilk]",
-            "Shopping.sav - Shopping - M[ilk]", "untitled.sav - ** No title on note ** - buy more m[ilk] tomorrow"};
+        QTest::newRow("anywhere in a word")
+            << "ilk"
+            << QStringList{"Z-MILKMAN.SAV - M[ilk]man", "Note2.sav - Two - m[ilk], two pints",
+                           "Note10.sav - Ten - one pint of m[ilk]", "Shopping.sav - Shopping - M[ilk]",
+                           "untitled.sav - ** No title on note ** - buy more m[ilk] tomorrow"};
         QTest::newRow("accents aside, precomposed and combining")
-            << "creme brulee" << QStringList{"Creme.sav - [Cr\u00E8me] [br\u00FBl\u00E9e] - Top with [cre\u0301me] fra\u00EEche"};
-        QTest::newRow("accents typed") << "CR\u00C8ME" << QStringList{"Creme.sav - [Cr\u00E8me] br\u00FBl\u00E9e - Top with [cre\u0301me] fra\u00EEche"};
+            << "creme brulee"
+            << QStringList{"Creme.sav - [Cr\u00E8me] [br\u00FBl\u00E9e] - Top with [cre\u0301me] fra\u00EEche"};
+        QTest::newRow("accents typed")
+            << "CR\u00C8ME"
+            << QStringList{"Creme.sav - [Cr\u00E8me] br\u00FBl\u00E9e - Top with [cre\u0301me] fra\u00EEche"};
         QTest::newRow("a ligature as its letters") << "office" << QStringList{"Office.sav - The [o\uFB03ce] party"};
-        QTest::newRow("several words, all in the text") << "friday garage" << QStringList{
-            "Shopping.sav - Shopping - Call the [garage] about the brakes before [Friday]"};
-        QTest::newRow("several words, each must be held") << "milk bread" << QStringList{"Shopping.sav - Shopping - [Milk]"};
-        QTest::newRow("one word in the title, one in the text") << "fraiche creme" << QStringList{
-            "Creme.sav - [Cr\u00E8me] br\u00FBl\u00E9e - Top with [cre\u0301me] [fra\u00EEche]"};
-        QTest::newRow("file-name order where the titles hold as many") << "friday" << QStringList{
-            "Office.sav - The o\uFB03ce party - [Friday] at five",
-            "Shopping.sav - Shopping - Call the garage about the brakes before [Friday]"};
-        QTest::newRow("a long line cut around the word") << "needle" << QStringList{
-            "Long.sav - Long - \u2026ord word word word word [needle] tail tail tail tail tail tail tail tail tail tail\u2026"};
+        QTest::newRow("several words, all in the text")
+            << "friday garage"
+            << QStringList{"Shopping.sav - Shopping - Call the [garage] about the brakes before [Friday]"};
+        QTest::newRow("several words, each must be held")
+            << "milk bread" << QStringList{"Shopping.sav - Shopping - [Milk]"};
+        QTest::newRow("one word in the title, one in the text")
+            << "fraiche creme"
+            << QStringList{"Creme.sav - [Cr\u00E8me] br\u00FBl\u00E9e - Top with [cre\u0301me] [fra\u00EEche]"};
+        QTest::newRow("file-name order where the titles hold as many")
+            << "friday"
+            << QStringList{"Office.sav - The o\uFB03ce party - [Friday] at five",
+                           "Shopping.sav - Shopping - Call the garage about the brakes before [Friday]"};
+        QTest::newRow("a long line cut around the word")
+            << "needle"
+            << QStringList{"Long.sav - Long - \u2026ord word word word word [needle] tail tail tail tail tail tail "
+                           "tail tail tail tail\u2026"};
         QTest::newRow("in no note") << "zebra" << QStringList{};
         QTest::newRow("punctuation only is no word") << " , ; " << QStringList{};
         QTest::newRow("nothing typed") << "" << QStringList{};
@@ -209,7 +225,8 @@ private slots:
         frmFind *find = openFind();
         platform::services().readFault = nullptr;
         QVERIFY(find);
-        QTRY_COMPARE(searchFor(*find, "apricot"), (QStringList{"a.sav - A - [apricot] and more", "c.sav - C - [apricot] jam"}));
+        QTRY_COMPARE(searchFor(*find, "apricot"),
+                     (QStringList{"a.sav - A - [apricot] and more", "c.sav - C - [apricot] jam"}));
     }
 
     // A keystroke that only adds to the search looks among what the one before found; one that
@@ -228,11 +245,13 @@ private slots:
         write("Bakery.sav", noteBytes("Bakery", "fresh bread"));
         QTRY_VERIFY(folderChanged.count() > 0);
         find->TFind->setText("bread");
-        QCOMPARE(lines(*find), (QStringList{"Bakery.sav - Bakery - fresh [bread]", "Shopping.sav - Shopping - [Bread]"}));
+        QCOMPARE(lines(*find),
+                 (QStringList{"Bakery.sav - Bakery - fresh [bread]", "Shopping.sav - Shopping - [Bread]"}));
         find->TFind->setText("b");
-        QCOMPARE(lines(*find), (QStringList{"Bakery.sav - [B]akery - fresh [b]read", "Creme.sav - Cr\u00E8me [b]r\u00FBl\u00E9e",
-                                            "Shopping.sav - Shopping - [B]read",
-                                            "untitled.sav - ** No title on note ** - [b]uy more milk tomorrow"}));
+        QCOMPARE(lines(*find),
+                 (QStringList{"Bakery.sav - [B]akery - fresh [b]read", "Creme.sav - Cr\u00E8me [b]r\u00FBl\u00E9e",
+                              "Shopping.sav - Shopping - [B]read",
+                              "untitled.sav - ** No title on note ** - [b]uy more milk tomorrow"}));
         find->TFind->setText("bread milk");
         QCOMPARE(lines(*find), QStringList{"Shopping.sav - Shopping - [Milk]"});
     }

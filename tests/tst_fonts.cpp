@@ -62,7 +62,8 @@ private slots:
         note->CMDlg1.onTouched = [&touched](const QString &what) { touched << what; };
         env->dialogs.answer(fontAnswer("MS Sans Serif", 10.5f, false, false));
         note->mnuCusFont_Click();
-        QCOMPARE(touched.mid(0, 7), (QStringList{"Flags", "CancelError", "FontName", "FontSize", "FontBold", "FontItalic", "ShowFont"}));
+        QCOMPARE(touched.mid(0, 7),
+                 (QStringList{"Flags", "CancelError", "FontName", "FontSize", "FontBold", "FontItalic", "ShowFont"}));
         QCOMPARE(note->CMDlg1.Flags(), 1);
         const auto &shown = env->dialogs.shown().at(0);
         QCOMPARE(shown.fontName, QStringLiteral("MS Sans Serif"));
@@ -122,8 +123,9 @@ private slots:
         const auto &shown = env->dialogs.shown().at(0);
         QCOMPARE(shown.fontName, QStringLiteral("MS Sans Serif"));
         QCOMPARE(shown.fontSize, 8.0f);
-        QCOMPARE(env->settings.writes, (QStringList{"Dabbit/Fonts/Name=DejaVu Serif", "Dabbit/Fonts/Size=" + QString::number(stored),
-                                                    "Dabbit/Fonts/Bold=True", "Dabbit/Fonts/Italic=False"}));
+        QCOMPARE(env->settings.writes,
+                 (QStringList{"Dabbit/Fonts/Name=DejaVu Serif", "Dabbit/Fonts/Size=" + QString::number(stored),
+                              "Dabbit/Fonts/Bold=True", "Dabbit/Fonts/Italic=False"}));
         QCOMPARE(strFontName, QStringLiteral("DejaVu Serif"));
         QCOMPARE(int(wFontSize), stored);
         QCOMPARE(int(wFontBold), -1);
@@ -160,7 +162,8 @@ private slots:
 
         QCOMPARE(env->boxes.shown().size(), size_t(1));
         const auto &box = env->boxes.shown().at(0);
-        QCOMPARE(box.text, QStringLiteral("Would you like to change all the current notes to reflect the font changes?"));
+        QCOMPARE(box.text,
+                 QStringLiteral("Would you like to change all the current notes to reflect the font changes?"));
         QCOMPARE(box.title, QStringLiteral("Change current?"));
         QCOMPARE(box.buttons, platform::MsgButtons::YesNo);
         QCOMPARE(box.icon, platform::MsgIcon::Question);
@@ -174,7 +177,8 @@ private slots:
                 QCOMPARE(fontOf(note), QStringLiteral("DejaVu Serif 12 0 1"));
                 QCOMPARE(note->windowTitle(), caption);
             } else {
-                QCOMPARE(fontOf(note), k == 1 ? QStringLiteral("MS Sans Serif 10.5 0 0") : QStringLiteral("MS Sans Serif 8 0 0"));
+                QCOMPARE(fontOf(note),
+                         k == 1 ? QStringLiteral("MS Sans Serif 10.5 0 0") : QStringLiteral("MS Sans Serif 8 0 0"));
                 QCOMPARE(note->windowTitle(), caption + " - Saved");
             }
         }

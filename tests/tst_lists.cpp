@@ -21,7 +21,8 @@ using platform::WindowState;
 namespace {
 QByteArray noteBytes(const QByteArray &header)
 {
-    return "[LUMVIK NOTE]\r\n" + header + "\r\n[DATESPECIFIC] \r\n[FONTDATA] \"MS Sans Serif\" \"8\" \"False\" \"False\"\r\ntext\r\n";
+    return "[LUMVIK NOTE]\r\n" + header +
+           "\r\n[DATESPECIFIC] \r\n[FONTDATA] \"MS Sans Serif\" \"8\" \"False\" \"False\"\r\ntext\r\n";
 }
 
 QStringList lines(const QListWidget *box)
@@ -81,7 +82,8 @@ private slots:
         QTest::addColumn<QStringList>("tags");
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("title, no title, saved")
-            << QStringList{R"("Note1" "Shopping" "/n/a.sav" "Saved" "")", R"("Note2" "" "" "" "")", R"("Note3" "Call Bob" "" "" "03/18/96")"}
+            << QStringList{R"("Note1" "Shopping" "/n/a.sav" "Saved" "")", R"("Note2" "" "" "" "")",
+                           R"("Note3" "Call Bob" "" "" "03/18/96")"}
             << QStringList{"Note1     Shopping (Saved)", "Note2     ** No title on note **", "Note3     Call Bob"};
         QTest::newRow("Note10 before Note2, letter case aside")
             << QStringList{R"("Note2" "b" "" "" "")", R"("Note10" "a" "" "Saved" "")", R"("note3" "c" "" "" "")"}
@@ -102,7 +104,7 @@ private slots:
         });
         tool->zMenuEntry("mnuPopActive")->trigger();
         QCOMPARE(seen, expected);
-        QCOMPARE(geometry, QRect(146, 166, 199, 171)); // 2190,2490 and 2985 x 2565 twips
+        QCOMPARE(geometry, QRect(146, 166, 199, 171));                      // 2190,2490 and 2985 x 2565 twips
         QTRY_VERIFY(platform::services().windows.named("frmList").empty()); // the close box unloads it
     }
 
@@ -159,7 +161,8 @@ private slots:
         env->boxes.answer(MsgAnswer::Ok);
         QTest::mousePress(tool->PicExit, Qt::RightButton);
         QTest::mousePress(tool, Qt::RightButton, {}, QPoint(3, 30));
-        QCOMPARE(boxTexts(*env), (QStringList{"No Notes|There are no active notes.", "No Notes|There are no active notes."}));
+        QCOMPARE(boxTexts(*env),
+                 (QStringList{"No Notes|There are no active notes.", "No Notes|There are no active notes."}));
         QCOMPARE(env->boxes.shown()[0].buttons, platform::MsgButtons::OkOnly);
         QCOMPARE(env->boxes.shown()[0].icon, platform::MsgIcon::None);
         tool->PicNew_Click();
@@ -195,21 +198,23 @@ private slots:
         env->boxes.answer(MsgAnswer::Ok);
         tool->zMenuEntry("mnuPopDisplay")->trigger();
         QCOMPARE(caption, QStringLiteral("Saved Notes History"));
-        QCOMPARE(seen, (QStringList{"my list.sav 3/18/96 -  Groceries", "Note10.sav 3/18/96 -  Ten", "Note2.sav 3/18/96 -  Two  ",
-                                    "old.sav 3/18/96 -  Old", "Shopping.sav 3/18/96 -  Shopping",
-                                    "spaces.sav 3/18/96 - No title information", "untitled.sav 3/18/96 - No title information",
-                                    "UPPER.SAV 3/18/96 -  Loud"}));
+        QCOMPARE(seen, (QStringList{"my list.sav 3/18/96 -  Groceries", "Note10.sav 3/18/96 -  Ten",
+                                    "Note2.sav 3/18/96 -  Two  ", "old.sav 3/18/96 -  Old",
+                                    "Shopping.sav 3/18/96 -  Shopping", "spaces.sav 3/18/96 - No title information",
+                                    "untitled.sav 3/18/96 - No title information", "UPPER.SAV 3/18/96 -  Loud"}));
         QCOMPARE(notes().size(), size_t(1));
         QCOMPARE(noteAt(0)->windowTitle(), QStringLiteral("1 Groceries - my list.sav - Saved"));
         QCOMPARE(noteAt(0)->zTagWord(TagWord::FilePath), env->path("my list.sav"));
         QCOMPARE(strHistoryPick, QString());
         const QString folder = env->programFolder();
-        QCOMPARE(TestEnv::logged(), (QStringList{"The note file '" + folder + "/empty.sav' is empty; the history passed it over.",
-                                        "The note file '" + folder + "/marker-only.sav' holds only its marker line; the history "
-                                                                     "passed it over."}));
+        QCOMPARE(TestEnv::logged(),
+                 (QStringList{"The note file '" + folder + "/empty.sav' is empty; the history passed it over.",
+                              "The note file '" + folder +
+                                  "/marker-only.sav' holds only its marker line; the history "
+                                  "passed it over."}));
         // The file that cannot be read is said as the date scan says it, and the history goes on.
-        QCOMPARE(boxTexts(*env), QStringList{"Lumvik 1.0 - 32 bit|There was a problem opening the .SAV file '" + folder +
-                                             "/gone.sav'. Error 53 : No such file or directory"});
+        QCOMPARE(boxTexts(*env), QStringList{"Lumvik 1.0 - 32 bit|There was a problem opening the .SAV file '" +
+                                             folder + "/gone.sav'. Error 53 : No such file or directory"});
     }
 
     void historyWithoutLines_data()
@@ -218,7 +223,8 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<int>("logLines");
         QTest::newRow("empty folder") << QStringList{} << "No Notes|There are no notes saved." << 0;
-        QTest::newRow("no note files") << QStringList{"a.sav=text", "b.txt=[LUMVIK NOTE]"} << "No Notes|There are no notes saved." << 0;
+        QTest::newRow("no note files") << QStringList{"a.sav=text", "b.txt=[LUMVIK NOTE]"}
+                                       << "No Notes|There are no notes saved." << 0;
         QTest::newRow("only files that end too early")
             << QStringList{"a.sav=", "b.sav=[LUMVIK NOTE]"} << "No Notes|There are no notes saved." << 2;
         QTest::newRow("a first line of 100 KB is no note file")
@@ -307,9 +313,12 @@ private slots:
                 const QRect button = saved.PButCancel->geometry();
                 const QSize list = saved.LBoxHistory->size();
                 sizes << outer(saved) + QStringLiteral(" button %1,%2 %3x%4 list %5x%6")
-                                            .arg(button.left() * 15).arg(button.top() * 15)
-                                            .arg(button.width() * 15).arg(button.height() * 15)
-                                            .arg(list.width() * 15).arg(list.height() * 15);
+                                            .arg(button.left() * 15)
+                                            .arg(button.top() * 15)
+                                            .arg(button.width() * 15)
+                                            .arg(button.height() * 15)
+                                            .arg(list.width() * 15)
+                                            .arg(list.height() * 15);
             };
             layout();
             platform::zSetWinHeight(&saved, 900);

@@ -3,8 +3,8 @@
 
 #include "NoteBytes.h"
 #include "app/frmTool.h"
-#include "common/modCommon.h"
 #include "common/WordList.h"
+#include "common/modCommon.h"
 #include "note/DateEntry.h"
 #include "note/frmNote.h"
 #include "platform/Failure.h"
@@ -54,7 +54,8 @@ private slots:
         QCOMPARE(int(wNoteCount), 2);
         // 3630 x 2520 twips below the menu bar: the toolbar and the text area under it.
         const frmNote *first = noteAt(0);
-        QCOMPARE(first->TBarNote->geometry() | first->TName->geometry(), QRect(0, first->menuBar()->height(), 242, 168));
+        QCOMPARE(first->TBarNote->geometry() | first->TName->geometry(),
+                 QRect(0, first->menuBar()->height(), 242, 168));
     }
 
     void counterRestartsWhenTheLastNoteCloses()
@@ -102,13 +103,19 @@ private slots:
                                            << "5 Shopping - SHOP.SAV - Saved"
                                            << "\"Note5\" \"Shopping\" \"/n/SHOP.SAV\" \"\" \"03/18/96\""
                                            << "5 Shopping - SHOP.SAV" << 0;
-        QTest::newRow("saved, no title") << "\"Note5\" \"\" \"/n/SHOP.SAV\" \"Saved\" \"\"" << "5 SHOP.SAV - Saved"
-                                         << "\"Note5\" \"\" \"/n/SHOP.SAV\" \"\" \"\"" << "5 SHOP.SAV" << 0;
+        QTest::newRow("saved, no title") << "\"Note5\" \"\" \"/n/SHOP.SAV\" \"Saved\" \"\""
+                                         << "5 SHOP.SAV - Saved"
+                                         << "\"Note5\" \"\" \"/n/SHOP.SAV\" \"\" \"\""
+                                         << "5 SHOP.SAV" << 0;
         QTest::newRow("title and path with spaces keep five words")
-            << "\"Note2\" \"All Notes\" \"/my notes/a.sav\" \"Saved\" \"\"" << "2 All Notes - a.sav - Saved"
-            << "\"Note2\" \"All Notes\" \"/my notes/a.sav\" \"\" \"\"" << "2 All Notes - a.sav" << 2;
-        QTest::newRow("not saved: nothing visible changes") << "\"Note3\" \"\" \"\" \"\" \"\"" << "3"
-                                                            << "\"Note3\" \"\" \"\" \"\" \"\"" << "3" << 0;
+            << "\"Note2\" \"All Notes\" \"/my notes/a.sav\" \"Saved\" \"\""
+            << "2 All Notes - a.sav - Saved"
+            << "\"Note2\" \"All Notes\" \"/my notes/a.sav\" \"\" \"\""
+            << "2 All Notes - a.sav" << 2;
+        QTest::newRow("not saved: nothing visible changes") << "\"Note3\" \"\" \"\" \"\" \"\""
+                                                            << "3"
+                                                            << "\"Note3\" \"\" \"\" \"\" \"\""
+                                                            << "3" << 0;
     }
     void unSaveNote()
     {
@@ -135,13 +142,16 @@ private slots:
     {
         QTest::addColumn<QString>("tag");
         QTest::addColumn<QString>("clean");
-        QTest::newRow("no spaces in words: unchanged") << "\"Note1\" \"a\" \"b\" \"\" \"\"" << "\"Note1\" \"a\" \"b\" \"\" \"\"";
-        QTest::newRow("spaces in words: re-quoted, same words")
-            << "\"Note1\" \"a b\" \"\" \"\" \"\"" << "\"Note1\" \"a b\" \"\" \"\" \"\"";
-        QTest::newRow("words past the fifth are dropped")
-            << "\"Note2\" \"All Notes\" \"\" \"Saved\" \"\" \"\"" << "\"Note2\" \"All Notes\" \"\" \"Saved\" \"\"";
-        QTest::newRow("fewer than five spaces: left as found") << "\"Note1\" \"x\"" << "\"Note1\" \"x\"";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("no spaces in words: unchanged") << "\"Note1\" \"a\" \"b\" \"\" \"\""
+                                                       << "\"Note1\" \"a\" \"b\" \"\" \"\"";
+        QTest::newRow("spaces in words: re-quoted, same words") << "\"Note1\" \"a b\" \"\" \"\" \"\""
+                                                                << "\"Note1\" \"a b\" \"\" \"\" \"\"";
+        QTest::newRow("words past the fifth are dropped") << "\"Note2\" \"All Notes\" \"\" \"Saved\" \"\" \"\""
+                                                          << "\"Note2\" \"All Notes\" \"\" \"Saved\" \"\"";
+        QTest::newRow("fewer than five spaces: left as found") << "\"Note1\" \"x\""
+                                                               << "\"Note1\" \"x\"";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void cleanUpTag()
     {
@@ -198,7 +208,8 @@ private slots:
             // Below the menu bar the toolbar along the top edge, 390 twips high; the text area fills the rest.
             const QRect bar = note->TBarNote->geometry();
             QCOMPARE(bar, QRect(0, note->menuBar()->geometry().bottom() + 1, note->width(), 26));
-            QCOMPARE(note->TName->geometry(), QRect(0, bar.bottom() + 1, note->width(), note->height() - bar.bottom() - 1));
+            QCOMPARE(note->TName->geometry(),
+                     QRect(0, bar.bottom() + 1, note->width(), note->height() - bar.bottom() - 1));
         };
         note->resize(400, 300);
         QApplication::processEvents();
@@ -235,18 +246,28 @@ private slots:
     void noteMenusFromTheStart()
     {
         QFETCH(bool, global);
-        const struct { const char *name, *caption, *shortcut, *menu; } entries[] = {
-            {"mnuFilePrint", "&Print", "Ctrl+P", "mnuNoteFile"}, {"mnuFileSep1", "", "", "mnuNoteFile"},
-            {"mnuFileSave", "&Save", "Ctrl+S", "mnuNoteFile"},   {"mnuFileSaveAs", "Save &As", "Ctrl+A", "mnuNoteFile"},
-            {"mnuFileSep", "", "", "mnuNoteFile"},               {"mnuFileExit", "E&xit", "Ctrl+Q", "mnuNoteFile"},
-            {"mnuNoteEditCut", "Cu&t", "", "mnuNoteEdit"},       {"mnuNoteEditCopy", "&Copy", "", "mnuNoteEdit"},
-            {"mnuNoteEditPaste", "&Paste", "", "mnuNoteEdit"},   {"mnuCusDate", "&Date Marker", "", "mnuCus"},
-            {"mnuCusFont", "Change &Font", "", "mnuCus"},        {"mnuCusTitle", "&Title", "Ctrl+T", "mnuCus"},
+        const struct {
+            const char *name, *caption, *shortcut, *menu;
+        } entries[] = {
+            {"mnuFilePrint", "&Print", "Ctrl+P", "mnuNoteFile"},
+            {"mnuFileSep1", "", "", "mnuNoteFile"},
+            {"mnuFileSave", "&Save", "Ctrl+S", "mnuNoteFile"},
+            {"mnuFileSaveAs", "Save &As", "Ctrl+A", "mnuNoteFile"},
+            {"mnuFileSep", "", "", "mnuNoteFile"},
+            {"mnuFileExit", "E&xit", "Ctrl+Q", "mnuNoteFile"},
+            {"mnuNoteEditCut", "Cu&t", "", "mnuNoteEdit"},
+            {"mnuNoteEditCopy", "&Copy", "", "mnuNoteEdit"},
+            {"mnuNoteEditPaste", "&Paste", "", "mnuNoteEdit"},
+            {"mnuCusDate", "&Date Marker", "", "mnuCus"},
+            {"mnuCusFont", "Change &Font", "", "mnuCus"},
+            {"mnuCusTitle", "&Title", "Ctrl+T", "mnuCus"},
         };
         QStringList expected;
         for (const auto &e : entries) {
             const QString top = QString::fromLatin1(e.menu) + '=' +
-                                (QByteArray(e.menu) == "mnuNoteFile" ? "&File" : QByteArray(e.menu) == "mnuNoteEdit" ? "&Edit" : "&Custom");
+                                (QByteArray(e.menu) == "mnuNoteFile"   ? "&File"
+                                 : QByteArray(e.menu) == "mnuNoteEdit" ? "&Edit"
+                                                                       : "&Custom");
             if (!expected.contains(top))
                 expected << top;
             expected << QString("%1/%2=%3|%4").arg(e.menu, e.name, e.caption, e.shortcut);
@@ -282,7 +303,8 @@ private slots:
             QAccessibleInterface *menu = top->child(0);
             QStringList items;
             for (int j = 0; j < menu->childCount(); ++j)
-                items << (menu->child(j)->role() == QAccessible::Separator ? QStringLiteral("-") : menu->child(j)->text(QAccessible::Name));
+                items << (menu->child(j)->role() == QAccessible::Separator ? QStringLiteral("-")
+                                                                           : menu->child(j)->text(QAccessible::Name));
             read << top->text(QAccessible::Name) + ": " + items.join(", ");
         }
         QCOMPARE(read, (QStringList{"File: Print, -, Save, Save As, -, Exit", "Edit: Cut, Copy, Paste",
@@ -325,10 +347,11 @@ private slots:
             QVERIFY2(!a->icon().isNull(), qPrintable(button->objectName()));
             QVERIFY(!a->isIconVisibleInMenu()); // the menus show no pictures
         }
-        QCOMPARE(row, (QStringList{"tbrNotePrint=mnuFilePrint|Print Note", "-", "-", "tbrNoteSave=mnuFileSave|Save Note",
-                                   "tbrNoteSaveAs=mnuFileSaveAs|Save Note As...", "-", "-",
-                                   "tbrNoteCut=mnuNoteEditCut|Cut Text", "tbrNoteCopy=mnuNoteEditCopy|Copy Text",
-                                   "tbrNotePaste=mnuNoteEditPaste|Paste Text", "-", "-", "tbrNoteFont=mnuCusFont|Change Font"}));
+        QCOMPARE(row, (QStringList{"tbrNotePrint=mnuFilePrint|Print Note", "-", "-",
+                                   "tbrNoteSave=mnuFileSave|Save Note", "tbrNoteSaveAs=mnuFileSaveAs|Save Note As...",
+                                   "-", "-", "tbrNoteCut=mnuNoteEditCut|Cut Text",
+                                   "tbrNoteCopy=mnuNoteEditCopy|Copy Text", "tbrNotePaste=mnuNoteEditPaste|Paste Text",
+                                   "-", "-", "tbrNoteFont=mnuCusFont|Change Font"}));
 
         // The named handler runs the same entry; a key not in the table does nothing.
         QStringList ran;
@@ -441,8 +464,8 @@ private slots:
             if (child->object()->objectName() == QLatin1String("tbrNoteCut"))
                 cut = child;
         }
-        QCOMPARE(names, (QStringList{"Print Note", "Save Note", "Save Note As...", "Cut Text", "Copy Text", "Paste Text",
-                                     "Change Font"}));
+        QCOMPARE(names, (QStringList{"Print Note", "Save Note", "Save Note As...", "Cut Text", "Copy Text",
+                                     "Paste Text", "Change Font"}));
         QVERIFY(cut);
         auto *button = note->findChild<QToolButton *>(QStringLiteral("tbrNoteCut"));
         QCOMPARE(cut->rect(), QRect(button->mapToGlobal(QPoint(0, 0)), button->size()));
@@ -486,7 +509,8 @@ private slots:
         QToolTip::hideText();
 
         // A right click on the row offers nothing (the toolbar cannot be hidden).
-        QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(bar->width() - 2, 2), bar->mapToGlobal(QPoint(bar->width() - 2, 2)));
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(bar->width() - 2, 2),
+                               bar->mapToGlobal(QPoint(bar->width() - 2, 2)));
         QApplication::sendEvent(bar, &menu);
         QApplication::processEvents();
         QCOMPARE(QApplication::activePopupWidget(), nullptr);
@@ -575,7 +599,8 @@ private slots:
         QTest::addColumn<QString>("date");
         QTest::addColumn<int>("failure");
         using dateentry::Outcome;
-        const auto row = [](const char *name, const char *answer, Outcome outcome, const char *date = "", int failure = 0) {
+        const auto row = [](const char *name, const char *answer, Outcome outcome, const char *date = "",
+                            int failure = 0) {
             QTest::newRow(name) << QString::fromUtf8(answer) << int(outcome) << QString::fromUtf8(date) << failure;
         };
         row("12/31/96 as typed", "12/31/96", Outcome::Accepted, "12/31/96");
@@ -622,25 +647,30 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("tagAfter");
         const QString thirty = QString(30, 'x');
-        QTest::newRow("no file: the title trimmed")
-            << "\"Note1\" \"\" \"\" \"\" \"\"" << "  Shop  " << false << "1 Shop" << "\"Note1\" \"  Shop  \" \"\" \"\" \"\"";
-        QTest::newRow("no file, title cleared: number and a space")
-            << "\"Note1\" \"Old\" \"\" \"\" \"\"" << "" << false << "1 " << "\"Note1\" \"\" \"\" \"\" \"\"";
-        QTest::newRow("file, title cleared: dash and file name")
-            << "\"Note1\" \"Old\" \"/n/SHOP.SAV\" \"\" \"\"" << "" << false << "1 - SHOP.SAV"
-            << "\"Note1\" \"\" \"/n/SHOP.SAV\" \"\" \"\"";
-        QTest::newRow("file: title, dash, file name")
-            << "\"Note1\" \"\" \"/n/SHOP.SAV\" \"\" \"\"" << "Shop" << false << "1 Shop - SHOP.SAV"
-            << "\"Note1\" \"Shop\" \"/n/SHOP.SAV\" \"\" \"\"";
+        QTest::newRow("no file: the title trimmed") << "\"Note1\" \"\" \"\" \"\" \"\""
+                                                    << "  Shop  " << false << "1 Shop"
+                                                    << "\"Note1\" \"  Shop  \" \"\" \"\" \"\"";
+        QTest::newRow("no file, title cleared: number and a space") << "\"Note1\" \"Old\" \"\" \"\" \"\""
+                                                                    << "" << false << "1 "
+                                                                    << "\"Note1\" \"\" \"\" \"\" \"\"";
+        QTest::newRow("file, title cleared: dash and file name") << "\"Note1\" \"Old\" \"/n/SHOP.SAV\" \"\" \"\""
+                                                                 << "" << false << "1 - SHOP.SAV"
+                                                                 << "\"Note1\" \"\" \"/n/SHOP.SAV\" \"\" \"\"";
+        QTest::newRow("file: title, dash, file name") << "\"Note1\" \"\" \"/n/SHOP.SAV\" \"\" \"\""
+                                                      << "Shop" << false << "1 Shop - SHOP.SAV"
+                                                      << "\"Note1\" \"Shop\" \"/n/SHOP.SAV\" \"\" \"\"";
         QTest::newRow("saved note: marked unsaved in the unsaved form")
-            << "\"Note1\" \"\" \"/n/SHOP.SAV\" \"Saved\" \"03/18/96\"" << "Shop" << false << "1 Shop - SHOP.SAV"
+            << "\"Note1\" \"\" \"/n/SHOP.SAV\" \"Saved\" \"03/18/96\""
+            << "Shop" << false << "1 Shop - SHOP.SAV"
             << "\"Note1\" \"Shop\" \"/n/SHOP.SAV\" \"\" \"03/18/96\"";
-        QTest::newRow("30 characters: no message") << "\"Note1\" \"\" \"\" \"\" \"\"" << thirty << false << "1 " + thirty
-                                                  << "\"Note1\" \"" + thirty + "\" \"\" \"\" \"\"";
+        QTest::newRow("30 characters: no message") << "\"Note1\" \"\" \"\" \"\" \"\"" << thirty << false
+                                                   << "1 " + thirty << "\"Note1\" \"" + thirty + "\" \"\" \"\" \"\"";
         QTest::newRow("31 characters: message, first 30")
-            << "\"Note1\" \"\" \"\" \"\" \"\"" << thirty + "y" << true << "1 " + thirty << "\"Note1\" \"" + thirty + "\" \"\" \"\" \"\"";
+            << "\"Note1\" \"\" \"\" \"\" \"\"" << thirty + "y" << true << "1 " + thirty
+            << "\"Note1\" \"" + thirty + "\" \"\" \"\" \"\"";
         QTest::newRow("double quote held as the closing quote")
-            << "\"Note1\" \"\" \"\" \"\" \"\"" << "say \"hi\"" << false << QString::fromUtf8("1 say \u201Dhi\u201D")
+            << "\"Note1\" \"\" \"\" \"\" \"\""
+            << "say \"hi\"" << false << QString::fromUtf8("1 say \u201Dhi\u201D")
             << QString::fromUtf8("\"Note1\" \"say \u201Dhi\u201D\" \"\" \"\" \"\"");
     }
     void title()
@@ -666,7 +696,8 @@ private slots:
         QCOMPARE(shown[0].initial, modCommon::zGetWord(1, tag, " "));
         if (tooLong) {
             QCOMPARE(shown[1].title, QStringLiteral("Title too long"));
-            QCOMPARE(shown[1].text, QStringLiteral("The title is greater than 30 characters... going to truncate it, dorkball."));
+            QCOMPARE(shown[1].text,
+                     QStringLiteral("The title is greater than 30 characters... going to truncate it, dorkball."));
             QCOMPARE(shown[1].buttons, platform::MsgButtons::OkOnly);
             QCOMPARE(shown[1].icon, platform::MsgIcon::None);
         }
@@ -680,16 +711,25 @@ private slots:
         QTest::addColumn<QString>("marker"); // after the command
         QTest::addColumn<QString>("box");    // the box after the input box, if any
         QTest::addColumn<int>("logged");
-        QTest::newRow("accepted as typed") << "12/5/96" << "12/5/96" << "" << 0;
-        QTest::newRow("today") << " today " << "03/18/96" << "" << 0;
-        QTest::newRow("empty keeps the marker") << "" << "1/1/96" << "" << 0;
-        QTest::newRow("rejected") << "13/01/96" << "1/1/96"
-                                  << "Invalid date|The date 13/01/96 is not a valid date.\r\n\r\nIt must be in the format of mm/dd/yy."
-                                  << 0;
-        QTest::newRow("failed: the error report") << "hello" << "1/1/96"
-                                                  << "Lumvik 1.0 - 32 bit|Bad call in 'mnuCusDate'. Error (5) : Invalid procedure call or argument"
-                                                  << 1;
-        QTest::newRow("double quote held as the closing quote") << "\"/5/96" << QString::fromUtf8("\u201D/5/96") << "" << 0;
+        QTest::newRow("accepted as typed") << "12/5/96"
+                                           << "12/5/96"
+                                           << "" << 0;
+        QTest::newRow("today") << " today "
+                               << "03/18/96"
+                               << "" << 0;
+        QTest::newRow("empty keeps the marker") << ""
+                                                << "1/1/96"
+                                                << "" << 0;
+        QTest::newRow("rejected")
+            << "13/01/96"
+            << "1/1/96"
+            << "Invalid date|The date 13/01/96 is not a valid date.\r\n\r\nIt must be in the format of mm/dd/yy." << 0;
+        QTest::newRow("failed: the error report")
+            << "hello"
+            << "1/1/96"
+            << "Lumvik 1.0 - 32 bit|Bad call in 'mnuCusDate'. Error (5) : Invalid procedure call or argument" << 1;
+        QTest::newRow("double quote held as the closing quote")
+            << "\"/5/96" << QString::fromUtf8("\u201D/5/96") << "" << 0;
     }
     void dateMarker()
     {
@@ -708,9 +748,10 @@ private slots:
         note->findChild<QAction *>("mnuCusDate")->trigger();
         const auto &shown = env->boxes.shown();
         QCOMPARE(shown[0].title, QStringLiteral("Date"));
-        QCOMPARE(shown[0].text, QStringLiteral("Please enter a date to associate this note with. Dates are normally set for the "
-                                               "day that the note is important for.\r\n\r\nDates should be in the format of "
-                                               "mm/dd/yy.\r\n\r\nToday is a recognized non-date word."));
+        QCOMPARE(shown[0].text,
+                 QStringLiteral("Please enter a date to associate this note with. Dates are normally set for the "
+                                "day that the note is important for.\r\n\r\nDates should be in the format of "
+                                "mm/dd/yy.\r\n\r\nToday is a recognized non-date word."));
         QCOMPARE(shown[0].initial, QStringLiteral("1/1/96"));
         QCOMPARE(shown.size(), size_t(box.isEmpty() ? 1 : 2));
         if (!box.isEmpty()) {
@@ -735,11 +776,14 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("tag");
         const QString saved = "\"Note1\" \"Shop\" \"/n/SHOP.SAV\" \"Saved\" \"1/1/96\"";
-        QTest::newRow("title, Cancel: title kept, still saved") << "mnuCusTitle" << true << "1 Shop - SHOP.SAV - Saved" << saved;
-        QTest::newRow("title, empty OK: title cleared")
-            << "mnuCusTitle" << false << "1 SHOP.SAV" << "\"Note1\" \"\" \"/n/SHOP.SAV\" \"\" \"1/1/96\"";
-        QTest::newRow("date, Cancel: marker kept, still saved") << "mnuCusDate" << true << "1 Shop - SHOP.SAV - Saved" << saved;
-        QTest::newRow("date, empty OK: marker kept, still saved") << "mnuCusDate" << false << "1 Shop - SHOP.SAV - Saved" << saved;
+        QTest::newRow("title, Cancel: title kept, still saved")
+            << "mnuCusTitle" << true << "1 Shop - SHOP.SAV - Saved" << saved;
+        QTest::newRow("title, empty OK: title cleared") << "mnuCusTitle" << false << "1 SHOP.SAV"
+                                                        << "\"Note1\" \"\" \"/n/SHOP.SAV\" \"\" \"1/1/96\"";
+        QTest::newRow("date, Cancel: marker kept, still saved")
+            << "mnuCusDate" << true << "1 Shop - SHOP.SAV - Saved" << saved;
+        QTest::newRow("date, empty OK: marker kept, still saved")
+            << "mnuCusDate" << false << "1 Shop - SHOP.SAV - Saved" << saved;
     }
     void cancelIsNoAnswer()
     {

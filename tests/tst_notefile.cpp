@@ -24,10 +24,7 @@ NoteContent zNote(const QString &text)
     return note;
 }
 
-QList<QByteArray> zLines(const QByteArray &bytes)
-{
-    return bytes.split('\n');
-}
+QList<QByteArray> zLines(const QByteArray &bytes) { return bytes.split('\n'); }
 
 } // namespace
 
@@ -47,23 +44,34 @@ private slots:
         QTest::addColumn<QString>("text");
 
         const QString ms = QStringLiteral("MS Sans Serif");
-        QTest::newRow("example note") << "shopping.sav" << "Shopping" << "03/18/96" << ms << 8.0f << false << false
-                                      << "Milk\nBread";
+        QTest::newRow("example note") << "shopping.sav"
+                                      << "Shopping"
+                                      << "03/18/96" << ms << 8.0f << false << false << "Milk\nBread";
         QTest::newRow("no title and no date keep the space after the bracket")
-            << "untitled.sav" << "" << "" << "Arial" << 10.0f << true << false << "No title, no date";
-        QTest::newRow("empty text is one empty line")
-            << "empty-text.sav" << "Blank" << "03/18/96" << ms << 8.0f << false << false << "";
-        QTest::newRow("text lines holding marker words")
-            << "marker-words-in-text.sav" << "Minutes" << "03/18/96" << ms << 8.0f << false << false
-            << "[HEADER] x\nMeeting [HEADER] notes\n[DATESPECIFIC] 01/01/99\n[FONTDATA] \"Arial\" \"9\" \"True\" \"True\"\n"
-               "[LUMVIK NOTE]";
+            << "untitled.sav"
+            << ""
+            << ""
+            << "Arial" << 10.0f << true << false << "No title, no date";
+        QTest::newRow("empty text is one empty line") << "empty-text.sav"
+                                                      << "Blank"
+                                                      << "03/18/96" << ms << 8.0f << false << false << "";
+        QTest::newRow("text lines holding marker words") << "marker-words-in-text.sav"
+                                                         << "Minutes"
+                                                         << "03/18/96" << ms << 8.0f << false << false
+                                                         << "[HEADER] x\nMeeting [HEADER] notes\n[DATESPECIFIC] "
+                                                            "01/01/99\n[FONTDATA] \"Arial\" \"9\" \"True\" \"True\"\n"
+                                                            "[LUMVIK NOTE]";
         QTest::newRow("title and date written with their trailing spaces")
-            << "title-trailing-spaces.sav" << "Shopping   " << "03/18/96  " << ms << 8.0f << false << false << "Milk";
+            << "title-trailing-spaces.sav"
+            << "Shopping   "
+            << "03/18/96  " << ms << 8.0f << false << false << "Milk";
         QTest::newRow("only Windows-1252 characters: 1252 bytes")
             << "cp1252.sav" << QStringLiteral("Café") << "03/18/96" << ms << 8.0f << false << false
             << QStringLiteral("Café crème € 5");
         QTest::newRow("a character beyond Windows-1252: the whole file in UTF-8")
-            << "utf8.sav" << "Reise" << "03/18/96" << ms << 8.0f << false << false << QStringLiteral("Zürich – 東京");
+            << "utf8.sav"
+            << "Reise"
+            << "03/18/96" << ms << 8.0f << false << false << QStringLiteral("Zürich – 東京");
     }
     void writeFixtures()
     {
@@ -100,30 +108,65 @@ private slots:
         QTest::addColumn<QString>("text");
 
         const QString ms = QStringLiteral("MS Sans Serif");
-        QTest::newRow("example note") << "shopping.sav" << "Shopping" << "03/18/96" << ms << 8 << "False" << "False"
+        QTest::newRow("example note") << "shopping.sav"
+                                      << "Shopping"
+                                      << "03/18/96" << ms << 8 << "False"
+                                      << "False"
                                       << "Milk\nBread";
-        QTest::newRow("no title and no date")
-            << "untitled.sav" << "" << "" << "Arial" << 10 << "True" << "False" << "No title, no date";
-        QTest::newRow("empty text") << "empty-text.sav" << "Blank" << "03/18/96" << ms << 8 << "False" << "False" << "";
-        QTest::newRow("older marker")
-            << "old-marker.sav" << "Old one" << "12/31/95" << "Courier New" << 12 << "False" << "True" << "Written long ago";
-        QTest::newRow("no font line") << "no-font-line.sav" << "Fontless" << "03/18/96" << "" << 0 << "" << ""
+        QTest::newRow("no title and no date") << "untitled.sav"
+                                              << ""
+                                              << ""
+                                              << "Arial" << 10 << "True"
+                                              << "False"
+                                              << "No title, no date";
+        QTest::newRow("empty text") << "empty-text.sav"
+                                    << "Blank"
+                                    << "03/18/96" << ms << 8 << "False"
+                                    << "False"
+                                    << "";
+        QTest::newRow("older marker") << "old-marker.sav"
+                                      << "Old one"
+                                      << "12/31/95"
+                                      << "Courier New" << 12 << "False"
+                                      << "True"
+                                      << "Written long ago";
+        QTest::newRow("no font line") << "no-font-line.sav"
+                                      << "Fontless"
+                                      << "03/18/96"
+                                      << "" << 0 << ""
+                                      << ""
                                       << "Just text";
-        QTest::newRow("font line with empty words")
-            << "font-empty-words.sav" << "Plain" << "" << "" << 0 << "" << "" << "Defaults please";
-        QTest::newRow("header lines in another order")
-            << "reordered-header.sav" << "Turned around" << "01/02/97" << "Times New Roman" << 14 << "True" << "True"
-            << "Still the text";
-        QTest::newRow("text lines holding marker words")
-            << "marker-words-in-text.sav" << "Minutes" << "03/18/96" << ms << 8 << "False" << "False"
-            << "[HEADER] x\nMeeting [HEADER] notes\n[DATESPECIFIC] 01/01/99\n[FONTDATA] \"Arial\" \"9\" \"True\" \"True\"\n"
-               "[LUMVIK NOTE]";
-        QTest::newRow("title and date read without trailing spaces")
-            << "title-trailing-spaces.sav" << "Shopping" << "03/18/96" << ms << 8 << "False" << "False" << "Milk";
-        QTest::newRow("Windows-1252 bytes") << "cp1252.sav" << QStringLiteral("Café") << "03/18/96" << ms << 8 << "False"
-                                            << "False" << QStringLiteral("Café crème € 5");
-        QTest::newRow("UTF-8 bytes") << "utf8.sav" << "Reise" << "03/18/96" << ms << 8 << "False" << "False"
-                                     << QStringLiteral("Zürich – 東京");
+        QTest::newRow("font line with empty words") << "font-empty-words.sav"
+                                                    << "Plain"
+                                                    << ""
+                                                    << "" << 0 << ""
+                                                    << ""
+                                                    << "Defaults please";
+        QTest::newRow("header lines in another order") << "reordered-header.sav"
+                                                       << "Turned around"
+                                                       << "01/02/97"
+                                                       << "Times New Roman" << 14 << "True"
+                                                       << "True"
+                                                       << "Still the text";
+        QTest::newRow("text lines holding marker words") << "marker-words-in-text.sav"
+                                                         << "Minutes"
+                                                         << "03/18/96" << ms << 8 << "False"
+                                                         << "False"
+                                                         << "[HEADER] x\nMeeting [HEADER] notes\n[DATESPECIFIC] "
+                                                            "01/01/99\n[FONTDATA] \"Arial\" \"9\" \"True\" \"True\"\n"
+                                                            "[LUMVIK NOTE]";
+        QTest::newRow("title and date read without trailing spaces") << "title-trailing-spaces.sav"
+                                                                     << "Shopping"
+                                                                     << "03/18/96" << ms << 8 << "False"
+                                                                     << "False"
+                                                                     << "Milk";
+        QTest::newRow("Windows-1252 bytes")
+            << "cp1252.sav" << QStringLiteral("Café") << "03/18/96" << ms << 8 << "False"
+            << "False" << QStringLiteral("Café crème € 5");
+        QTest::newRow("UTF-8 bytes") << "utf8.sav"
+                                     << "Reise"
+                                     << "03/18/96" << ms << 8 << "False"
+                                     << "False" << QStringLiteral("Zürich – 東京");
     }
     void readFixtures()
     {
@@ -155,53 +198,95 @@ private slots:
         QTest::addColumn<QString>("text");
 
         const QByteArray top = kTop + kFontLine;
-        QTest::newRow("the line end after the text is the writer's") << top + "Milk\r\nBread\r\n" << "T" << "D"
-                                                                      << "Milk\nBread";
-        QTest::newRow("an empty last line is a trailing line break") << top + "Milk\r\nBread\r\n\r\n" << "T" << "D"
+        QTest::newRow("the line end after the text is the writer's") << top + "Milk\r\nBread\r\n"
+                                                                     << "T"
+                                                                     << "D"
+                                                                     << "Milk\nBread";
+        QTest::newRow("an empty last line is a trailing line break") << top + "Milk\r\nBread\r\n\r\n"
+                                                                     << "T"
+                                                                     << "D"
                                                                      << "Milk\nBread\n";
-        QTest::newRow("ends right after the font line") << top << "T" << "D" << "";
-        QTest::newRow("one empty text line") << top + "\r\n" << "T" << "D" << "";
-        QTest::newRow("last text line without its line end") << top + "Milk\r\nBread" << "T" << "D" << "Milk\nBread";
+        QTest::newRow("ends right after the font line") << top << "T"
+                                                        << "D"
+                                                        << "";
+        QTest::newRow("one empty text line") << top + "\r\n"
+                                             << "T"
+                                             << "D"
+                                             << "";
+        QTest::newRow("last text line without its line end") << top + "Milk\r\nBread"
+                                                             << "T"
+                                                             << "D"
+                                                             << "Milk\nBread";
         QTest::newRow("lone LF line ends")
-            << QByteArray("[LUMVIK NOTE]\n[HEADER] T\n[DATESPECIFIC] D\n[FONTDATA] \"Arial\" \"9\" \"False\" \"False\"\n"
-                          "Milk\nBread\n")
-            << "T" << "D" << "Milk\nBread";
+            << QByteArray(
+                   "[LUMVIK NOTE]\n[HEADER] T\n[DATESPECIFIC] D\n[FONTDATA] \"Arial\" \"9\" \"False\" \"False\"\n"
+                   "Milk\nBread\n")
+            << "T"
+            << "D"
+            << "Milk\nBread";
         QTest::newRow("lone CR line ends")
-            << QByteArray("[LUMVIK NOTE]\r[HEADER] T\r[DATESPECIFIC] D\r[FONTDATA] \"Arial\" \"9\" \"False\" \"False\"\r"
-                          "Milk\rBread\r")
-            << "T" << "D" << "Milk\nBread";
-        QTest::newRow("only the marker line") << QByteArray("[LUMVIK NOTE]\r\n") << "" << "" << "";
+            << QByteArray(
+                   "[LUMVIK NOTE]\r[HEADER] T\r[DATESPECIFIC] D\r[FONTDATA] \"Arial\" \"9\" \"False\" \"False\"\r"
+                   "Milk\rBread\r")
+            << "T"
+            << "D"
+            << "Milk\nBread";
+        QTest::newRow("only the marker line") << QByteArray("[LUMVIK NOTE]\r\n") << ""
+                                              << ""
+                                              << "";
         QTest::newRow("a repeated kind ends the block")
-            << QByteArray("[LUMVIK NOTE]\r\n[HEADER] A\r\n[HEADER] B\r\n[DATESPECIFIC] D\r\n") << "A" << ""
+            << QByteArray("[LUMVIK NOTE]\r\n[HEADER] A\r\n[HEADER] B\r\n[DATESPECIFIC] D\r\n") << "A"
+            << ""
             << "[HEADER] B\n[DATESPECIFIC] D";
         QTest::newRow("the first text line ends the block")
-            << QByteArray("[LUMVIK NOTE]\r\nMeeting [HEADER] notes\r\n[DATESPECIFIC] D\r\n") << "" << ""
+            << QByteArray("[LUMVIK NOTE]\r\nMeeting [HEADER] notes\r\n[DATESPECIFIC] D\r\n") << ""
+            << ""
             << "Meeting [HEADER] notes\n[DATESPECIFIC] D";
         QTest::newRow("marker lines whose trailing space was stripped")
-            << QByteArray("[LUMVIK NOTE]\r\n[HEADER]\r\n[DATESPECIFIC]\r\nx\r\n") << "" << "" << "x";
+            << QByteArray("[LUMVIK NOTE]\r\n[HEADER]\r\n[DATESPECIFIC]\r\nx\r\n") << ""
+            << ""
+            << "x";
         QTest::newRow("marker line with leading spaces") << QByteArray("[LUMVIK NOTE]\r\n  [HEADER] Shop\r\n") << "Shop"
-                                                         << "" << "";
+                                                         << ""
+                                                         << "";
         QTest::newRow("marker words in another letter case are text")
-            << QByteArray("[LUMVIK NOTE]\r\n[HEADER] T\r\n[header] x\r\n") << "T" << "" << "[header] x";
+            << QByteArray("[LUMVIK NOTE]\r\n[HEADER] T\r\n[header] x\r\n") << "T"
+            << ""
+            << "[header] x";
         // Where the date scan once looked only at the third line, or only at its first 4096 bytes.
         QTest::newRow("the date line before the header")
-            << QByteArray("[LUMVIK NOTE]\r\n[DATESPECIFIC] D\r\n[HEADER] T\r\nx\r\n") << "T" << "D" << "x";
+            << QByteArray("[LUMVIK NOTE]\r\n[DATESPECIFIC] D\r\n[HEADER] T\r\nx\r\n") << "T"
+            << "D"
+            << "x";
         QTest::newRow("the date line after the font line")
-            << "[LUMVIK NOTE]\r\n[HEADER] T\r\n" + kFontLine + "[DATESPECIFIC] D\r\nx\r\n" << "T" << "D" << "x";
+            << "[LUMVIK NOTE]\r\n[HEADER] T\r\n" + kFontLine + "[DATESPECIFIC] D\r\nx\r\n"
+            << "T"
+            << "D"
+            << "x";
         QTest::newRow("a date line with leading spaces")
-            << QByteArray("[LUMVIK NOTE]\r\n[HEADER] T\r\n   [DATESPECIFIC] D\r\n") << "T" << "D" << "";
+            << QByteArray("[LUMVIK NOTE]\r\n[HEADER] T\r\n   [DATESPECIFIC] D\r\n") << "T"
+            << "D"
+            << "";
         QTest::newRow("a date line after a text line is text")
-            << QByteArray("[LUMVIK NOTE]\r\nMilk\r\n[DATESPECIFIC] D\r\n") << "" << "" << "Milk\n[DATESPECIFIC] D";
+            << QByteArray("[LUMVIK NOTE]\r\nMilk\r\n[DATESPECIFIC] D\r\n") << ""
+            << ""
+            << "Milk\n[DATESPECIFIC] D";
         QTest::newRow("a date line holding more than the marker is text")
-            << QByteArray("[LUMVIK NOTE]\r\n[HEADER] T\r\nsee [DATESPECIFIC] D\r\n") << "T" << "" << "see [DATESPECIFIC] D";
+            << QByteArray("[LUMVIK NOTE]\r\n[HEADER] T\r\nsee [DATESPECIFIC] D\r\n") << "T"
+            << ""
+            << "see [DATESPECIFIC] D";
         QTest::newRow("a first line longer than the first read")
-            << "[LUMVIK NOTE]" + QByteArray(5000, ' ') + "\r\n[HEADER] T\r\n[DATESPECIFIC] D\r\n" << "T" << "D" << "";
+            << "[LUMVIK NOTE]" + QByteArray(5000, ' ') + "\r\n[HEADER] T\r\n[DATESPECIFIC] D\r\n"
+            << "T"
+            << "D"
+            << "";
         QTest::newRow("a title of 20000 characters")
-            << "[LUMVIK NOTE]\r\n[HEADER] " + QByteArray(20000, 't') + "\r\n[DATESPECIFIC] D\r\n" << QString(20000, 't')
-            << "D" << "";
+            << "[LUMVIK NOTE]\r\n[HEADER] " + QByteArray(20000, 't') + "\r\n[DATESPECIFIC] D\r\n"
+            << QString(20000, 't') << "D"
+            << "";
         QTest::newRow("a first text line of 100 KB after the date")
-            << "[LUMVIK NOTE]\r\n[HEADER] T\r\n[DATESPECIFIC] D\r\n" + QByteArray(100000, 'x') << "T" << "D"
-            << QString(100000, 'x');
+            << "[LUMVIK NOTE]\r\n[HEADER] T\r\n[DATESPECIFIC] D\r\n" + QByteArray(100000, 'x') << "T"
+            << "D" << QString(100000, 'x');
     }
     void readLines()
     {
@@ -230,7 +315,8 @@ private slots:
         QTest::addColumn<int>("fontSize");
         QTest::newRow("spaces around the words")
             << QByteArray("[FONTDATA]    \"Arial\" \"9\" \"True\" \"False\"   ") << "Arial" << 9;
-        QTest::newRow("a size word that cannot be taken reads as 0") << QByteArray("[FONTDATA] \"Arial\" \"9") << "Arial" << 0;
+        QTest::newRow("a size word that cannot be taken reads as 0")
+            << QByteArray("[FONTDATA] \"Arial\" \"9") << "Arial" << 0;
     }
     void readFontLine()
     {
@@ -343,7 +429,8 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("ASCII") << "Milk\r\n" << QByteArray("Milk\r\n");
-        QTest::newRow("Latin-1 letters as single bytes") << QStringLiteral("Café crème ÿ") << QByteArray("Caf\xe9 cr\xe8me \xff");
+        QTest::newRow("Latin-1 letters as single bytes")
+            << QStringLiteral("Café crème ÿ") << QByteArray("Caf\xe9 cr\xe8me \xff");
         QTest::newRow("the characters at 0x80 to 0x9F")
             << QStringLiteral("€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ")
             << QByteArray("\x80\x82\x83\x84\x85\x86\x87\x88\x89\x8a\x8b\x8c\x8e\x91\x92\x93\x94\x95\x96\x97\x98\x99"

@@ -137,10 +137,14 @@ private slots:
     {
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("title") << "Shopping" << "5 Shopping - SHOP.SAV - Saved";
-        QTest::newRow("no title") << "" << "5 SHOP.SAV - Saved";
-        QTest::newRow("spaces only") << "   " << "5    SHOP.SAV - Saved";
-        QTest::newRow("title with spaces") << "Weekend shopping list" << "5 Weekend shopping list - SHOP.SAV - Saved";
+        QTest::newRow("title") << "Shopping"
+                               << "5 Shopping - SHOP.SAV - Saved";
+        QTest::newRow("no title") << ""
+                                  << "5 SHOP.SAV - Saved";
+        QTest::newRow("spaces only") << "   "
+                                     << "5    SHOP.SAV - Saved";
+        QTest::newRow("title with spaces") << "Weekend shopping list"
+                                           << "5 Weekend shopping list - SHOP.SAV - Saved";
     }
     void captionAfterSave()
     {
@@ -190,7 +194,8 @@ private slots:
         QCOMPARE(note->windowTitle(), caption);
         QCOMPARE(TestEnv::readFile(good), saved);
         const auto &box = env->boxes.shown().at(0);
-        QVERIFY2(box.text.startsWith("Note 1 could not be saved to " + bad + ".\r\n\r\n" + bad + ": "), qPrintable(box.text));
+        QVERIFY2(box.text.startsWith("Note 1 could not be saved to " + bad + ".\r\n\r\n" + bad + ": "),
+                 qPrintable(box.text));
         QCOMPARE(box.title, QStringLiteral("Not saved"));
         const QByteArray log = TestEnv::readFile(strLogFile);
         QVERIFY2(log.contains("   Bad call in 'zDoSave'. Error (75) : " + bad.toUtf8() + ": "), log.constData());
@@ -353,9 +358,11 @@ private slots:
         QTest::addColumn<QString>("report"); // empty: nothing shown
         QTest::newRow("not a note file") << QByteArray("hello\r\n[HEADER] x\r\n") << "";
         QTest::newRow("empty file") << QByteArray() << "Bad call in 'zDoOpen'. Error (62) : Input past end of file";
-        QTest::newRow("font size no number")
-            << notebytes::zNoteFile({.title = std::nullopt, .date = std::nullopt, .font = "\"Arial\" \"big\" \"False\" \"False\"", .text = {"x"}})
-            << "Bad call in 'zDoOpen'. Error (13) : Type mismatch";
+        QTest::newRow("font size no number") << notebytes::zNoteFile({.title = std::nullopt,
+                                                                      .date = std::nullopt,
+                                                                      .font = "\"Arial\" \"big\" \"False\" \"False\"",
+                                                                      .text = {"x"}})
+                                             << "Bad call in 'zDoOpen'. Error (13) : Type mismatch";
     }
     void openRefusals()
     {
@@ -399,8 +406,9 @@ private slots:
         QFETCH(int, messages);
         const QString file = env->path("f.sav");
         QVERIFY(TestEnv::writeFile(file, notebytes::zNoteFile({.title = "t", .font = fontLine, .text = {"text"}})));
-        const QString expected = "Monday, March 18, 1996, 14:05:09   There was an error setting up the fonts.\r\n\r\n"
-                                 "Font Name : MS Sans Serif\r\nFont Size : 8\r\nFont Bold : False\r\nFont Italic : False";
+        const QString expected =
+            "Monday, March 18, 1996, 14:05:09   There was an error setting up the fonts.\r\n\r\n"
+            "Font Name : MS Sans Serif\r\nFont Size : 8\r\nFont Bold : False\r\nFont Italic : False";
         int loggedBeforeShown = 0;
         env->boxes.onShow = [&](const auto &box) {
             if (TestEnv::readFile(strLogFile).contains(box.text.toUtf8()))
@@ -423,7 +431,8 @@ private slots:
     void quoteInTitleKeepsTheTag()
     {
         const QString file = env->path("q.sav");
-        QVERIFY(TestEnv::writeFile(file, notebytes::zNoteFile({.title = "The \"big\" day", .date = "1\"2", .text = {"x"}})));
+        QVERIFY(TestEnv::writeFile(file,
+                                   notebytes::zNoteFile({.title = "The \"big\" day", .date = "1\"2", .text = {"x"}})));
         tool->zDoOpen(file);
         frmNote *note = noteAt(0);
         const QString title = QStringLiteral("The \u201Dbig\u201D day");
@@ -439,7 +448,8 @@ private slots:
         QTest::newRow("plain") << "Milk\nBread";
         QTest::newRow("trailing line break") << "Milk\n";
         QTest::newRow("empty") << "";
-        QTest::newRow("marker words in the text") << "[HEADER] x\nMeeting [HEADER] notes\n[FONTDATA] \"a\"\n" + QString(notebytes::kMarker);
+        QTest::newRow("marker words in the text")
+            << "[HEADER] x\nMeeting [HEADER] notes\n[FONTDATA] \"a\"\n" + QString(notebytes::kMarker);
         QTest::newRow("accents and beyond") << "Caf\u00e9 \u20ac 5\nZ\u00fcrich \u2013 \u6771\u4eac";
     }
     void textSurvivesSaveAndOpen()

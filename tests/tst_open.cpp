@@ -79,8 +79,8 @@ private:
 private slots:
     void fileNameOrder()
     {
-        QList<QByteArray> names{"Note10.sav", "note1.sav", "Note2.sav", "b.sav", "A.sav", "Note02.sav", "x9y10.sav",
-                                "x9y9.sav", "Note2a.sav"};
+        QList<QByteArray> names{"Note10.sav", "note1.sav", "Note2.sav", "b.sav",     "A.sav",
+                                "Note02.sav", "x9y10.sav", "x9y9.sav",  "Note2a.sav"};
         std::sort(names.begin(), names.end(), collection::zFileNameLess);
         QCOMPARE(names, (QList<QByteArray>{"A.sav", "b.sav", "note1.sav", "Note02.sav", "Note2.sav", "Note2a.sav",
                                            "Note10.sav", "x9y9.sav", "x9y10.sav"}));
@@ -96,13 +96,16 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<int>("wanted");
         QTest::addColumn<QStringList>("lines");
-        QTest::newRow("CR LF, LF and CR each end a line") << QByteArray("a\r\nb\nc\rd\r\n") << 3 << QStringList{"a", "b", "c"};
+        QTest::newRow("CR LF, LF and CR each end a line")
+            << QByteArray("a\r\nb\nc\rd\r\n") << 3 << QStringList{"a", "b", "c"};
         QTest::newRow("fewer lines than asked") << notebytes::kMarkerLine << 3 << QStringList{notebytes::kMarker};
         QTest::newRow("last line without line end") << QByteArray("a\r\nb") << 3 << QStringList{"a", "b"};
         QTest::newRow("empty line kept") << QByteArray("a\r\n\r\nc\r\n") << 3 << QStringList{"a", "", "c"};
         QTest::newRow("empty bytes") << QByteArray() << 3 << QStringList{};
         QTest::newRow("none asked") << QByteArray("a\r\n") << 0 << QStringList{};
-        QTest::newRow("UTF-8 with BOM") << QByteArray("\xEF\xBB\xBF" "caf\xC3\xA9\r\nx") << 1 << QStringList{"caf\u00E9"};
+        QTest::newRow("UTF-8 with BOM") << QByteArray("\xEF\xBB\xBF"
+                                                      "caf\xC3\xA9\r\nx")
+                                        << 1 << QStringList{"caf\u00E9"};
         QTest::newRow("Windows-1252") << QByteArray("caf\xE9 \x80\r\nx") << 1 << QStringList{"caf\u00E9 \u20AC"};
         QTest::newRow("a bad byte after the lines asked for is not looked at")
             << QByteArray("caf\xC3\xA9\r\n\xFF") << 1 << QStringList{"caf\u00E9"};
@@ -124,17 +127,18 @@ private slots:
             QVERIFY(f.lines.isEmpty());
             names << QFileInfo(f.path).fileName();
         }
-        const QStringList expected{"empty.sav", "huge.sav", "marker-only.sav", "Note2.sav", "Note10.sav",
-                                   "other.sav", "plain.sav", "SHOP.SAV", "short.sav"};
+        const QStringList expected{"empty.sav", "huge.sav",  "marker-only.sav", "Note2.sav", "Note10.sav",
+                                   "other.sav", "plain.sav", "SHOP.SAV",        "short.sav"};
         QCOMPARE(names, expected);
         names.clear();
         for (const collection::ScannedFile &f : collection::zScanNoteFolder(env->programFolder(), 3)) {
             QCOMPARE(f.failure, 0);
-            names << QFileInfo(f.path).fileName() + ':' + QString::number(f.lines.size()) + (f.cutOff ? " cut off" : "");
+            names << QFileInfo(f.path).fileName() + ':' + QString::number(f.lines.size()) +
+                         (f.cutOff ? " cut off" : "");
         }
         // The 50 MB without a line end is read no further than the cap.
-        QCOMPARE(names, (QStringList{"empty.sav:0", "huge.sav:0 cut off", "marker-only.sav:1", "Note2.sav:3", "Note10.sav:3",
-                                     "other.sav:3", "plain.sav:3", "SHOP.SAV:3", "short.sav:3"}));
+        QCOMPARE(names, (QStringList{"empty.sav:0", "huge.sav:0 cut off", "marker-only.sav:1", "Note2.sav:3",
+                                     "Note10.sav:3", "other.sav:3", "plain.sav:3", "SHOP.SAV:3", "short.sav:3"}));
     }
 
     // A folder large enough to be read by several threads keeps every file in name order, each
@@ -209,7 +213,9 @@ private slots:
         QFETCH(QByteArray, head);
         QFETCH(bool, opened);
         startTool();
-        write("n.sav", notebytes::zNoteFile({.firstLine = head, .title = "T", .font = notebytes::zFontWords("Arial", "8"), .text = {"x"}}));
+        write("n.sav",
+              notebytes::zNoteFile(
+                  {.firstLine = head, .title = "T", .font = notebytes::zFontWords("Arial", "8"), .text = {"x"}}));
         tool->zDoOpen(env->path("n.sav"));
         QCOMPARE(notes().size(), size_t(opened ? 1 : 0));
     }
@@ -220,8 +226,9 @@ private slots:
         startTool();
         env->boxes.answer(MsgAnswer::Ok); // the note reader's report on the empty file
         tool->zMenuEntry("mnuPopOpenAll")->trigger();
-        QCOMPARE(captions(), (QStringList{"1 marker-only.sav - Saved", "2 Two - Note2.sav - Saved", "3 Ten - Note10.sav - Saved",
-                                          "4 Other - other.sav - Saved", "5 SHOP.SAV - Saved", "6 Short - short.sav - Saved"}));
+        QCOMPARE(captions(),
+                 (QStringList{"1 marker-only.sav - Saved", "2 Two - Note2.sav - Saved", "3 Ten - Note10.sav - Saved",
+                              "4 Other - other.sav - Saved", "5 SHOP.SAV - Saved", "6 Short - short.sav - Saved"}));
         QCOMPARE(texts(env->boxes.shown()),
                  QStringList{"Lumvik 1.0 - 32 bit|Bad call in 'zDoOpen'. Error (62) : Input past end of file"});
         QCOMPARE(TestEnv::logged(), QStringList{"Bad call in 'zDoOpen'. Error (62) : Input past end of file"});
@@ -237,9 +244,16 @@ private slots:
         QTest::addColumn<int>("beepFlag");
         QTest::addColumn<QStringList>("opened");
         QTest::addColumn<int>("beeps");
-        QTest::newRow("today, beeping") << "03/18/96" << 1 << QStringList{"1 Two - Note2.sav - Saved", "2 Ten - Note10.sav - Saved", "3 SHOP.SAV - Saved"} << 3;
-        QTest::newRow("today, no beep") << "03/18/96" << 0 << QStringList{"1 Two - Note2.sav - Saved", "2 Ten - Note10.sav - Saved", "3 SHOP.SAV - Saved"} << 0;
-        QTest::newRow("exact text: 3/18/96 is another date") << "3/18/96" << 1 << QStringList{"1 Short - short.sav - Saved"} << 1;
+        QTest::newRow("today, beeping") << "03/18/96" << 1
+                                        << QStringList{"1 Two - Note2.sav - Saved", "2 Ten - Note10.sav - Saved",
+                                                       "3 SHOP.SAV - Saved"}
+                                        << 3;
+        QTest::newRow("today, no beep") << "03/18/96" << 0
+                                        << QStringList{"1 Two - Note2.sav - Saved", "2 Ten - Note10.sav - Saved",
+                                                       "3 SHOP.SAV - Saved"}
+                                        << 0;
+        QTest::newRow("exact text: 3/18/96 is another date")
+            << "3/18/96" << 1 << QStringList{"1 Short - short.sav - Saved"} << 1;
         QTest::newRow("no note of that date") << "01/01/01" << 1 << QStringList{} << 0;
     }
     void dateScanOpensTheNotesOfTheDate()
@@ -257,11 +271,14 @@ private slots:
         // The empty, the endless and the marker-only file are passed over with a line each, and
         // the scan goes on.
         const QString folder = env->programFolder();
-        QCOMPARE(TestEnv::logged(),
-                 (QStringList{"The note file '" + folder + "/empty.sav' is empty; the date scan passed it over.",
-                              "The note file '" + folder +
-                                  "/huge.sav' has a line longer than 65536 bytes at its beginning; the date scan passed it over.",
-                              "The note file '" + folder + "/marker-only.sav' ends before its date line; the date scan passed it over."}));
+        QCOMPARE(
+            TestEnv::logged(),
+            (QStringList{
+                "The note file '" + folder + "/empty.sav' is empty; the date scan passed it over.",
+                "The note file '" + folder +
+                    "/huge.sav' has a line longer than 65536 bytes at its beginning; the date scan passed it over.",
+                "The note file '" + folder +
+                    "/marker-only.sav' ends before its date line; the date scan passed it over."}));
     }
 
     // A second name for a file that Open All has just opened brings that note to the front.
@@ -341,8 +358,8 @@ private slots:
         env->boxes.answer(MsgAnswer::Ok);
         tool->zOpenDateNotes("03/18/96", 0);
         QCOMPARE(texts(env->boxes.shown()),
-                 QStringList{"Lumvik 1.0 - 32 bit|There was a problem opening the .SAV file '" + env->path("Note2.sav") +
-                             "'. Error 53 : No such file or directory"});
+                 QStringList{"Lumvik 1.0 - 32 bit|There was a problem opening the .SAV file '" +
+                             env->path("Note2.sav") + "'. Error 53 : No such file or directory"});
         QCOMPARE(env->boxes.shown()[0].buttons, platform::MsgButtons::OkOnly);
         QCOMPARE(env->boxes.shown()[0].icon, platform::MsgIcon::None);
         QCOMPARE(captions(), (QStringList{"1 One - Note1.sav - Saved", "2 Three - Note3.sav - Saved"}));
@@ -371,12 +388,17 @@ private slots:
         QTest::addColumn<int>("logLines");
         // Every scan logs the empty, the endless and the marker-only file it passes over.
         QTest::newRow("typed date, exact text") << "3/18/96" << QStringList{"1 Short - short.sav - Saved"} << "" << 3;
-        QTest::newRow(" Today ") << " Today " << QStringList{"1 Two - Note2.sav - Saved", "2 Ten - Note10.sav - Saved", "3 SHOP.SAV - Saved"} << "" << 3;
+        QTest::newRow(" Today ") << " Today "
+                                 << QStringList{"1 Two - Note2.sav - Saved", "2 Ten - Note10.sav - Saved",
+                                                "3 SHOP.SAV - Saved"}
+                                 << "" << 3;
         QTest::newRow("empty: nothing") << "" << QStringList{} << "" << 0;
-        QTest::newRow("rejected") << "12/32/96" << QStringList{}
-                                  << "Invalid date|The date 12/32/96 is not a valid date.\r\n\r\nIt must be in the format of mm/dd/yy." << 0;
-        QTest::newRow("failed: the error report") << "ab/12/96" << QStringList{}
-                                                  << "Lumvik 1.0 - 32 bit|Bad call in 'mnuPopOpenDate'. Error (13) : Type mismatch" << 1;
+        QTest::newRow("rejected")
+            << "12/32/96" << QStringList{}
+            << "Invalid date|The date 12/32/96 is not a valid date.\r\n\r\nIt must be in the format of mm/dd/yy." << 0;
+        QTest::newRow("failed: the error report")
+            << "ab/12/96" << QStringList{}
+            << "Lumvik 1.0 - 32 bit|Bad call in 'mnuPopOpenDate'. Error (13) : Type mismatch" << 1;
     }
     void openDateCommand()
     {
@@ -394,8 +416,9 @@ private slots:
         QCOMPARE(shown[0].kind, platform::ScriptedMessageBoxes::Kind::Input);
         QCOMPARE(shown[0].title, QStringLiteral("Date"));
         QCOMPARE(shown[0].initial, QString());
-        QCOMPARE(shown[0].text, QStringLiteral("Please enter a date for the notes.\r\n\r\nDates should be in the format of "
-                                               "mm/dd/yy.\r\n\r\nToday is a recognized non-date word."));
+        QCOMPARE(shown[0].text,
+                 QStringLiteral("Please enter a date for the notes.\r\n\r\nDates should be in the format of "
+                                "mm/dd/yy.\r\n\r\nToday is a recognized non-date word."));
         QCOMPARE(shown.size(), size_t(box.isEmpty() ? 1 : 2));
         if (!box.isEmpty())
             QCOMPARE(shown[1].title + '|' + shown[1].text, box);
@@ -430,11 +453,16 @@ private slots:
         QTest::addColumn<QStringList>("opened");
         QTest::addColumn<int>("beeps");
         const QStringList today{"1 One - Note1.sav - Saved", "2 Two - Note2.sav - Saved"};
-        QTest::newRow("OpenToday 1, BeepToday 1") << "1" << "1" << today << 2;
-        QTest::newRow("OpenToday 1, BeepToday 0") << "1" << "0" << today << 0;
-        QTest::newRow("OpenToday 0") << "0" << "1" << QStringList{} << 0;
-        QTest::newRow("OpenToday -1 is not the checked state") << "-1" << "1" << QStringList{} << 0;
-        QTest::newRow("nothing stored") << "" << "" << QStringList{} << 0;
+        QTest::newRow("OpenToday 1, BeepToday 1") << "1"
+                                                  << "1" << today << 2;
+        QTest::newRow("OpenToday 1, BeepToday 0") << "1"
+                                                  << "0" << today << 0;
+        QTest::newRow("OpenToday 0") << "0"
+                                     << "1" << QStringList{} << 0;
+        QTest::newRow("OpenToday -1 is not the checked state") << "-1"
+                                                               << "1" << QStringList{} << 0;
+        QTest::newRow("nothing stored") << ""
+                                        << "" << QStringList{} << 0;
     }
     void startupOpensTodaysNotes()
     {

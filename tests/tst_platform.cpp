@@ -85,8 +85,7 @@ private slots:
     {
         platform::CommonDialog dialog;
         dialog.setFilter(modCommon::kNoteFilter);
-        QCOMPARE(platform::QtDialogBackend::zNameFilters(dialog),
-                 (QStringList{"All files (*)", "Save Files (*.sav)"}));
+        QCOMPARE(platform::QtDialogBackend::zNameFilters(dialog), (QStringList{"All files (*)", "Save Files (*.sav)"}));
         dialog.setFilter(QStringLiteral(" Text | *.txt;*.log "));
         QCOMPARE(platform::QtDialogBackend::zNameFilters(dialog), QStringList{"Text (*.txt *.log)"});
     }
@@ -96,12 +95,24 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QString>("chosen");
-        QTest::newRow("no extension, .sav filter: gets it") << "/p/Note1" << "*.sav" << "/p/Note1.sav";
-        QTest::newRow("an extension of its own stays") << "/p/list.txt" << "*.sav" << "/p/list.txt";
-        QTest::newRow("already .sav") << "/p/Note1.sav" << "*.sav" << "/p/Note1.sav";
-        QTest::newRow("all files: as typed") << "/p/plain" << "*.*" << "/p/plain";
-        QTest::newRow("two patterns give none") << "/p/plain" << "*.txt;*.log" << "/p/plain";
-        QTest::newRow("a dot in the folder is no extension") << "/p.d/plain" << "*.sav" << "/p.d/plain.sav";
+        QTest::newRow("no extension, .sav filter: gets it") << "/p/Note1"
+                                                            << "*.sav"
+                                                            << "/p/Note1.sav";
+        QTest::newRow("an extension of its own stays") << "/p/list.txt"
+                                                       << "*.sav"
+                                                       << "/p/list.txt";
+        QTest::newRow("already .sav") << "/p/Note1.sav"
+                                      << "*.sav"
+                                      << "/p/Note1.sav";
+        QTest::newRow("all files: as typed") << "/p/plain"
+                                             << "*.*"
+                                             << "/p/plain";
+        QTest::newRow("two patterns give none") << "/p/plain"
+                                                << "*.txt;*.log"
+                                                << "/p/plain";
+        QTest::newRow("a dot in the folder is no extension") << "/p.d/plain"
+                                                             << "*.sav"
+                                                             << "/p.d/plain.sav";
     }
     void filterExtension()
     {
@@ -133,7 +144,8 @@ private slots:
             static_cast<QDialog *>(dlg)->accept(); // runs the file dialog's own accept
         });
         platform::CommonDialog dialog;
-        const QString chosen = modCommon::zShowSaveDialog(dialog, "Save", modCommon::kNoteFilter, 2, "Note3", env->programFolder());
+        const QString chosen =
+            modCommon::zShowSaveDialog(dialog, "Save", modCommon::kNoteFilter, 2, "Note3", env->programFolder());
         QCOMPARE(seen, (QStringList{"Save", "All files (*)|Save Files (*.sav)", "Save Files (*.sav)",
                                     QDir(env->programFolder()).canonicalPath(), "", "1", "1"}));
         QCOMPARE(QFileInfo(chosen).canonicalFilePath(), QFileInfo(existing).canonicalFilePath());
@@ -148,11 +160,21 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<int>("indexAfter");
-        QTest::newRow("suggested name, .sav filter") << 2 << "" << "" << "Note1.sav" << 2;
-        QTest::newRow("typed name, .sav filter") << 2 << "" << "Typed" << "Typed.sav" << 2;
-        QTest::newRow("own extension kept") << 2 << "" << "Typed.txt" << "Typed.txt" << 2;
-        QTest::newRow("all files picked in the dialog") << 2 << "All files (*)" << "plain" << "plain" << 1;
-        QTest::newRow(".sav picked in the dialog") << 1 << "Save Files (*.sav)" << "Typed" << "Typed.sav" << 2;
+        QTest::newRow("suggested name, .sav filter") << 2 << ""
+                                                     << ""
+                                                     << "Note1.sav" << 2;
+        QTest::newRow("typed name, .sav filter") << 2 << ""
+                                                 << "Typed"
+                                                 << "Typed.sav" << 2;
+        QTest::newRow("own extension kept") << 2 << ""
+                                            << "Typed.txt"
+                                            << "Typed.txt" << 2;
+        QTest::newRow("all files picked in the dialog") << 2 << "All files (*)"
+                                                        << "plain"
+                                                        << "plain" << 1;
+        QTest::newRow(".sav picked in the dialog") << 1 << "Save Files (*.sav)"
+                                                   << "Typed"
+                                                   << "Typed.sav" << 2;
     }
     void qtSaveDialogExtensionRule()
     {
@@ -173,8 +195,8 @@ private slots:
             }
         });
         platform::CommonDialog dialog;
-        const QString path = modCommon::zShowSaveDialog(dialog, "Save", modCommon::kNoteFilter, qint16(filterIndex), "Note1",
-                                                        env->programFolder());
+        const QString path = modCommon::zShowSaveDialog(dialog, "Save", modCommon::kNoteFilter, qint16(filterIndex),
+                                                        "Note1", env->programFolder());
         QCOMPARE(QFileInfo(path).fileName(), chosen);
         QCOMPARE(int(dialog.FilterIndex()), indexAfter);
         QVERIFY(QDir(env->programFolder()).isEmpty()); // the dialog writes nothing
@@ -242,9 +264,9 @@ private slots:
             const std::optional<QString> text = boxes.inputBox("Title?", "New Title", "Old", &owner);
             got = text ? "'" + *text + "'" : QStringLiteral("none");
         } else {
-            const platform::MsgAnswer a = boxes.msgBox("Note 1 is not saved, save before exit?",
-                                                       platform::MsgButtons(buttons), platform::MsgIcon::Question,
-                                                       "Save?", &owner);
+            const platform::MsgAnswer a =
+                boxes.msgBox("Note 1 is not saved, save before exit?", platform::MsgButtons(buttons),
+                             platform::MsgIcon::Question, "Save?", &owner);
             got = a == platform::MsgAnswer::Yes ? "Yes" : a == platform::MsgAnswer::No ? "No" : "Ok";
         }
         QCOMPARE(parent, &owner);
@@ -276,7 +298,8 @@ private slots:
         });
         platform::CommonDialog dialog;
         dialog.setCancelError(true);
-        QCOMPARE(modCommon::zShowOpenDialog(dialog, "Open", modCommon::kNoteFilter, 2, "", env->programFolder()), QString());
+        QCOMPARE(modCommon::zShowOpenDialog(dialog, "Open", modCommon::kNoteFilter, 2, "", env->programFolder()),
+                 QString());
     }
 
     // What the print dialog gave that cannot be printed to fails with 482 and says why.
@@ -285,10 +308,16 @@ private slots:
         QTest::addColumn<QString>("printer");
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("description");
-        QTest::newRow("nothing chosen") << "" << "" << "No printer and no file was chosen to print to.";
-        QTest::newRow("printer gone") << "Nowhere" << "" << "The printer Nowhere is not available.";
-        QTest::newRow("file in a missing folder") << "" << "/nonexistent-folder/out.pdf"
-                                                  << "The file /nonexistent-folder/out.pdf cannot be written: No such file or directory.";
+        QTest::newRow("nothing chosen") << ""
+                                        << ""
+                                        << "No printer and no file was chosen to print to.";
+        QTest::newRow("printer gone") << "Nowhere"
+                                      << ""
+                                      << "The printer Nowhere is not available.";
+        QTest::newRow("file in a missing folder")
+            << ""
+            << "/nonexistent-folder/out.pdf"
+            << "The file /nonexistent-folder/out.pdf cannot be written: No such file or directory.";
     }
     void printTargetThatCannotPrint()
     {

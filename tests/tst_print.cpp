@@ -17,7 +17,8 @@ namespace {
 // The header of one copy as the recording surface keeps it.
 QStringList header(const QString &path, const QString &title)
 {
-    return {"FontSize=6", "Print " + path, "FontSize=12", "Print ", "Print ", "Print Tab(20) " + title, "Print ", "Print "};
+    return {"FontSize=6", "Print " + path,          "FontSize=12", "Print ",
+            "Print ",     "Print Tab(20) " + title, "Print ",      "Print "};
 }
 
 QStringList printed(const QStringList &lines)
@@ -28,10 +29,7 @@ QStringList printed(const QStringList &lines)
     return calls;
 }
 
-QString tenWithSpace(int groups)
-{
-    return QString("abcdefghi ").repeated(groups);
-}
+QString tenWithSpace(int groups) { return QString("abcdefghi ").repeated(groups); }
 } // namespace
 
 class TestPrint : public ToolFixture {
@@ -65,14 +63,15 @@ private slots:
         const QString untitled = "\"Note1\" \"\" \"\" \"\" \"\"";
         const QString fifty = QString(9, 'x') + ' ' + QString(40, 'y');
         const QString noSpace = QString(120, 'z');
-        QTest::newRow("never saved, no title") << untitled << "Milk" << 1
-                                               << header("", "") + printed({"Milk"}) + QStringList{"EndDoc"};
+        QTest::newRow("never saved, no title")
+            << untitled << "Milk" << 1 << header("", "") + printed({"Milk"}) + QStringList{"EndDoc"};
         // The note name, the date marker and the saved mark are not printed.
         QTest::newRow("saved, titled, dated")
-            << "\"Note1\" \"Shopping\" \"/n/shop.sav\" \"Saved\" \"03/18/96\"" << "Milk\nBread" << 1
+            << "\"Note1\" \"Shopping\" \"/n/shop.sav\" \"Saved\" \"03/18/96\""
+            << "Milk\nBread" << 1
             << header("/n/shop.sav", "Shopping") + printed({"Milk", "Bread"}) + QStringList{"EndDoc"};
-        QTest::newRow("50 characters print whole") << untitled << fifty << 1
-                                                   << header("", "") + printed({fifty}) + QStringList{"EndDoc"};
+        QTest::newRow("50 characters print whole")
+            << untitled << fifty << 1 << header("", "") + printed({fifty}) + QStringList{"EndDoc"};
         QTest::newRow("51 characters, one space at 10")
             << untitled << fifty + 'y' << 1
             << header("", "") + printed({QString(9, 'x') + ' ', QString(41, 'y')}) + QStringList{"EndDoc"};
@@ -81,17 +80,19 @@ private slots:
             << header("", "") + printed({tenWithSpace(5), tenWithSpace(5), tenWithSpace(2)}) + QStringList{"EndDoc"};
         QTest::newRow("no space in the first 50 characters")
             << untitled << noSpace + " end" << 1
-            << header("", "") + printed({QString(50, 'z'), QString(50, 'z'), QString(20, 'z') + " end"})
-                   + QStringList{"EndDoc"};
+            << header("", "") + printed({QString(50, 'z'), QString(50, 'z'), QString(20, 'z') + " end"}) +
+                   QStringList{"EndDoc"};
         // A space that ends the piece goes with it; the spaces after it begin the next one.
         QTest::newRow("run of spaces at the break")
             << untitled << QString(49, 'a') + "   b" << 1
             << header("", "") + printed({QString(49, 'a') + ' ', "  b"}) + QStringList{"EndDoc"};
         QTest::newRow("empty text") << untitled << "" << 1 << header("", "") + printed({""}) + QStringList{"EndDoc"};
         QTest::newRow("empty lines and a last line end")
-            << untitled << "a\n\nb\n" << 1 << header("", "") + printed({"a", "", "b", ""}) + QStringList{"EndDoc"};
+            << untitled << "a\n\nb\n"
+            << 1 << header("", "") + printed({"a", "", "b", ""}) + QStringList{"EndDoc"};
         QTest::newRow("two copies, each a document")
-            << "\"Note1\" \"T\" \"/n/t.sav\" \"\" \"\"" << "x" << 2
+            << "\"Note1\" \"T\" \"/n/t.sav\" \"\" \"\""
+            << "x" << 2
             << header("/n/t.sav", "T") + printed({"x"}) + QStringList{"EndDoc"} + header("/n/t.sav", "T") +
                    printed({"x"}) + QStringList{"EndDoc"};
     }
@@ -140,15 +141,18 @@ private slots:
         QTest::addColumn<QString>("report");
         QTest::addColumn<QStringList>("calls");
         QTest::newRow("nothing to print to")
-            << "nothing" << "Bad call in 'mnuFilePrint'. Error (482) : No printer and no file was chosen to print to."
+            << "nothing"
+            << "Bad call in 'mnuFilePrint'. Error (482) : No printer and no file was chosen to print to."
             << QStringList();
-        QTest::newRow("printer stops in the text")
-            << "midway" << "Bad call in 'mnuFilePrint'. Error (482) : The printer stopped."
-            << header("", "") + QStringList{"EndDoc"};
+        QTest::newRow("printer stops in the text") << "midway"
+                                                   << "Bad call in 'mnuFilePrint'. Error (482) : The printer stopped."
+                                                   << header("", "") + QStringList{"EndDoc"};
         QTest::newRow("temporary file cannot be written")
-            << "temp" << "Bad call in 'mnuFilePrint'. Error (75) : %1: No such file or directory" << QStringList();
-        QTest::newRow("print dialog fails") << "dialog" << "Bad call in 'mnuFilePrint'. Error (482) : Printer error"
-                                            << QStringList();
+            << "temp"
+            << "Bad call in 'mnuFilePrint'. Error (75) : %1: No such file or directory" << QStringList();
+        QTest::newRow("print dialog fails")
+            << "dialog"
+            << "Bad call in 'mnuFilePrint'. Error (482) : Printer error" << QStringList();
     }
     void failures()
     {

@@ -19,13 +19,12 @@ using recovery::RecoveryRecord;
 Q_DECLARE_METATYPE(RecoveryRecord)
 
 namespace {
-const QByteArray kShopping = notebytes::zNoteFile(
-    {.title = "Shopping", .date = "03/18/96", .font = notebytes::zFontWords("Serif", "12", true), .text = {"Milk", "Bread"}});
+const QByteArray kShopping = notebytes::zNoteFile({.title = "Shopping",
+                                                   .date = "03/18/96",
+                                                   .font = notebytes::zFontWords("Serif", "12", true),
+                                                   .text = {"Milk", "Bread"}});
 
-QStringList copies()
-{
-    return QDir(recovery::zRecoveryFolder()).entryList({"*.copy"}, QDir::Files);
-}
+QStringList copies() { return QDir(recovery::zRecoveryFolder()).entryList({"*.copy"}, QDir::Files); }
 
 // Nothing of the recovery under XDG_STATE_HOME, not even an empty folder.
 bool noTrace()
@@ -119,7 +118,7 @@ private slots:
         QCOMPARE(read->filePath, QString());
 
         QTest::keyClicks(note->TName, "!");
-        note->zKeepRecoveryCopy(); // as the timer would, a second later
+        note->zKeepRecoveryCopy();    // as the timer would, a second later
         QCOMPARE(copies().size(), 1); // the same copy, written anew
         QCOMPARE(recovery::zReadRecovery(TestEnv::readFile(note->zRecoveryFile()))->text, QStringLiteral("Milk!"));
 
@@ -188,7 +187,8 @@ private slots:
         QCOMPARE(noteAt(0)->Tag(), QStringLiteral(R"("Note1" "Calls" "" "" "")"));
         QCOMPARE(noteAt(0)->windowTitle(), QStringLiteral("1 Calls"));
         QCOMPARE(noteAt(1)->Text(), QStringLiteral("EggsMilk\nBread"));
-        QCOMPARE(noteAt(1)->Tag(), QStringLiteral(R"("Note2" "Shopping" "%1" "" "03/18/96")").arg(env->path("shop.sav")));
+        QCOMPARE(noteAt(1)->Tag(),
+                 QStringLiteral(R"("Note2" "Shopping" "%1" "" "03/18/96")").arg(env->path("shop.sav")));
         QCOMPARE(noteAt(1)->windowTitle(), QStringLiteral("2 Shopping - shop.sav"));
         QCOMPARE(noteAt(1)->FontName(), QStringLiteral("Serif"));
         QCOMPARE(noteAt(1)->FontSize(), 12.0f);

@@ -7,13 +7,13 @@
 #include "note/frmNote.h"
 #include "platform/Geometry.h"
 
-#include <QGuiApplication>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
 #include <QToolButton>
-#include <algorithm>
 #include <QtTest>
+#include <algorithm>
 
 using namespace modCommon;
 
@@ -45,13 +45,19 @@ private slots:
         QCOMPARE(tool->lNoteTop, 3405);
         QCOMPARE(strLogFile, env->path("Lumvik.log"));
         QCOMPARE(strTempFile, env->path("~LVTMP.tmp"));
-        QCOMPARE(TestEnv::readFile(strLogFile), QByteArray("Logging initialized on Monday, March 18, 1996, 14:05:09 for Dabbit!\r\n\r\n"));
+        QCOMPARE(TestEnv::readFile(strLogFile),
+                 QByteArray("Logging initialized on Monday, March 18, 1996, 14:05:09 for Dabbit!\r\n\r\n"));
         QCOMPARE(strFontName, QStringLiteral("MS Sans Serif"));
         QCOMPARE(int(wFontSize), 8);
         QCOMPARE(int(wNoteCount), 0);
         QCOMPARE(platform::services().windows.count(), 1);
 
-        struct Pic { QToolButton *box; QRect at; const char *tag; bool shown; };
+        struct Pic {
+            QToolButton *box;
+            QRect at;
+            const char *tag;
+            bool shown;
+        };
         for (const Pic &p : {Pic{tool->PicNew, {8, 16, 36, 36}, "New Note", true},
                              Pic{tool->PicExtras, {64, 16, 36, 36}, "Extras", true},
                              Pic{tool->PicExit, {120, 16, 36, 36}, "Exit", true},
@@ -95,7 +101,7 @@ private slots:
     // holds the place the window stands at.
     void exitStoresOnlyAChangedPlace_data()
     {
-        QTest::addColumn<QStringList>("stored");  // Boot keys before the start
+        QTest::addColumn<QStringList>("stored");    // Boot keys before the start
         QTest::addColumn<QStringList>("meanwhile"); // Boot keys another copy stores while this one runs
         QTest::addColumn<bool>("writes");
         const QStringList place{"Top=3000", "Left=1500"};
@@ -103,7 +109,8 @@ private slots:
         QTest::newRow("first run: nothing stored yet") << QStringList{} << QStringList{} << true;
         QTest::newRow("only Top stored") << QStringList{"Top=2205"} << QStringList{} << true;
         QTest::newRow("damaged Left is mended") << QStringList{"Top=2205", "Left=abc"} << QStringList{} << true;
-        QTest::newRow("rescued from beyond every screen") << QStringList{"Top=60000", "Left=1500"} << QStringList{} << true;
+        QTest::newRow("rescued from beyond every screen")
+            << QStringList{"Top=60000", "Left=1500"} << QStringList{} << true;
         QTest::newRow("another copy stored its place meanwhile") << place << QStringList{"Top=4500"} << true;
     }
     void exitStoresOnlyAChangedPlace()
@@ -135,11 +142,16 @@ private slots:
         QTest::addColumn<QString>("top");
         QTest::addColumn<QString>("left");
         QTest::addColumn<bool>("kept");
-        QTest::newRow("on screen") << "3000" << "1500" << true;
-        QTest::newRow("only the last pixel on screen") << "8985" << "11985" << false;
-        QTest::newRow("monitor to the right unplugged") << "3000" << "40000" << false;
-        QTest::newRow("below a smaller screen") << "60000" << "1500" << false;
-        QTest::newRow("above and left of every screen") << "-30000" << "-30000" << false;
+        QTest::newRow("on screen") << "3000"
+                                   << "1500" << true;
+        QTest::newRow("only the last pixel on screen") << "8985"
+                                                       << "11985" << false;
+        QTest::newRow("monitor to the right unplugged") << "3000"
+                                                        << "40000" << false;
+        QTest::newRow("below a smaller screen") << "60000"
+                                                << "1500" << false;
+        QTest::newRow("above and left of every screen") << "-30000"
+                                                        << "-30000" << false;
     }
     void storedPlaceIsKeptOnScreen()
     {
@@ -212,21 +224,29 @@ private slots:
         QTest::addColumn<QString>("loaded");     // top left size name bold italic openToday beepToday custom open
         const QString designed = "2205 2715 ";
         QTest::newRow("empty store") << QStringList{} << designed + "8 MS Sans Serif|0 0 0 0 0 0";
-        QTest::newRow("every key") << QStringList{"Boot/Top=3000", "Boot/Left=1500", "Fonts/Size=12", "Fonts/Name=DejaVu Sans",
-                                                  "Fonts/Bold=True", "Fonts/Italic=False", "Settings/OpenToday=1",
-                                                  "Settings/BeepToday=1", "Icons/Custom=-1", "Icons/Open=-1"}
+        QTest::newRow("every key") << QStringList{"Boot/Top=3000",        "Boot/Left=1500",
+                                                  "Fonts/Size=12",        "Fonts/Name=DejaVu Sans",
+                                                  "Fonts/Bold=True",      "Fonts/Italic=False",
+                                                  "Settings/OpenToday=1", "Settings/BeepToday=1",
+                                                  "Icons/Custom=-1",      "Icons/Open=-1"}
                                    << "3000 1500 12 DejaVu Sans|-1 0 1 1 -1 -1";
         QTest::newRow("damaged Top: the window stays, the rest loads")
-            << QStringList{"Boot/Top=abc", "Boot/Left=1500", "Fonts/Size=12", "Fonts/Name=Serif", "Fonts/Bold=True",
-                           "Settings/OpenToday=1", "Settings/BeepToday=1", "Icons/Open=-1"}
+            << QStringList{"Boot/Top=abc",    "Boot/Left=1500",       "Fonts/Size=12",        "Fonts/Name=Serif",
+                           "Fonts/Bold=True", "Settings/OpenToday=1", "Settings/BeepToday=1", "Icons/Open=-1"}
             << "2205 1500 12 Serif|-1 0 1 1 0 -1";
-        QTest::newRow("Top out of any screen's range") << QStringList{"Boot/Top=1e30", "Settings/OpenToday=1"} << designed + "8 MS Sans Serif|0 0 1 0 0 0";
-        QTest::newRow("size 0 is refused by the text area") << QStringList{"Fonts/Size=0", "Fonts/Italic=1"} << designed + "8 MS Sans Serif|0 -1 0 0 0 0";
-        QTest::newRow("size 3000 likewise") << QStringList{"Fonts/Size=3000"} << designed + "8 MS Sans Serif|0 0 0 0 0 0";
-        QTest::newRow("size 40000 overflows") << QStringList{"Fonts/Size=40000", "Fonts/Bold=-1"} << designed + "8 MS Sans Serif|-1 0 0 0 0 0";
-        QTest::newRow("size rounds half to even") << QStringList{"Fonts/Size=10.5"} << designed + "10 MS Sans Serif|0 0 0 0 0 0";
+        QTest::newRow("Top out of any screen's range")
+            << QStringList{"Boot/Top=1e30", "Settings/OpenToday=1"} << designed + "8 MS Sans Serif|0 0 1 0 0 0";
+        QTest::newRow("size 0 is refused by the text area")
+            << QStringList{"Fonts/Size=0", "Fonts/Italic=1"} << designed + "8 MS Sans Serif|0 -1 0 0 0 0";
+        QTest::newRow("size 3000 likewise")
+            << QStringList{"Fonts/Size=3000"} << designed + "8 MS Sans Serif|0 0 0 0 0 0";
+        QTest::newRow("size 40000 overflows")
+            << QStringList{"Fonts/Size=40000", "Fonts/Bold=-1"} << designed + "8 MS Sans Serif|-1 0 0 0 0 0";
+        QTest::newRow("size rounds half to even")
+            << QStringList{"Fonts/Size=10.5"} << designed + "10 MS Sans Serif|0 0 0 0 0 0";
         QTest::newRow("damaged Bold and OpenToday")
-            << QStringList{"Fonts/Bold=maybe", "Fonts/Italic=True", "Settings/OpenToday=yes", "Settings/BeepToday=1", "Icons/Custom=-1"}
+            << QStringList{"Fonts/Bold=maybe", "Fonts/Italic=True", "Settings/OpenToday=yes", "Settings/BeepToday=1",
+                           "Icons/Custom=-1"}
             << designed + "8 MS Sans Serif|0 -1 0 1 -1 0";
     }
     void getSets()
@@ -352,7 +372,9 @@ private slots:
         }
         tool->show();
         QVERIFY(QTest::qWaitForWindowActive(tool));
-        const auto focused = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };
+        const auto focused = [] {
+            return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+        };
         QCOMPARE(focused(), order.first());
         const QImage before = tool->PicExtras->grab().toImage();
         QStringList forward{focused()};
@@ -403,14 +425,30 @@ private slots:
         QTest::addColumn<QString>("picture");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("menu");
-        QTest::newRow("Extras, Shift+F10") << "PicExtras" << "Shift+F10" << "mnuPop";
-        QTest::newRow("Extras, Menu key") << "PicExtras" << "Menu" << "mnuPop";
-        QTest::newRow("Extras, Space") << "PicExtras" << "Space" << "mnuPop";
-        QTest::newRow("New Note: Extras") << "PicNew" << "Menu" << "mnuPop";
-        QTest::newRow("Exit: Extras") << "PicExit" << "Shift+F10" << "mnuPop";
-        QTest::newRow("Custom") << "PicCustom" << "Shift+F10" << "mnuCusPop";
-        QTest::newRow("Open") << "PicOpen" << "Menu" << "mnuOpenPop";
-        QTest::newRow("Open, Return") << "PicOpen" << "Return" << "mnuOpenPop";
+        QTest::newRow("Extras, Shift+F10") << "PicExtras"
+                                           << "Shift+F10"
+                                           << "mnuPop";
+        QTest::newRow("Extras, Menu key") << "PicExtras"
+                                          << "Menu"
+                                          << "mnuPop";
+        QTest::newRow("Extras, Space") << "PicExtras"
+                                       << "Space"
+                                       << "mnuPop";
+        QTest::newRow("New Note: Extras") << "PicNew"
+                                          << "Menu"
+                                          << "mnuPop";
+        QTest::newRow("Exit: Extras") << "PicExit"
+                                      << "Shift+F10"
+                                      << "mnuPop";
+        QTest::newRow("Custom") << "PicCustom"
+                                << "Shift+F10"
+                                << "mnuCusPop";
+        QTest::newRow("Open") << "PicOpen"
+                              << "Menu"
+                              << "mnuOpenPop";
+        QTest::newRow("Open, Return") << "PicOpen"
+                                      << "Return"
+                                      << "mnuOpenPop";
     }
     void menuKeysPopUpBelowThePicture()
     {
@@ -474,7 +512,9 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("parent");
         QTest::addColumn<bool>("separator");
-        const struct { const char *name, *caption, *parent; } entries[] = {
+        const struct {
+            const char *name, *caption, *parent;
+        } entries[] = {
             {"mnuPopOpenBase", "&Open", "mnuPop"},
             {"mnuPopOpen", "O&pen Note", "mnuPopOpenBase"},
             {"mnuPopOpenAll", "Op&en All notes", "mnuPopOpenBase"},
@@ -539,9 +579,9 @@ private slots:
         QStringList top;
         for (QAction *a : tool->mnuPop->actions())
             top << a->objectName();
-        QCOMPARE(top, (QStringList{"mnuPopOpenBase", "mnuPopSave", "mnuPopClose", "mnuPopFind", "mnuPopSep2", "mnuPopDel",
-                                   "mnuPopSep1", "mnuPopInfo", "mnuPopMan", "mnuPopSep3", "mnuPopCustom", "mnuSep4",
-                                   "mnuPopAbout"}));
+        QCOMPARE(top, (QStringList{"mnuPopOpenBase", "mnuPopSave", "mnuPopClose", "mnuPopFind", "mnuPopSep2",
+                                   "mnuPopDel", "mnuPopSep1", "mnuPopInfo", "mnuPopMan", "mnuPopSep3", "mnuPopCustom",
+                                   "mnuSep4", "mnuPopAbout"}));
         QStringList open;
         for (QAction *a : tool->mnuOpenPop->actions())
             open << a->objectName();

@@ -34,7 +34,8 @@ int zReadCommandLine(int argc, char *argv[], QStringList &files)
     QTextStream out(stdout);
     QTextStream err(stderr);
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("A desktop notes program: a small toolbar window and one window per note."));
+    parser.setApplicationDescription(
+        QStringLiteral("A desktop notes program: a small toolbar window and one window per note."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("FILE"),
@@ -96,7 +97,8 @@ QByteArray zPickQtPlatform(const QByteArray &waylandDisplay, const QByteArray &q
 
 void zChooseQtPlatform()
 {
-    const QByteArray platform = zPickQtPlatform(qgetenv("WAYLAND_DISPLAY"), qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"));
+    const QByteArray platform =
+        zPickQtPlatform(qgetenv("WAYLAND_DISPLAY"), qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"));
     if (!platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", platform);
 }

@@ -35,9 +35,9 @@ QString zLockProblem(const QString &strLock, const QString &strFolder, QLockFile
     const QString folder = platform::zCannotWrite(strFolder);
     if (!folder.isEmpty())
         return folder;
-    return QDir::toNativeSeparators(strLock) +
-           (error == QLockFile::PermissionError ? QStringLiteral(": Permission denied")
-                                                : QStringLiteral(": cannot be made"));
+    return QDir::toNativeSeparators(strLock) + (error == QLockFile::PermissionError
+                                                    ? QStringLiteral(": Permission denied")
+                                                    : QStringLiteral(": cannot be made"));
 }
 
 } // namespace
@@ -94,9 +94,10 @@ SingleInstance::Claim SingleInstance::zClaim()
         problems << zLockProblem(zLockPath(folder, m_programFolder), folder, lock->error());
     }
     m_socketPath.clear();
-    m_noLock = problems.isEmpty() ? QStringLiteral("There is neither a runtime folder (XDG_RUNTIME_DIR) nor a temporary "
-                                                   "folder (TMPDIR) to hold a lock file.")
-                                  : problems.join(QStringLiteral("\r\n"));
+    m_noLock = problems.isEmpty()
+                   ? QStringLiteral("There is neither a runtime folder (XDG_RUNTIME_DIR) nor a temporary "
+                                    "folder (TMPDIR) to hold a lock file.")
+                   : problems.join(QStringLiteral("\r\n"));
     return Claim::NoLock;
 }
 
@@ -160,7 +161,8 @@ bool SingleInstance::zWakeRunning(const QStringList &files)
         if (socket.waitForConnected(500)) {
             socket.write(zWakeRequest(files));
             if (socket.waitForBytesWritten(1000)) {
-                while (socket.bytesAvailable() < kDone.size() && socket.waitForReadyRead(int(qMax<qint64>(deadline.remainingTime(), 1)))) {
+                while (socket.bytesAvailable() < kDone.size() &&
+                       socket.waitForReadyRead(int(qMax<qint64>(deadline.remainingTime(), 1)))) {
                 }
                 if (socket.readAll().startsWith(kDone))
                     return true;

@@ -40,7 +40,4 @@ void frmTool::zSaveBootPlace()
     zWriteSettings({{SettingKey::BootTop, top}, {SettingKey::BootLeft, left}});
 }
 
-void frmTool::mnuPopCusSet_Click()
-{
-    platform::ModalWindow::zLoad<frmSett>(this)->zShowModal();
-}
+void frmTool::mnuPopCusSet_Click() { platform::ModalWindow::zLoad<frmSett>(this)->zShowModal(); }

@@ -68,7 +68,4 @@ void frmAbout::Form_Load()
     LAbout->setText(lines.join(QLatin1Char('\n')));
 }
 
-void frmTool::zShowAbout()
-{
-    platform::ModalWindow::zLoad<frmAbout>(this)->zShowModal();
-}
+void frmTool::zShowAbout() { platform::ModalWindow::zLoad<frmAbout>(this)->zShowModal(); }

@@ -54,10 +54,7 @@ frmTool::frmTool()
     Form_Load();
 }
 
-frmTool::~frmTool()
-{
-    services().windows.unload(this);
-}
+frmTool::~frmTool() { services().windows.unload(this); }
 
 void frmTool::zBuildPictures()
 {
@@ -80,14 +77,16 @@ void frmTool::zBuildPictures()
         Handler rightPress; // run as name + "_MouseDown"; nullptr when the right button does nothing
     };
     const Picture pictures[] = {
-        {PicNew, "PicNew", 120, 240, true, "New Note", icons::Icon::New, tr("New note"), &frmTool::PicNew_Click, nullptr},
+        {PicNew, "PicNew", 120, 240, true, "New Note", icons::Icon::New, tr("New note"), &frmTool::PicNew_Click,
+         nullptr},
         {PicExtras, "PicExtras", 960, 240, true, "Extras", icons::Icon::Extras,
          tr("Extras: open, save, arrange and list notes"), &frmTool::PicExtras_Click, nullptr},
         {PicExit, "PicExit", 1800, 240, true, "Exit", icons::Icon::Exit,
          tr("Exit (right-click: show the active notes)"), &frmTool::PicExit_Click, &frmTool::PicExit_MouseDown},
         {PicCustom, "PicCustom", 360, 120, false, "Custom Settings", icons::Icon::Custom, tr("Custom settings"),
          &frmTool::PicCustom_Click, nullptr},
-        {PicOpen, "PicOpen", 1560, 240, false, "Open", icons::Icon::Open, tr("Open notes"), &frmTool::PicOpen_Click, nullptr},
+        {PicOpen, "PicOpen", 1560, 240, false, "Open", icons::Icon::Open, tr("Open notes"), &frmTool::PicOpen_Click,
+         nullptr},
     };
     for (const Picture &p : pictures) {
         p.box = new QToolButton(FrameTool);
@@ -105,7 +104,8 @@ void frmTool::zBuildPictures()
         const Handler click = p.click;
         zWire(p.box, &QToolButton::clicked, this, QByteArray(p.name) + "_Click", [this, click] { (this->*click)(); });
         if (const Handler press = p.rightPress)
-            zWire(right, &RightPress::pressed, this, QByteArray(p.name) + "_MouseDown", [this, press] { (this->*press)(); });
+            zWire(right, &RightPress::pressed, this, QByteArray(p.name) + "_MouseDown",
+                  [this, press] { (this->*press)(); });
         QToolButton *picture = p.box;
         zWire(new PictureKeys(picture), &PictureKeys::menuKey, this, QByteArray(p.name) + "_MenuKey",
               [this, picture] { zPopUpBelow(zMenuOf(picture), picture); });
@@ -153,45 +153,49 @@ void frmTool::zBuildMenus()
         return menu;
     };
 
-    mnuPop = build("mnuPop", {
-        {"mnuPopOpenBase", "&Open", nullptr, nullptr},
-        {"mnuPopOpen", "O&pen Note", "mnuPopOpenBase", &frmTool::mnuPopOpen_Click},
-        {"mnuPopOpenAll", "Op&en All notes", "mnuPopOpenBase", &frmTool::mnuPopOpenAll_Click},
-        {"mnuPopOpenDate", "Open &Date Specific Notes", "mnuPopOpenBase", &frmTool::mnuPopOpenDate_Click},
-        {"mnuPopSave", "&Save", nullptr, nullptr},
-        {"mnuPopSaveConfirm", "All Notes", "mnuPopSave", &frmTool::mnuPopSaveConfirm_Click},
-        {"mnuPopSaveNoConfirm", "All Notes (not confirm)", "mnuPopSave", &frmTool::mnuPopSaveNoConfirm_Click},
-        {"mnuPopClose", "&Close All Notes", nullptr, &frmTool::mnuPopClose_Click},
-        {"mnuPopFind", "&Find Notes", nullptr, &frmTool::mnuPopFind_Click},
-        {"mnuPopSep2", "-", nullptr, nullptr},
-        {"mnuPopDel", "&Delete Saved Note", nullptr, &frmTool::mnuPopDel_Click},
-        {"mnuPopSep1", "-", nullptr, nullptr},
-        {"mnuPopInfo", "Note &Info", nullptr, nullptr},
-        {"mnuPopDisplay", "&Display Saved Notes", "mnuPopInfo", &frmTool::mnuPopDisplay_Click},
-        {"mnuPopActive", "Show &Active Notes", "mnuPopInfo", &frmTool::mnuPopActive_Click},
-        {"mnuPopMan", "&Manipulate Note", nullptr, nullptr},
-        {"mnuPopCascade", "&Cascade All Notes", "mnuPopMan", &frmTool::mnuPopCascade_Click},
-        {"mnuPopMini", "&Minimize All Notes", "mnuPopMan", &frmTool::mnuPopMini_Click},
-        {"mnuPopNormal", "&Normalize All Notes", "mnuPopMan", &frmTool::mnuPopNormal_Click},
-        {"mnuPopSep3", "-", nullptr, nullptr},
-        {"mnuPopCustom", "C&ustom", nullptr, nullptr},
-        {"mnuPopCusFont", "Note Default Text &Font", "mnuPopCustom", &frmTool::mnuPopCusFont_Click},
-        {"mnuPopCusSet", "&Settings", "mnuPopCustom", &frmTool::mnuPopCusSet_Click},
-        {"mnuPopCusTool", "Customize &Toolbar", "mnuPopCustom", &frmTool::mnuPopCusTool_Click},
-        {"mnuSep4", "-", nullptr, nullptr},
-        {"mnuPopAbout", "Abo&ut", nullptr, &frmTool::mnuPopAbout_Click},
-    });
-    mnuCusPop = build("mnuCusPop", {
-        {"mnuCusPopFont", "Note Default Text &Font", nullptr, &frmTool::mnuCusPopFont_Click},
-        {"mnuCusPopSett", "&Settings", nullptr, &frmTool::mnuCusPopSett_Click},
-        {"mnuCusPopTool", "Customize &Toolbar", nullptr, &frmTool::mnuCusPopTool_Click},
-    });
-    mnuOpenPop = build("mnuOpenPop", {
-        {"mnuOpenPopNote", "O&pen Note", nullptr, &frmTool::mnuOpenPopNote_Click},
-        {"mnuOpenPopAll", "Op&en All notes", nullptr, &frmTool::mnuOpenPopAll_Click},
-        {"mnuOpenPopDate", "Open &Date Specific Notes", nullptr, &frmTool::mnuOpenPopDate_Click},
-        {"mnuOpenPopFind", "&Find Notes", nullptr, &frmTool::mnuOpenPopFind_Click},
-    });
+    mnuPop =
+        build("mnuPop",
+              {
+                  {"mnuPopOpenBase", "&Open", nullptr, nullptr},
+                  {"mnuPopOpen", "O&pen Note", "mnuPopOpenBase", &frmTool::mnuPopOpen_Click},
+                  {"mnuPopOpenAll", "Op&en All notes", "mnuPopOpenBase", &frmTool::mnuPopOpenAll_Click},
+                  {"mnuPopOpenDate", "Open &Date Specific Notes", "mnuPopOpenBase", &frmTool::mnuPopOpenDate_Click},
+                  {"mnuPopSave", "&Save", nullptr, nullptr},
+                  {"mnuPopSaveConfirm", "All Notes", "mnuPopSave", &frmTool::mnuPopSaveConfirm_Click},
+                  {"mnuPopSaveNoConfirm", "All Notes (not confirm)", "mnuPopSave", &frmTool::mnuPopSaveNoConfirm_Click},
+                  {"mnuPopClose", "&Close All Notes", nullptr, &frmTool::mnuPopClose_Click},
+                  {"mnuPopFind", "&Find Notes", nullptr, &frmTool::mnuPopFind_Click},
+                  {"mnuPopSep2", "-", nullptr, nullptr},
+                  {"mnuPopDel", "&Delete Saved Note", nullptr, &frmTool::mnuPopDel_Click},
+                  {"mnuPopSep1", "-", nullptr, nullptr},
+                  {"mnuPopInfo", "Note &Info", nullptr, nullptr},
+                  {"mnuPopDisplay", "&Display Saved Notes", "mnuPopInfo", &frmTool::mnuPopDisplay_Click},
+                  {"mnuPopActive", "Show &Active Notes", "mnuPopInfo", &frmTool::mnuPopActive_Click},
+                  {"mnuPopMan", "&Manipulate Note", nullptr, nullptr},
+                  {"mnuPopCascade", "&Cascade All Notes", "mnuPopMan", &frmTool::mnuPopCascade_Click},
+                  {"mnuPopMini", "&Minimize All Notes", "mnuPopMan", &frmTool::mnuPopMini_Click},
+                  {"mnuPopNormal", "&Normalize All Notes", "mnuPopMan", &frmTool::mnuPopNormal_Click},
+                  {"mnuPopSep3", "-", nullptr, nullptr},
+                  {"mnuPopCustom", "C&ustom", nullptr, nullptr},
+                  {"mnuPopCusFont", "Note Default Text &Font", "mnuPopCustom", &frmTool::mnuPopCusFont_Click},
+                  {"mnuPopCusSet", "&Settings", "mnuPopCustom", &frmTool::mnuPopCusSet_Click},
+                  {"mnuPopCusTool", "Customize &Toolbar", "mnuPopCustom", &frmTool::mnuPopCusTool_Click},
+                  {"mnuSep4", "-", nullptr, nullptr},
+                  {"mnuPopAbout", "Abo&ut", nullptr, &frmTool::mnuPopAbout_Click},
+              });
+    mnuCusPop =
+        build("mnuCusPop", {
+                               {"mnuCusPopFont", "Note Default Text &Font", nullptr, &frmTool::mnuCusPopFont_Click},
+                               {"mnuCusPopSett", "&Settings", nullptr, &frmTool::mnuCusPopSett_Click},
+                               {"mnuCusPopTool", "Customize &Toolbar", nullptr, &frmTool::mnuCusPopTool_Click},
+                           });
+    mnuOpenPop = build("mnuOpenPop",
+                       {
+                           {"mnuOpenPopNote", "O&pen Note", nullptr, &frmTool::mnuOpenPopNote_Click},
+                           {"mnuOpenPopAll", "Op&en All notes", nullptr, &frmTool::mnuOpenPopAll_Click},
+                           {"mnuOpenPopDate", "Open &Date Specific Notes", nullptr, &frmTool::mnuOpenPopDate_Click},
+                           {"mnuOpenPopFind", "&Find Notes", nullptr, &frmTool::mnuOpenPopFind_Click},
+                       });
 }
 
 QAction *frmTool::zMenuEntry(const QString &strName) const
@@ -308,10 +312,7 @@ QMenu *frmTool::zMenuOf(const QWidget *picture) const
     return mnuPop;
 }
 
-note::NextNote frmTool::zNextNote()
-{
-    return {lNoteTop, lNoteLeft, modCommon::wNoteCount, this};
-}
+note::NextNote frmTool::zNextNote() { return {lNoteTop, lNoteLeft, modCommon::wNoteCount, this}; }
 
 void frmTool::zDoOpen(const QString &strFile) { note::zDoOpen(strFile, zNextNote()); }
 qint16 frmTool::zValidNoteOpen(const QString &strFile) { return note::zValidNoteOpen(strFile); }

@@ -32,13 +32,9 @@ int main(int argc, char *argv[])
     platform::zInstallQtServices(folder);
     startup::SingleInstance instance(platform::services().programFolder);
     switch (instance.zClaim()) {
-    case startup::SingleInstance::Claim::Instance:
-        break;
-    case startup::SingleInstance::Claim::Running:
-        return instance.zWakeRunning(files) ? 0 : 1;
-    case startup::SingleInstance::Claim::NoLock:
-        instance.zSayNotStarted();
-        return 1;
+    case startup::SingleInstance::Claim::Instance: break;
+    case startup::SingleInstance::Claim::Running: return instance.zWakeRunning(files) ? 0 : 1;
+    case startup::SingleInstance::Claim::NoLock: instance.zSayNotStarted(); return 1;
     }
     auto *tool = new frmTool;
     // Start-up has taken its scan, or had no use for it.

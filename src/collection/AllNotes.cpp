@@ -75,12 +75,14 @@ void zCascadeNotes(const QWidget *tool)
 
 void zMinimizeNotes()
 {
-    note::zWalkNotes(Walk::Upward, [](frmNote &note) { platform::zSetWindowState(&note, platform::WindowState::Minimized); });
+    note::zWalkNotes(Walk::Upward,
+                     [](frmNote &note) { platform::zSetWindowState(&note, platform::WindowState::Minimized); });
 }
 
 void zNormalizeNotes()
 {
-    note::zWalkNotes(Walk::Upward, [](frmNote &note) { platform::zSetWindowState(&note, platform::WindowState::Normal); });
+    note::zWalkNotes(Walk::Upward,
+                     [](frmNote &note) { platform::zSetWindowState(&note, platform::WindowState::Normal); });
 }
 
 } // namespace collection

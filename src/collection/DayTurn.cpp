@@ -20,10 +20,7 @@ DayTurn::DayTurn(const QDate &started, const note::NextNote &next, QObject *pare
     zWaitForMidnight();
 }
 
-DayTurn::~DayTurn()
-{
-    services().clock->zWakeAt({}, nullptr);
-}
+DayTurn::~DayTurn() { services().clock->zWakeAt({}, nullptr); }
 
 void DayTurn::zCheckDate()
 {

@@ -18,8 +18,8 @@ namespace collection {
 void zDeleteSavedNote(platform::CommonDialog &dialog)
 {
     // The dialog offers note files first, but whatever file is picked is deleted.
-    const QString file =
-        zShowOpenDialog(dialog, QStringLiteral("Delete"), kNoteFilter, 2, QString(), platform::services().programFolder);
+    const QString file = zShowOpenDialog(dialog, QStringLiteral("Delete"), kNoteFilter, 2, QString(),
+                                         platform::services().programFolder);
     if (file.isEmpty())
         return;
     if (zMsgBox(QStringLiteral("Are you sure you want to delete ") + file + QStringLiteral("."), MsgButtons::YesNo,

@@ -37,11 +37,14 @@ QString zNoteText(const QString &strFolder, const QByteArray &name)
     QString text;
     const std::vector<QByteArray> only{name};
     try {
-        zReadNoteFolder(strFolder, kMostIndexedBytes, [&text](const ReadNoteFile &f) {
-            if (f.bytes && !f.bytes->isEmpty())
-                text = notefile::zParseNote(*f.bytes).text;
-            return true;
-        }, &only);
+        zReadNoteFolder(
+            strFolder, kMostIndexedBytes,
+            [&text](const ReadNoteFile &f) {
+                if (f.bytes && !f.bytes->isEmpty())
+                    text = notefile::zParseNote(*f.bytes).text;
+                return true;
+            },
+            &only);
     } catch (const platform::Failure &) {
     }
     return text;
@@ -85,7 +88,8 @@ std::vector<std::pair<qsizetype, qsizetype>> zWordPlaces(const QString &text, co
     return joined;
 }
 
-ResultLine zResultLine(const QString &strName, const QString &strTitle, const QString &strText, const QStringList &words)
+ResultLine zResultLine(const QString &strName, const QString &strTitle, const QString &strText,
+                       const QStringList &words)
 {
     ResultLine line;
     line.text = strName + kFieldGap;
@@ -143,10 +147,7 @@ QString FindResults::zPath(int row) const
     return prefix + platform::zPathText(m_rows[size_t(row)].name);
 }
 
-int FindResults::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(m_rows.size());
-}
+int FindResults::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(m_rows.size()); }
 
 const ResultLine &FindResults::zLine(int row) const
 {
@@ -164,14 +165,10 @@ QVariant FindResults::data(const QModelIndex &index, int role) const
         return {};
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::ToolTipRole:
-        return zLine(index.row()).text;
-    case MarksRole:
-        return QVariant::fromValue(zLine(index.row()).marks);
-    case PathRole:
-        return zPath(index.row());
-    default:
-        return {};
+    case Qt::ToolTipRole: return zLine(index.row()).text;
+    case MarksRole: return QVariant::fromValue(zLine(index.row()).marks);
+    case PathRole: return zPath(index.row());
+    default: return {};
     }
 }
 

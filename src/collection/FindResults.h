@@ -26,7 +26,8 @@ std::vector<std::pair<qsizetype, qsizetype>> zWordPlaces(const QString &text, co
 // The line of a note found: its file name, its title (or "** No title on note **") and the first
 // line of its text that holds a word, cut to fit around the first word it holds; the words are
 // marked in the title and in that line.
-ResultLine zResultLine(const QString &strName, const QString &strTitle, const QString &strText, const QStringList &words);
+ResultLine zResultLine(const QString &strName, const QString &strTitle, const QString &strText,
+                       const QStringList &words);
 
 // The notes found, one row each. The line of a row is made when the list first shows it: the
 // note's text is read again then, so the index need not keep it.

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "collection/FolderScan.h"
 
-#include "common/WordList.h"
 #include "common/Log.h"
+#include "common/WordList.h"
 #include "note/NoteFile.h"
 #include "platform/Failure.h"
 #include "platform/Folders.h"
@@ -158,8 +158,9 @@ Listing zListNoteFiles(const QString &strFolder, platform::Folders &folders)
     Listing listing;
     listing.dir = folders.zOpenFolder(strFolder);
     listing.entries = zListMaybeNotes(*listing.dir);
-    std::sort(listing.entries.begin(), listing.entries.end(),
-              [](const platform::FolderEntry &a, const platform::FolderEntry &b) { return zFileNameLess(a.name, b.name); });
+    std::sort(
+        listing.entries.begin(), listing.entries.end(),
+        [](const platform::FolderEntry &a, const platform::FolderEntry &b) { return zFileNameLess(a.name, b.name); });
     listing.prefix = strFolder.endsWith(QLatin1Char('/')) ? strFolder : strFolder + QLatin1Char('/');
     return listing;
 }
@@ -171,8 +172,7 @@ void zInShares(size_t count, unsigned threads, const std::function<void(size_t f
     // A helper's future waits for it even when this thread's own share throws.
     std::vector<std::future<void>> helpers;
     for (unsigned t = 1; t < threads; ++t)
-        helpers.push_back(
-            std::async(std::launch::async, read, qMin(count, t * share), qMin(count, (t + 1) * share)));
+        helpers.push_back(std::async(std::launch::async, read, qMin(count, t * share), qMin(count, (t + 1) * share)));
     read(0, qMin(count, share));
     for (std::future<void> &helper : helpers)
         helper.get();
@@ -282,8 +282,8 @@ notefile::FileStamp zStampOf(const QString &strPath)
     return {qint64(st.st_size), qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000, {}};
 }
 
-size_t zReadNoteFolder(const QString &strFolder, qsizetype maxBytes, const std::function<bool(const ReadNoteFile &)> &take,
-                       const std::vector<QByteArray> *only)
+size_t zReadNoteFolder(const QString &strFolder, qsizetype maxBytes,
+                       const std::function<bool(const ReadNoteFile &)> &take, const std::vector<QByteArray> *only)
 {
     Listing listing;
     if (only) {
@@ -332,8 +332,8 @@ void zScanAhead(const QString &strFolder, int wcLines)
     ahead.folder = strFolder;
     ahead.lines = wcLines;
     // No fault is injected into a scan begun before the services are in place.
-    ahead.result = std::async(std::launch::async,
-                              [strFolder, wcLines] { return zScan(strFolder, wcLines, {}, platform::zSystemFolders()); });
+    ahead.result = std::async(
+        std::launch::async, [strFolder, wcLines] { return zScan(strFolder, wcLines, {}, platform::zSystemFolders()); });
 }
 
 void zDropScanAhead()
@@ -373,10 +373,7 @@ void zLogPassedOver(const QString &strPath, const QString &strWhy, const QString
     modCommon::zWriteLog(line);
 }
 
-QString zCutOffWhy()
-{
-    return QStringLiteral("has a line longer than %1 bytes at its beginning").arg(kHeadCap);
-}
+QString zCutOffWhy() { return QStringLiteral("has a line longer than %1 bytes at its beginning").arg(kHeadCap); }
 
 void zOpenFailureMessage(const QString &strPath, const platform::Failure &f)
 {

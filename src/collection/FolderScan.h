@@ -35,10 +35,10 @@ bool zFileNameLess(QByteArrayView a, QByteArrayView b);
 bool zIsNoteFileName(QByteArrayView name);
 
 struct ScannedFile {
-    QString path;      // the folder, "/" and the file name
-    QStringList lines; // its first lines, as many as were asked for and the file holds
+    QString path;        // the folder, "/" and the file name
+    QStringList lines;   // its first lines, as many as were asked for and the file holds
     bool cutOff = false; // the lines asked for run past kHeadCap: lines holds those that end before
-    int failure = 0;   // when the file could not be read: 53 or 75, with the system's reason
+    int failure = 0;     // when the file could not be read: 53 or 75, with the system's reason
     QString reason;
 };
 
@@ -72,7 +72,8 @@ struct ReadNoteFile {
 // regular file (bytes valid only during the call); a take that gives false ends the reading.
 // Gives the number of files listed or named. Fails as zScanNoteFolder when the folder cannot be
 // opened. Goes through the services' folders and read fault, as the scans do.
-size_t zReadNoteFolder(const QString &strFolder, qsizetype maxBytes, const std::function<bool(const ReadNoteFile &)> &take,
+size_t zReadNoteFolder(const QString &strFolder, qsizetype maxBytes,
+                       const std::function<bool(const ReadNoteFile &)> &take,
                        const std::vector<QByteArray> *only = nullptr);
 
 // The lines the date scan reads of every file: the marker line and the three lines of header,

@@ -20,8 +20,8 @@
 #include <QPointer>
 
 using namespace modCommon;
-using platform::ModalWindow;
 using platform::Failure;
+using platform::ModalWindow;
 using platform::services;
 
 namespace collection {
@@ -112,7 +112,7 @@ void zShowHistory(QWidget *owner, const note::NextNote &next)
             ++noteFiles;
             if (file.lines.at(1).contains(notefile::kHeader))
                 zAddSortedLine(saved->LBoxHistory, zHistoryLine(file.path, file.lines.at(1)),
-                                           zGetFileFromPath(file.path));
+                               zGetFileFromPath(file.path));
         }
     } catch (const Failure &f) {
         saved->LBoxHistory->clear();

@@ -5,7 +5,6 @@
 #include "platform/Failure.h"
 #include "platform/OpenFile.h"
 
-
 #include <algorithm>
 #include <cstring>
 #include <mutex>
@@ -22,10 +21,7 @@ bool zIsAsciiWordChar(char16_t c)
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
 }
 
-char16_t zAsciiLower(char16_t c)
-{
-    return c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c;
-}
+char16_t zAsciiLower(char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c; }
 
 // What a character that is not ASCII becomes once decomposed and folded: the letters and digits
 // kept, 0 for a gap; marks leave nothing. Each is worked out once for each thread: a text in
@@ -41,10 +37,8 @@ const std::u32string &zFoldedChar(char32_t cp)
         switch (QChar::category(part)) {
         case QChar::Mark_NonSpacing:
         case QChar::Mark_SpacingCombining:
-        case QChar::Mark_Enclosing:
-            continue;
-        default:
-            parts.push_back(QChar::isLetterOrNumber(part) ? part : U'\0');
+        case QChar::Mark_Enclosing: continue;
+        default: parts.push_back(QChar::isLetterOrNumber(part) ? part : U'\0');
         }
     }
     return known.emplace(cp, std::move(parts)).first->second;
@@ -166,17 +160,20 @@ ReadBatch zReadBatch(const QString &strFolder, const std::vector<QByteArray> *on
     std::mutex lock;
     ReadBatch batch;
     std::vector<std::pair<size_t, PassedOver>> passed;
-    zReadNoteFolder(strFolder, kMostIndexedBytes + 1, [&](const ReadNoteFile &f) {
-        if (f.failure == platform::err::FileNotFound)
-            return true;
-        QString why;
-        IndexedFile file = zIndexFile(f, why);
-        const std::lock_guard hold(lock);
-        if (!why.isEmpty())
-            passed.emplace_back(f.place, PassedOver{f.path, why});
-        batch.files.emplace_back(f.place, std::move(file));
-        return !(stop && stop->load());
-    }, only);
+    zReadNoteFolder(
+        strFolder, kMostIndexedBytes + 1,
+        [&](const ReadNoteFile &f) {
+            if (f.failure == platform::err::FileNotFound)
+                return true;
+            QString why;
+            IndexedFile file = zIndexFile(f, why);
+            const std::lock_guard hold(lock);
+            if (!why.isEmpty())
+                passed.emplace_back(f.place, PassedOver{f.path, why});
+            batch.files.emplace_back(f.place, std::move(file));
+            return !(stop && stop->load());
+        },
+        only);
     const auto byPlace = [](const auto &a, const auto &b) { return a.first < b.first; };
     std::sort(batch.files.begin(), batch.files.end(), byPlace);
     std::sort(passed.begin(), passed.end(), byPlace);
@@ -246,8 +243,9 @@ std::vector<PassedOver> NoteIndex::zReadAll(const std::atomic<bool> &stop)
 
 qsizetype NoteIndex::zPlaceOf(const QByteArray &name) const
 {
-    const auto at = std::lower_bound(m_files.begin(), m_files.end(), name,
-                                     [](const IndexedFile &f, const QByteArray &n) { return zFileNameLess(f.name, n); });
+    const auto at =
+        std::lower_bound(m_files.begin(), m_files.end(), name,
+                         [](const IndexedFile &f, const QByteArray &n) { return zFileNameLess(f.name, n); });
     return at - m_files.begin();
 }
 

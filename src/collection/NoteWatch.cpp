@@ -55,7 +55,8 @@ struct NoteWatch::Listing {
 
 NoteWatch::NoteWatch(const QString &strFolder, QObject *parent) : QObject(parent), m_folder(strFolder), m_watcher(this)
 {
-    modCommon::zWire(&m_watcher, &QFileSystemWatcher::directoryChanged, this, "Folder_Change", [this] { zFolderChanged(); });
+    modCommon::zWire(&m_watcher, &QFileSystemWatcher::directoryChanged, this, "Folder_Change",
+                     [this] { zFolderChanged(); });
     modCommon::zWire(&m_watcher, &QFileSystemWatcher::fileChanged, this, "File_Change",
                      [this](const QString &strPath, const auto &...) {
                          m_changed.insert(platform::zPathBytes(QFileInfo(strPath).fileName()));
@@ -108,10 +109,7 @@ void NoteWatch::zWatchSome()
     }
 }
 
-void NoteWatch::zWatchAgain(const std::vector<QByteArray> &names)
-{
-    zWatch(names, true);
-}
+void NoteWatch::zWatchAgain(const std::vector<QByteArray> &names) { zWatch(names, true); }
 
 void NoteWatch::zWatch(const std::vector<QByteArray> &names, bool again)
 {

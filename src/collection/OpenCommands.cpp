@@ -25,10 +25,7 @@ constexpr std::size_t kAskAboveFiles = 500;
 // A note's set-up posts layout, polish and update events for its window. Left queued until the
 // command ends, each new one is checked against all those of the notes opened before it, a cost
 // that grows with the square of the notes opened; delivered after each note, it stays flat.
-void zDeliverNoteEvents()
-{
-    QCoreApplication::sendPostedEvents();
-}
+void zDeliverNoteEvents() { QCoreApplication::sendPostedEvents(); }
 
 void zLogPassedOver(const QString &strPath, const QString &strWhy)
 {
@@ -39,7 +36,8 @@ void zLogPassedOver(const QString &strPath, const QString &strWhy)
 
 void zOpenNote(platform::CommonDialog &dialog, const note::NextNote &next)
 {
-    const QString file = zShowOpenDialog(dialog, QStringLiteral("Open"), kNoteFilter, 2, QString(), services().programFolder);
+    const QString file =
+        zShowOpenDialog(dialog, QStringLiteral("Open"), kNoteFilter, 2, QString(), services().programFolder);
     if (!file.isEmpty())
         note::zDoOpen(file, next);
 }
@@ -69,8 +67,8 @@ void zOpenAllNotes(const note::NextNote &next)
 void zOpenDateSpecificNotes(const note::NextNote &next)
 {
     try {
-        const std::optional<QString> answer =
-            zInputBox(dateentry::zDatePrompt(QStringLiteral("Please enter a date for the notes.")), QStringLiteral("Date"));
+        const std::optional<QString> answer = zInputBox(
+            dateentry::zDatePrompt(QStringLiteral("Please enter a date for the notes.")), QStringLiteral("Date"));
         if (!answer)
             return;
         const QString date = dateentry::zTakeDate(*answer);
@@ -90,22 +88,12 @@ void zOpenDateNotes(const QString &strDate, qint16 wDoBeep, const note::NextNote
             inHand = file.path;
             // One file that cannot be read, or that ends too early or runs on too long, costs the day no other note.
             switch (zMatchDate(file, strDate)) {
-            case DateMatch::Failure:
-                zOpenFailureMessage(file.path, Failure(file.failure, file.reason));
-                continue;
-            case DateMatch::Empty:
-                zLogPassedOver(file.path, QStringLiteral("is empty"));
-                continue;
-            case DateMatch::EndsEarly:
-                zLogPassedOver(file.path, QStringLiteral("ends before its date line"));
-                continue;
-            case DateMatch::CutOff:
-                zLogPassedOver(file.path, zCutOffWhy());
-                continue;
-            case DateMatch::PassOver:
-                continue;
-            case DateMatch::Dated:
-                break;
+            case DateMatch::Failure: zOpenFailureMessage(file.path, Failure(file.failure, file.reason)); continue;
+            case DateMatch::Empty: zLogPassedOver(file.path, QStringLiteral("is empty")); continue;
+            case DateMatch::EndsEarly: zLogPassedOver(file.path, QStringLiteral("ends before its date line")); continue;
+            case DateMatch::CutOff: zLogPassedOver(file.path, zCutOffWhy()); continue;
+            case DateMatch::PassOver: continue;
+            case DateMatch::Dated: break;
             }
             if (openNotes.zNoteHolding(file.path))
                 continue;

@@ -31,9 +31,6 @@ void zAddSortedLine(QListWidget *box, const QString &strLine, const QString &str
     box->insertItem(low, item);
 }
 
-QString zLinePick(const QListWidgetItem *item)
-{
-    return item->data(kPickRole).toString();
-}
+QString zLinePick(const QListWidgetItem *item) { return item->data(kPickRole).toString(); }
 
 } // namespace collection

@@ -150,9 +150,8 @@ void frmFind::zStartReading()
             reading->reason = f.description();
         }
     });
-    connect(m_reader, &QThread::finished, this, [this, reading] {
-        modCommon::zRunHandler("Reading_Done", [&] { zReadingDone(reading); });
-    });
+    connect(m_reader, &QThread::finished, this,
+            [this, reading] { modCommon::zRunHandler("Reading_Done", [&] { zReadingDone(reading); }); });
     m_reader->start();
 }
 
@@ -220,10 +219,7 @@ void frmFind::zShowInFront()
     TFind->selectAll();
 }
 
-void frmFind::TFind_Change()
-{
-    zSearch();
-}
+void frmFind::TFind_Change() { zSearch(); }
 
 void frmFind::PButOpen_Click()
 {
@@ -232,15 +228,9 @@ void frmFind::PButOpen_Click()
         note::zDoOpen(m_results->zPath(current.row()), m_next);
 }
 
-void frmFind::PButClose_Click()
-{
-    hide();
-}
+void frmFind::PButClose_Click() { hide(); }
 
-void frmFind::reject()
-{
-    PButClose_Click();
-}
+void frmFind::reject() { PButClose_Click(); }
 
 bool frmFind::eventFilter(QObject *watched, QEvent *event)
 {
@@ -250,11 +240,8 @@ bool frmFind::eventFilter(QObject *watched, QEvent *event)
         case Qt::Key_Up:
         case Qt::Key_Down:
         case Qt::Key_PageUp:
-        case Qt::Key_PageDown:
-            QCoreApplication::sendEvent(LBoxFind, event);
-            return true;
-        default:
-            break;
+        case Qt::Key_PageDown: QCoreApplication::sendEvent(LBoxFind, event); return true;
+        default: break;
         }
     }
     return QDialog::eventFilter(watched, event);

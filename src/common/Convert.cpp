@@ -7,9 +7,9 @@
 #include <cmath>
 #include <limits>
 
+using platform::makeFailure;
 using platform::err::Overflow;
 using platform::err::TypeMismatch;
-using platform::makeFailure;
 
 namespace modCommon {
 
@@ -38,10 +38,7 @@ qint16 zCInt(double value)
     return static_cast<qint16>(r);
 }
 
-qint16 zCInt(const QString &strValue)
-{
-    return zCInt(zToNumber(strValue));
-}
+qint16 zCInt(const QString &strValue) { return zCInt(zToNumber(strValue)); }
 
 bool zCBool(const QString &strValue)
 {

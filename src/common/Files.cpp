@@ -26,21 +26,16 @@ QString zGetFileFromPath(const QString &strPath)
 }
 
 namespace {
-QString zResolve(const QString &strPath)
-{
-    return platform::zCanonicalPath(strPath);
-}
+QString zResolve(const QString &strPath) { return platform::zCanonicalPath(strPath); }
 
 // zFileKey and zSameFile with the paths resolved by resolve.
-template<class Resolve>
-QString zFileKeyBy(const QString &strPath, Resolve &&resolve)
+template <class Resolve> QString zFileKeyBy(const QString &strPath, Resolve &&resolve)
 {
     const QString resolved = resolve(strPath);
     return resolved.isEmpty() ? QLatin1Char('\0') + strPath : resolved;
 }
 
-template<class Resolve>
-bool zSameFileBy(const QString &strA, const QString &strB, Resolve &&resolve)
+template <class Resolve> bool zSameFileBy(const QString &strA, const QString &strB, Resolve &&resolve)
 {
     if (strA == strB)
         return true;

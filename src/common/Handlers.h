@@ -17,8 +17,7 @@ namespace modCommon {
 // Entry point of an event handler: a failure nobody caught is reported under the handler's
 // name instead of escaping into the event loop; any other exception is reported as the
 // internal error.
-template<class F>
-void zRunHandler(const char *strProcName, F &&handler)
+template <class F> void zRunHandler(const char *strProcName, F &&handler)
 {
     try {
         std::forward<F>(handler)();
@@ -34,7 +33,7 @@ void zRunHandler(const char *strProcName, F &&handler)
 // with strProcName as the name its failures are reported under; a handler that takes the
 // signal's arguments gets them. The connection ends with context. A context that is a widget
 // owns the boxes the handler opens, its reports included: they belong to its window.
-template<class Sender, class Signal, class F>
+template <class Sender, class Signal, class F>
 void zWire(Sender *sender, Signal signal, QObject *context, QByteArray strProcName, F handler)
 {
     QWidget *owner = qobject_cast<QWidget *>(context);
@@ -49,8 +48,7 @@ void zWire(Sender *sender, Signal signal, QObject *context, QByteArray strProcNa
 }
 
 // A step whose failure is ignored without a message or a log line.
-template<class F>
-void zIgnoreFailure(F &&step)
+template <class F> void zIgnoreFailure(F &&step)
 {
     try {
         std::forward<F>(step)();
@@ -63,6 +61,6 @@ void zIgnoreFailure(F &&step)
 // Wires the member handler of receiver to a signal, the handler named once: its name is both
 // the member called (with the arguments that follow, copied when the wire is made) and the name
 // its failures are reported under: LUMVIK_WIRE(PicNew, &QToolButton::clicked, this, PicNew_Click).
-#define LUMVIK_WIRE(sender, signal, receiver, handler, ...)                                                   \
-    ::modCommon::zWire(sender, signal, receiver, QByteArrayLiteral(#handler),                                  \
+#define LUMVIK_WIRE(sender, signal, receiver, handler, ...)                                                            \
+    ::modCommon::zWire(sender, signal, receiver, QByteArrayLiteral(#handler),                                          \
                        [=, receiver_ = (receiver)] { receiver_->handler(__VA_ARGS__); })

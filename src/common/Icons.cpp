@@ -27,11 +27,11 @@ namespace {
 constexpr qreal kGrid = 16.0;
 
 // A small palette shared by all icons.
-constexpr QRgb kInk = 0xff2d3340;         // outlines
-constexpr QRgb kInkSoft = 0xff8a8272;     // text lines on paper
-constexpr QRgb kPaper = 0xfffff0a3;       // note sheets
-constexpr QRgb kPaperShade = 0xffe8cd62;  // folded corners, back sheets
-constexpr QRgb kWhite = 0xfffcfcfd;       // documents, labels
+constexpr QRgb kInk = 0xff2d3340;        // outlines
+constexpr QRgb kInkSoft = 0xff8a8272;    // text lines on paper
+constexpr QRgb kPaper = 0xfffff0a3;      // note sheets
+constexpr QRgb kPaperShade = 0xffe8cd62; // folded corners, back sheets
+constexpr QRgb kWhite = 0xfffcfcfd;      // documents, labels
 constexpr QRgb kWhiteShade = 0xffd3d8df;
 constexpr QRgb kMetal = 0xffcdd2d9;
 constexpr QRgb kMetalDark = 0xff8c95a1;
@@ -551,9 +551,6 @@ private:
 };
 } // namespace
 
-void shareStyleIcons()
-{
-    QApplication::setStyle(new SharedArrowStyle(QApplication::style()->name()));
-}
+void shareStyleIcons() { QApplication::setStyle(new SharedArrowStyle(QApplication::style()->name())); }
 
 } // namespace icons

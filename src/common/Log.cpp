@@ -13,8 +13,7 @@ namespace modCommon {
 namespace {
 // A log that cannot be written is no reason to stop. A link, FIFO or socket planted at its name is
 // replaced by the new log at start-up and never written through or waited on.
-template<class Write>
-void zWriteLogFile(Write write, const QByteArray &bytes)
+template <class Write> void zWriteLogFile(Write write, const QByteArray &bytes)
 {
     if (strLogFile.isEmpty())
         return;
@@ -35,9 +34,11 @@ void zStartLog()
     const QString header = QStringLiteral("Logging initialized on ") + zTimeStamp(platform::services().clock->now()) +
                            QStringLiteral(" for Dabbit!");
     // Start-up does not wait for the disk for it.
-    zWriteLogFile([](const QString &strFile, const QByteArray &bytes) {
-        platform::zCreateFileAnew(strFile, bytes, platform::NewFile::Sync::None);
-    }, (header + kCrLf + kCrLf).toUtf8());
+    zWriteLogFile(
+        [](const QString &strFile, const QByteArray &bytes) {
+            platform::zCreateFileAnew(strFile, bytes, platform::NewFile::Sync::None);
+        },
+        (header + kCrLf + kCrLf).toUtf8());
 }
 
 void zWriteLog(QString &strLogText)
@@ -48,7 +49,10 @@ void zWriteLog(QString &strLogText)
 
 QString zErrorReport(const platform::Failure &failure, const QString &strProcName)
 {
-    return QStringLiteral("Bad call in '%1'. Error (%2) : %3").arg(strProcName).arg(failure.number()).arg(failure.description());
+    return QStringLiteral("Bad call in '%1'. Error (%2) : %3")
+        .arg(strProcName)
+        .arg(failure.number())
+        .arg(failure.description());
 }
 
 void zReportError(const platform::Failure &failure, const QString &strProcName, ReportBox wDoMsgBox, ReportLog wDoLog)

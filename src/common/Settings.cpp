@@ -48,7 +48,8 @@ QString zFlagText(const SettingValue &value) { return zBoolText(std::get<qint16>
 // stand on that line (a line break, any control character) is no font name.
 SettingValue zNameFromText(const QString &strText)
 {
-    if (std::any_of(strText.cbegin(), strText.cend(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; }))
+    if (std::any_of(strText.cbegin(), strText.cend(),
+                    [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; }))
         throw platform::makeFailure(platform::err::InvalidPropertyValue);
     return zWordSafe(strText);
 }
@@ -89,10 +90,7 @@ const SettingRow &zRow(SettingKey key)
 
 } // namespace
 
-bool zUsableFontSize(float size)
-{
-    return size > 0.0f && size <= kMaxFontSize;
-}
+bool zUsableFontSize(float size) { return size > 0.0f && size <= kMaxFontSize; }
 
 StoredSettings::StoredSettings()
 {

@@ -6,9 +6,9 @@
 
 #include <limits>
 
+using platform::makeFailure;
 using platform::err::InvalidCall;
 using platform::err::Overflow;
-using platform::makeFailure;
 
 namespace modCommon {
 
@@ -84,8 +84,8 @@ QString zReplaceWord(qint16 wWordIndex, const QString &strNewWord, const QString
     const qint16 count = zCountWords(strWholeString);
     QString result;
     for (int i = 0; i <= count; ++i) {
-        const QString word = i == wWordIndex ? strNewWord
-                                             : zGetWord(static_cast<qint16>(i), strWholeString, charSep, charDelim);
+        const QString word =
+            i == wWordIndex ? strNewWord : zGetWord(static_cast<qint16>(i), strWholeString, charSep, charDelim);
         if (i > 0)
             result += charSep;
         result += charDelim + word + charDelim;

@@ -12,16 +12,13 @@ const QString kDash = QStringLiteral(" - ");
 const QString kSaved = QStringLiteral(" - Saved");
 }
 
-QString zNewNoteCaption(const QString &strNumber)
-{
-    return strNumber;
-}
+QString zNewNoteCaption(const QString &strNumber) { return strNumber; }
 
 QString zOpenedNoteCaption(const QString &strNumber, const QString &strTitle, const QString &strFilePath)
 {
     const QString title = strTitle.trimmed();
-    return strNumber + kSpace + (title.isEmpty() ? QString() : title + kDash) + zGetFileFromPath(strFilePath).trimmed() +
-           kSaved;
+    return strNumber + kSpace + (title.isEmpty() ? QString() : title + kDash) +
+           zGetFileFromPath(strFilePath).trimmed() + kSaved;
 }
 
 QString zSavedNoteCaption(const QString &strNumber, const QString &strTitle, const QString &strFilePath)

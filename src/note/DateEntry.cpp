@@ -32,10 +32,7 @@ Outcome zCheckPart(const QString &strPart, int limit, int &failure)
 }
 } // namespace
 
-QString zDateText(const QDate &day)
-{
-    return day.toString(QStringLiteral("MM/dd/yy"));
-}
+QString zDateText(const QDate &day) { return day.toString(QStringLiteral("MM/dd/yy")); }
 
 Result zReadDate(const QString &strAnswer, const QDate &today)
 {
@@ -66,7 +63,8 @@ Result zReadDate(const QString &strAnswer, const QDate &today)
     const qsizetype slash2 = text.indexOf(QLatin1Char('/'), slash1 + 1);
     if (slash2 < 0)
         return ends(Outcome::Failed, platform::err::InvalidCall);
-    if (const Outcome day = zCheckPart(text.mid(slash1 + 1, slash2 - slash1 - 1), 31, failure); day != Outcome::Accepted)
+    if (const Outcome day = zCheckPart(text.mid(slash1 + 1, slash2 - slash1 - 1), 31, failure);
+        day != Outcome::Accepted)
         return ends(day, failure);
 
     const qsizetype yearLength = text.size() - slash2 - 1;
@@ -94,16 +92,13 @@ QString zTakeDate(const QString &strAnswer)
 {
     const Result r = zReadDate(strAnswer, platform::services().clock->now().date());
     switch (r.outcome) {
-    case Outcome::Accepted:
-        return r.date;
+    case Outcome::Accepted: return r.date;
     case Outcome::Rejected:
         modCommon::zMsgBox(zInvalidDateText(r.trimmed), platform::MsgButtons::OkOnly, platform::MsgIcon::None,
                            QStringLiteral("Invalid date"));
         return QString();
-    case Outcome::Failed:
-        throw platform::makeFailure(r.failure);
-    case Outcome::Empty:
-        break;
+    case Outcome::Failed: throw platform::makeFailure(r.failure);
+    case Outcome::Empty: break;
     }
     return QString();
 }

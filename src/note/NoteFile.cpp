@@ -148,15 +148,9 @@ QByteArray zEncodeNoteBytes(const QString &text)
     return text.toUtf8();
 }
 
-QByteArray zContentHash(const QByteArray &bytes)
-{
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
-}
+QByteArray zContentHash(const QByteArray &bytes) { return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256); }
 
-bool zHasMarker(const QString &firstLine)
-{
-    return firstLine.contains(kMarker) || firstLine.contains(kOldMarker);
-}
+bool zHasMarker(const QString &firstLine) { return firstLine.contains(kMarker) || firstLine.contains(kOldMarker); }
 
 QByteArray zEncodeNote(const NoteContent &note)
 {
@@ -174,16 +168,14 @@ QByteArray zEncodeNote(const NoteContent &note)
     file += kMarker + kCrLf;
     file += kHeader + kSpace + note.title + kCrLf;
     file += kDate + kSpace + note.date + kCrLf;
-    file += kFont + kSpace + q + modCommon::zWordSafe(note.fontName) + q + kSpace + q + QString::number(size) + q + kSpace + q +
-            modCommon::zBoolText(note.fontBold) + q + kSpace + q + modCommon::zBoolText(note.fontItalic) + q + kCrLf;
+    file += kFont + kSpace + q + modCommon::zWordSafe(note.fontName) + q + kSpace + q + QString::number(size) + q +
+            kSpace + q + modCommon::zBoolText(note.fontBold) + q + kSpace + q + modCommon::zBoolText(note.fontItalic) +
+            q + kCrLf;
     file += text + kCrLf;
     switch (note.encoding) {
-    case Encoding::Utf8:
-        return file.toUtf8();
-    case Encoding::Utf8Bom:
-        return kUtf8Bom + file.toUtf8();
-    case Encoding::TodaysRule:
-        break;
+    case Encoding::Utf8: return file.toUtf8();
+    case Encoding::Utf8Bom: return kUtf8Bom + file.toUtf8();
+    case Encoding::TodaysRule: break;
     }
     return zEncodeNoteBytes(file);
 }

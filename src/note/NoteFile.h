@@ -51,13 +51,13 @@ struct FileStamp {
 QByteArray zContentHash(const QByteArray &bytes);
 
 struct NoteContent {
-    QString title;      // written as it stands
-    QString date;       // written as it stands
+    QString title; // written as it stands
+    QString date;  // written as it stands
     QString fontName;
     float fontSize = 8; // written rounded half to even
     bool fontBold = false;
     bool fontItalic = false;
-    QString text;       // line breaks as "\n"
+    QString text; // line breaks as "\n"
     Encoding encoding = Encoding::TodaysRule;
     bool operator==(const NoteContent &) const = default;
 };
@@ -69,13 +69,13 @@ QByteArray zEncodeNote(const NoteContent &note);
 
 // What the reader takes from a file, before defaults are applied.
 struct ReadNote {
-    QString title;      // what follows the header marker, outer spaces removed
-    QString date;       // value of the date line, outer spaces removed
-    QString fontName;   // word 0 of the font line; empty when none
+    QString title;       // what follows the header marker, outer spaces removed
+    QString date;        // value of the date line, outer spaces removed
+    QString fontName;    // word 0 of the font line; empty when none
     qint16 fontSize = 0; // word 1 converted; 0 when none (a word that could not be taken reads as 0)
-    QString boldText;   // word 2 as text; empty when none
-    QString italicText; // word 3 as text; empty when none
-    QString text;       // line breaks as "\n"; without the line end the writer adds after the text
+    QString boldText;    // word 2 as text; empty when none
+    QString italicText;  // word 3 as text; empty when none
+    QString text;        // line breaks as "\n"; without the line end the writer adds after the text
     Encoding encoding = Encoding::TodaysRule; // UTF-8 when the file was UTF-8 beyond plain ASCII or began with a BOM
 };
 

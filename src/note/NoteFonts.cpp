@@ -16,10 +16,7 @@ constexpr int kScreenFonts = 1;
 
 } // namespace
 
-frmNote::NoteFont frmNote::zDefaultFont()
-{
-    return {float(wFontSize), strFontName, wFontBold != 0, wFontItalic != 0};
-}
+frmNote::NoteFont frmNote::zDefaultFont() { return {float(wFontSize), strFontName, wFontBold != 0, wFontItalic != 0}; }
 
 void frmNote::zApplyFont(const NoteFont &font, const std::function<void()> &failed,
                          const std::optional<QString> &strThenText)

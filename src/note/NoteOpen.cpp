@@ -11,8 +11,8 @@
 #include "note/NoteFile.h"
 #include "note/NoteTag.h"
 #include "note/OpenNotes.h"
-#include "platform/Geometry.h"
 #include "platform/Folders.h"
+#include "platform/Geometry.h"
 #include "platform/OpenFile.h"
 #include "platform/SaveFile.h"
 
@@ -97,7 +97,8 @@ qint16 zValidNoteOpen(const QString &strFile, OpenNotesLookup *lookup)
     QString line = notefile::zDecodeNoteBytes(first);
     // The first line ends at the first CR or LF. (A regular expression for it was compiled
     // anew for every file, as much as the rest of the check together.)
-    line.truncate(std::find_if(line.cbegin(), line.cend(), [](QChar c) { return c == u'\r' || c == u'\n'; }) - line.cbegin());
+    line.truncate(std::find_if(line.cbegin(), line.cend(), [](QChar c) { return c == u'\r' || c == u'\n'; }) -
+                  line.cbegin());
     if (!notefile::zHasMarker(line))
         return 0;
     // A note that already holds the file is brought to the front instead.
@@ -136,8 +137,7 @@ void zDoOpen(const QString &strFile, const NextNote &next, OpenNotesLookup *look
             n->zApplyFont(font, zFontFailureMessage, read.text);
 
             const QString title = zTagWordSafe(read.title.trimmed());
-            n->setTag(zMakeNoteTag(
-                {zNoteName(number), title, strFile, kSavedMark, zTagWordSafe(read.date.trimmed())}));
+            n->setTag(zMakeNoteTag({zNoteName(number), title, strFile, kSavedMark, zTagWordSafe(read.date.trimmed())}));
             n->zSetFileState(read.encoding, stamp);
             if (lookup)
                 lookup->zAdd(n);

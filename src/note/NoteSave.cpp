@@ -64,7 +64,8 @@ QString frmNote::zAskSavePath(const QString &strSuggestion)
 bool frmNote::zOverwriteOk(const QString &strFile)
 {
     const QFileInfo found(strFile);
-    const bool exists = platform::zIsRegularFile(strFile) && found.fileName().toLower() == zGetFileFromPath(strFile).toLower();
+    const bool exists =
+        platform::zIsRegularFile(strFile) && found.fileName().toLower() == zGetFileFromPath(strFile).toLower();
     if (!exists)
         return true;
     return zMsgBox(strFile + QStringLiteral(" already exists, would you like to overwrite it?"), MsgButtons::YesNo,
@@ -75,7 +76,8 @@ bool frmNote::zSaveTo(const QString &strFile)
 {
     if (strFile.contains(QLatin1Char('"'))) {
         // The note tag has no way to hold this character in a file path.
-        zMsgBox(QStringLiteral("The note cannot be saved as ") + strFile + QStringLiteral(", because the name holds a double quote (\")."),
+        zMsgBox(QStringLiteral("The note cannot be saved as ") + strFile +
+                    QStringLiteral(", because the name holds a double quote (\")."),
                 MsgButtons::OkOnly, MsgIcon::None, QStringLiteral("Not saved"));
         return false;
     }
@@ -91,11 +93,11 @@ bool frmNote::zSaveTo(const QString &strFile)
         // Not written: the note must go on showing as unsaved.
         setWindowTitle(oldCaption);
         setTag(oldTag);
-        zMsgBox(QStringLiteral("Note %1 could not be saved to %2.").arg(number, QDir::toNativeSeparators(strFile)) + kCrLf +
-                    kCrLf + f.description(),
+        zMsgBox(QStringLiteral("Note %1 could not be saved to %2.").arg(number, QDir::toNativeSeparators(strFile)) +
+                    kCrLf + kCrLf + f.description(),
                 MsgButtons::OkOnly, MsgIcon::None, QStringLiteral("Not saved"));
-        modCommon::zReportError(f, QStringLiteral("zDoSave"),
-                                modCommon::ReportBox::None, modCommon::ReportLog::Written);
+        modCommon::zReportError(f, QStringLiteral("zDoSave"), modCommon::ReportBox::None,
+                                modCommon::ReportLog::Written);
         return false;
     }
     m_stamp = written;
@@ -172,8 +174,9 @@ bool frmNote::Form_Unload()
     if (mark != kSavedMark && !path.trimmed().isEmpty()) {
         platform::zRestoreAndRaise(this);
         // No drops the text: no stray key may answer it.
-        const MsgAnswer answer = zMsgBox(QStringLiteral("Note %1 is not saved, save before exit?").arg(zCaptionNumber()),
-                                         MsgButtons::YesNoWithoutEscape, MsgIcon::Question, QStringLiteral("Save?"));
+        const MsgAnswer answer =
+            zMsgBox(QStringLiteral("Note %1 is not saved, save before exit?").arg(zCaptionNumber()),
+                    MsgButtons::YesNoWithoutEscape, MsgIcon::Question, QStringLiteral("Save?"));
         if (answer == MsgAnswer::No)
             return true;
         // A save that failed keeps the note open, so its text is not lost.

@@ -7,10 +7,7 @@ namespace {
 const QString kNamePrefix = QStringLiteral("Note");
 }
 
-QString zTagWordSafe(const QString &strWord)
-{
-    return modCommon::zWordSafe(strWord);
-}
+QString zTagWordSafe(const QString &strWord) { return modCommon::zWordSafe(strWord); }
 
 QString zMakeNoteTag(const QStringList &words)
 {
@@ -20,12 +17,6 @@ QString zMakeNoteTag(const QStringList &words)
     return quoted.join(QLatin1Char(' '));
 }
 
-QString zNoteName(const QString &strNumber)
-{
-    return kNamePrefix + strNumber;
-}
+QString zNoteName(const QString &strNumber) { return kNamePrefix + strNumber; }
 
-QString zNoteNumber(const QString &strName)
-{
-    return strName.mid(kNamePrefix.size());
-}
+QString zNoteNumber(const QString &strName) { return strName.mid(kNamePrefix.size()); }

@@ -94,21 +94,12 @@ QTextBlockFormat zMarked(QTextBlockFormat format, BlockKind kind)
     return format;
 }
 
-bool zPlainKey(const QKeyEvent *e)
-{
-    return !(e->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier));
-}
+bool zPlainKey(const QKeyEvent *e) { return !(e->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)); }
 
 // The cursor where two pieces of a line meet: at the end of the one, or at the start of the next.
-bool zAtPieceEnd(const QTextCursor &c)
-{
-    return c.atBlockEnd() && NoteText::zContinuesLine(c.block().next());
-}
+bool zAtPieceEnd(const QTextCursor &c) { return c.atBlockEnd() && NoteText::zContinuesLine(c.block().next()); }
 
-bool zAtPieceStart(const QTextCursor &c)
-{
-    return c.atBlockStart() && NoteText::zContinuesLine(c.block());
-}
+bool zAtPieceStart(const QTextCursor &c) { return c.atBlockStart() && NoteText::zContinuesLine(c.block()); }
 
 // Between two pieces there is no character: the cursor goes over the break to the other side.
 void zOverBreak(QTextCursor &c, bool forward, QTextCursor::MoveMode mode)
@@ -288,10 +279,7 @@ QString NoteText::zTextBetween(int from, int to) const
     return text;
 }
 
-QString NoteText::zText() const
-{
-    return zTextBetween(0, document()->characterCount() - 1);
-}
+QString NoteText::zText() const { return zTextBetween(0, document()->characterCount() - 1); }
 
 QString NoteText::zSelectedText() const
 {
@@ -302,9 +290,8 @@ QString NoteText::zSelectedText() const
 void NoteText::zSetText(const QString &strText)
 {
     const QList<Line> lines = zLines(strText);
-    if (std::all_of(lines.cbegin(), lines.cend(), [](const Line &line) {
-            return line.text.size() <= kLongLine && !line.afterSeparator;
-        })) {
+    if (std::all_of(lines.cbegin(), lines.cend(),
+                    [](const Line &line) { return line.text.size() <= kLongLine && !line.afterSeparator; })) {
         setPlainText(strText);
         return;
     }
@@ -415,8 +402,8 @@ void NoteText::keyPressEvent(QKeyEvent *e)
     const bool remove = e->matches(QKeySequence::Delete);
     const bool left = (e->matches(QKeySequence::MoveToPreviousChar) && !c.hasSelection()) ||
                       e->matches(QKeySequence::SelectPreviousChar);
-    const bool right = (e->matches(QKeySequence::MoveToNextChar) && !c.hasSelection()) ||
-                       e->matches(QKeySequence::SelectNextChar);
+    const bool right =
+        (e->matches(QKeySequence::MoveToNextChar) && !c.hasSelection()) || e->matches(QKeySequence::SelectNextChar);
     // Shift+Backspace deletes as Backspace does: it must not select the break.
     const QTextCursor::MoveMode mode =
         (left || right) && e->modifiers() & Qt::ShiftModifier ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor;
@@ -449,7 +436,8 @@ bool NoteText::zWordKey(QKeyEvent *e)
 {
     QTextCursor c = textCursor();
     const bool select = e->matches(QKeySequence::SelectNextWord) || e->matches(QKeySequence::SelectPreviousWord);
-    const bool move = select || e->matches(QKeySequence::MoveToNextWord) || e->matches(QKeySequence::MoveToPreviousWord);
+    const bool move =
+        select || e->matches(QKeySequence::MoveToNextWord) || e->matches(QKeySequence::MoveToPreviousWord);
     const bool remove =
         (e->matches(QKeySequence::DeleteEndOfWord) || e->matches(QKeySequence::DeleteStartOfWord)) && !c.hasSelection();
     if (!move && !remove)

@@ -14,8 +14,7 @@ bool zHolds(const frmNote &note, const QString &strFile, modCommon::ResolvedPath
 }
 
 // The first note of the walk upward for which holds is true.
-template<class Holds>
-frmNote *zFirstNote(const Holds &holds)
+template <class Holds> frmNote *zFirstNote(const Holds &holds)
 {
     frmNote *first = nullptr;
     zWalkNotes(platform::Walk::Upward, [&](frmNote &note) {
@@ -66,7 +65,8 @@ frmNote *OpenNotesLookup::zNoteHolding(const QString &strFile)
     if (holding.size() <= 1)
         return holding.empty() ? nullptr : holding.front();
     // Several notes hold the file: the first of them in the walk, as without the lookup.
-    return zFirstNote([&holding](frmNote &note) { return std::find(holding.begin(), holding.end(), &note) != holding.end(); });
+    return zFirstNote(
+        [&holding](frmNote &note) { return std::find(holding.begin(), holding.end(), &note) != holding.end(); });
 }
 
 frmNote *zNoteHolding(const QString &strFile, OpenNotesLookup *lookup)

@@ -17,8 +17,7 @@ namespace note {
 // Visits the note windows in the given direction, passing over every other window (the count
 // is read once, before the walk, as WindowRegistry::walk says). A visit that returns a truth
 // value ends the walk by returning false; zWalkNotes then returns false, and true otherwise.
-template<class Visit>
-bool zWalkNotes(platform::Walk direction, Visit &&visit)
+template <class Visit> bool zWalkNotes(platform::Walk direction, Visit &&visit)
 {
     return platform::services().windows.walk(direction, [&visit](QWidget &window) {
         auto *note = qobject_cast<frmNote *>(&window);

@@ -97,7 +97,8 @@ void frmNote::mnuFilePrint_Click()
         // Declared in this order, a failure ends the document begun before the file goes.
         TempPrintFile temp;
         temp.write(Text());
-        const std::unique_ptr<platform::PrintSurface> surface = platform::services().printer->startJob(CMDlg1.printTarget());
+        const std::unique_ptr<platform::PrintSurface> surface =
+            platform::services().printer->startJob(CMDlg1.printTarget());
         for (int k = 1; k <= wcCopies; ++k) {
             surface->setFontSize(kHeaderPoints);
             surface->printLine(strFile);

@@ -99,19 +99,17 @@ std::optional<notefile::FileStamp> zReadStamp(const QString &value)
 QString zEncodingName(notefile::Encoding encoding)
 {
     switch (encoding) {
-    case notefile::Encoding::Utf8:
-        return QString::fromLatin1(kUtf8Name);
-    case notefile::Encoding::Utf8Bom:
-        return QString::fromLatin1(kUtf8BomName);
-    case notefile::Encoding::TodaysRule:
-        break;
+    case notefile::Encoding::Utf8: return QString::fromLatin1(kUtf8Name);
+    case notefile::Encoding::Utf8Bom: return QString::fromLatin1(kUtf8BomName);
+    case notefile::Encoding::TodaysRule: break;
     }
     return QString();
 }
 
 std::optional<notefile::Encoding> zReadEncoding(const QString &value)
 {
-    for (const notefile::Encoding e : {notefile::Encoding::TodaysRule, notefile::Encoding::Utf8, notefile::Encoding::Utf8Bom})
+    for (const notefile::Encoding e :
+         {notefile::Encoding::TodaysRule, notefile::Encoding::Utf8, notefile::Encoding::Utf8Bom})
         if (value == zEncodingName(e))
             return e;
     return std::nullopt;
@@ -131,13 +129,16 @@ QByteArray zWriteRecovery(const RecoveryRecord &record)
     values[Field::Italic] = QString::number(record.fontItalic ? 1 : 0);
     values[Field::Encoding] = zEncodingName(record.encoding);
     if (record.stamp.size >= 0)
-        values[Field::Stamp] = QStringLiteral("%1 %2").arg(record.stamp.size).arg(record.stamp.modified) +
-                               (record.stamp.hash.isEmpty() ? QString() : QLatin1Char(' ') + QString::fromLatin1(record.stamp.hash.toHex()));
+        values[Field::Stamp] =
+            QStringLiteral("%1 %2").arg(record.stamp.size).arg(record.stamp.modified) +
+            (record.stamp.hash.isEmpty() ? QString()
+                                         : QLatin1Char(' ') + QString::fromLatin1(record.stamp.hash.toHex()));
     values[Field::Text] = record.text;
     QByteArray bytes = kFirstLine;
     for (std::size_t i = 0; i < kFieldCount; ++i) {
         // The path as the system's bytes: a name that is no UTF-8 comes back as it was.
-        const QByteArray value = Field(i) == Field::Path ? platform::zPathBytes(values.values[i]) : values.values[i].toUtf8();
+        const QByteArray value =
+            Field(i) == Field::Path ? platform::zPathBytes(values.values[i]) : values.values[i].toUtf8();
         bytes += kFieldNames[i] + QByteArrayLiteral(" ") + QByteArray::number(value.size()) + '\n' + value + '\n';
     }
     // A copy the reader would refuse is not written.
@@ -168,7 +169,8 @@ std::optional<RecoveryRecord> zReadRecovery(const QByteArray &bytes)
         if (!length || *length >= bytes.size() - at || bytes.at(at + *length) != '\n')
             return std::nullopt;
         const QByteArrayView field = QByteArrayView(bytes).sliced(at, *length);
-        const std::optional<QString> value = Field(i) == Field::Path ? std::optional<QString>(platform::zPathText(field)) : zReadUtf8(field);
+        const std::optional<QString> value =
+            Field(i) == Field::Path ? std::optional<QString>(platform::zPathText(field)) : zReadUtf8(field);
         if (!value)
             return std::nullopt;
         values.values[i] = *value;

@@ -36,19 +36,13 @@ QString zStateHome()
     return QDir::isAbsolutePath(set) ? set : QDir::homePath() + QStringLiteral("/.local/state");
 }
 
-QString zRecoveryPart()
-{
-    return QStringLiteral("Lumvik/recovery/") + platform::zFolderKey(services().programFolder);
-}
+QString zRecoveryPart() { return QStringLiteral("Lumvik/recovery/") + platform::zFolderKey(services().programFolder); }
 
 } // namespace
 
 namespace recovery {
 
-QString zRecoveryFolder()
-{
-    return zStateHome() + QLatin1Char('/') + zRecoveryPart();
-}
+QString zRecoveryFolder() { return zStateHome() + QLatin1Char('/') + zRecoveryPart(); }
 
 } // namespace recovery
 
@@ -83,8 +77,8 @@ void frmNote::zKeepRecoveryCopy()
     try {
         const QString folder = recovery::zRecoveryFolder();
         if (m_recoveryFile.isEmpty())
-            m_recoveryFile = folder + QLatin1Char('/') + QUuid::createUuid().toString(QUuid::WithoutBraces) +
-                             kCopyPattern.mid(1);
+            m_recoveryFile =
+                folder + QLatin1Char('/') + QUuid::createUuid().toString(QUuid::WithoutBraces) + kCopyPattern.mid(1);
         if (!QDir().mkpath(folder))
             throw platform::Failure(platform::err::PathFileAccess, folder + QStringLiteral(": cannot be created"));
         platform::zCreateFileAnew(m_recoveryFile, recovery::zWriteRecovery(record));
@@ -95,8 +89,8 @@ void frmNote::zKeepRecoveryCopy()
         if (f.description() == g_lastCopyFailure)
             return;
         g_lastCopyFailure = f.description();
-        modCommon::zReportError(f, QStringLiteral("zKeepRecoveryCopy"),
-                                modCommon::ReportBox::None, modCommon::ReportLog::Written);
+        modCommon::zReportError(f, QStringLiteral("zKeepRecoveryCopy"), modCommon::ReportBox::None,
+                                modCommon::ReportLog::Written);
     }
 }
 
@@ -111,7 +105,8 @@ void frmNote::zDropRecoveryCopy()
     // Our folders left empty go too, so a run that ends cleanly leaves nothing behind; rmpath()
     // would go on to remove the user's state folder itself when it is empty.
     QDir state(zStateHome());
-    for (QString part = zRecoveryPart(); !part.isEmpty() && state.rmdir(part); part = part.section(QLatin1Char('/'), 0, -2)) {
+    for (QString part = zRecoveryPart(); !part.isEmpty() && state.rmdir(part);
+         part = part.section(QLatin1Char('/'), 0, -2)) {
     }
 }
 
@@ -137,7 +132,8 @@ void zRecoverNotes(const NextNote &next)
         zShowNextNote(next, [&r, &copy](frmNote &note, const QString &number) {
             // A size the text area refuses leaves the one it has. The tag is still empty here, so
             // the text's change marks nothing.
-            note.zApplyFont({r.fontSize, r.fontName, r.fontBold, r.fontItalic}, [] {}, r.text);
+            note.zApplyFont(
+                {r.fontSize, r.fontName, r.fontBold, r.fontItalic}, [] {}, r.text);
             const QString title = zTagWordSafe(r.title);
             const QString path = zTagWordSafe(r.filePath);
             note.setTag(zMakeNoteTag({zNoteName(number), title, path, QString(), zTagWordSafe(r.date)}));
@@ -151,15 +147,16 @@ void zRecoverNotes(const NextNote &next)
     if (wcBrought > 0)
         said << (wcBrought == 1
                      ? QStringLiteral("1 note that was not saved when the program last ended has been brought back.")
-                     : QStringLiteral("%1 notes that were not saved when the program last ended have been brought back.")
+                     : QStringLiteral(
+                           "%1 notes that were not saved when the program last ended have been brought back.")
                            .arg(wcBrought));
     // A copy that cannot be read may still hold what a person typed: it stays, and is named.
     if (!lost.isEmpty())
-        said << (lost.size() == 1 ? QStringLiteral("1 note could not be brought back: ") + lost.first() +
-                                        QStringLiteral(". The copy is kept where it is.")
-                                  : QStringLiteral("%1 notes could not be brought back: ").arg(lost.size()) +
-                                        lost.join(QStringLiteral("; ")) +
-                                        QStringLiteral(". The copies are kept where they are."));
+        said << (lost.size() == 1
+                     ? QStringLiteral("1 note could not be brought back: ") + lost.first() +
+                           QStringLiteral(". The copy is kept where it is.")
+                     : QStringLiteral("%1 notes could not be brought back: ").arg(lost.size()) +
+                           lost.join(QStringLiteral("; ")) + QStringLiteral(". The copies are kept where they are."));
     if (said.isEmpty())
         return;
     for (QString line : said)

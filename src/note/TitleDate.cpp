@@ -49,7 +49,7 @@ void frmNote::mnuCusDate_Click()
         zSetTagWord(TagWord::DateMarker, zTagWordSafe(date));
         zUnSaveNote();
     } catch (const platform::Failure &f) {
-        modCommon::zReportError(f, QStringLiteral("mnuCusDate"),
-                                modCommon::ReportBox::Shown, modCommon::ReportLog::Written);
+        modCommon::zReportError(f, QStringLiteral("mnuCusDate"), modCommon::ReportBox::Shown,
+                                modCommon::ReportLog::Written);
     }
 }

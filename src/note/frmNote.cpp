@@ -56,10 +56,7 @@ frmNote::frmNote() : CMDlg1(this)
     services().windows.load(this);
 }
 
-frmNote::~frmNote()
-{
-    services().windows.unload(this);
-}
+frmNote::~frmNote() { services().windows.unload(this); }
 
 namespace {
 // One entry of a note menu; caption "-" is a separator.
@@ -79,18 +76,21 @@ struct NoteMenu {
 constexpr QKeyCombination kNoKey{};
 
 const NoteMenu kNoteMenus[] = {
-    {"mnuNoteFile", "&File",
+    {"mnuNoteFile",
+     "&File",
      {{"mnuFilePrint", "&Print", Qt::CTRL | Qt::Key_P, [](frmNote &n) { n.mnuFilePrint_Click(); }},
       {"mnuFileSep1", "-", kNoKey, nullptr},
       {"mnuFileSave", "&Save", Qt::CTRL | Qt::Key_S, [](frmNote &n) { n.mnuFileSave_Click(); }},
       {"mnuFileSaveAs", "Save &As", Qt::CTRL | Qt::Key_A, [](frmNote &n) { n.mnuFileSaveAs_Click(); }},
       {"mnuFileSep", "-", kNoKey, nullptr},
       {"mnuFileExit", "E&xit", Qt::CTRL | Qt::Key_Q, [](frmNote &n) { n.mnuFileExit_Click(); }}}},
-    {"mnuNoteEdit", "&Edit",
+    {"mnuNoteEdit",
+     "&Edit",
      {{"mnuNoteEditCut", "Cu&t", kNoKey, [](frmNote &n) { n.mnuNoteEditCut_Click(); }},
       {"mnuNoteEditCopy", "&Copy", kNoKey, [](frmNote &n) { n.mnuNoteEditCopy_Click(); }},
       {"mnuNoteEditPaste", "&Paste", kNoKey, [](frmNote &n) { n.mnuNoteEditPaste_Click(); }}}},
-    {"mnuCus", "&Custom",
+    {"mnuCus",
+     "&Custom",
      {{"mnuCusDate", "&Date Marker", kNoKey, [](frmNote &n) { n.mnuCusDate_Click(); }},
       {"mnuCusFont", "Change &Font", kNoKey, [](frmNote &n) { n.mnuCusFont_Click(); }},
       {"mnuCusTitle", "&Title", Qt::CTRL | Qt::Key_T, [](frmNote &n) { n.mnuCusTitle_Click(); }}}},
@@ -137,7 +137,8 @@ void frmNote::zBuildMenus()
                 a->setShortcut(e.shortcut);
                 TName->reservedKeys << e.shortcut;
             }
-            modCommon::zWire(a, &QAction::triggered, this, QByteArray(e.name) + "_Click", [this, run = e.run] { run(*this); });
+            modCommon::zWire(a, &QAction::triggered, this, QByteArray(e.name) + "_Click",
+                             [this, run = e.run] { run(*this); });
             menu->addAction(a);
         }
     }
@@ -256,15 +257,9 @@ void frmNote::setFontItalic(bool italic)
     zChangeFont([italic](QFont &f) { f.setItalic(italic); });
 }
 
-QString frmNote::Text() const
-{
-    return TName->zText();
-}
+QString frmNote::Text() const { return TName->zText(); }
 
-void frmNote::setText(const QString &strText)
-{
-    TName->zSetText(strText);
-}
+void frmNote::setText(const QString &strText) { TName->zSetText(strText); }
 
 QString frmNote::zReplaceWord(qint16 wWordIndex, const QString &strNewWord, const QString &strWholeString,
                               const QString &charSep, const QString &charDelim)
@@ -282,10 +277,7 @@ QString frmNote::zCleanUpTag(const QString &strTag)
     return zMakeNoteTag(words);
 }
 
-QString frmNote::zTagWord(TagWord word) const
-{
-    return zGetWord(static_cast<qint16>(word), m_tag, kSpace);
-}
+QString frmNote::zTagWord(TagWord word) const { return zGetWord(static_cast<qint16>(word), m_tag, kSpace); }
 
 void frmNote::setTag(const QString &strTag)
 {
@@ -293,10 +285,7 @@ void frmNote::setTag(const QString &strTag)
     emit tagChanged();
 }
 
-void frmNote::zSetTagWord(TagWord word, const QString &strNewWord)
-{
-    zSetTagWords({{word, strNewWord}});
-}
+void frmNote::zSetTagWord(TagWord word, const QString &strNewWord) { zSetTagWords({{word, strNewWord}}); }
 
 void frmNote::zSetTagWords(std::initializer_list<std::pair<TagWord, QString>> words)
 {
@@ -305,10 +294,7 @@ void frmNote::zSetTagWords(std::initializer_list<std::pair<TagWord, QString>> wo
     setTag(zCleanUpTag(m_tag));
 }
 
-void frmNote::TName_Change()
-{
-    zUnSaveNote();
-}
+void frmNote::TName_Change() { zUnSaveNote(); }
 
 void frmNote::zUnSaveNote()
 {
@@ -357,10 +343,7 @@ void frmNote::Form_Resize()
     // The text area is not placed here: as the central widget it fills the window below the toolbar.
 }
 
-void frmNote::mnuFileExit_Click()
-{
-    close();
-}
+void frmNote::mnuFileExit_Click() { close(); }
 
 void frmNote::mnuNoteEditCut_Click()
 {
@@ -377,7 +360,4 @@ void frmNote::mnuNoteEditCopy_Click()
     clipboard->setText(TName->zSelectedText());
 }
 
-void frmNote::mnuNoteEditPaste_Click()
-{
-    TName->zInsertText(QGuiApplication::clipboard()->text());
-}
+void frmNote::mnuNoteEditPaste_Click() { TName->zInsertText(QGuiApplication::clipboard()->text()); }

@@ -72,7 +72,8 @@ bool QtDialogBackend::showFile(CommonDialog &dialog, bool save)
     const QStringList filters = zNameFilters(dialog);
     if (!filters.isEmpty()) {
         dlg.setNameFilters(filters);
-        const int index = dialog.FilterIndex() >= 1 && dialog.FilterIndex() <= filters.size() ? dialog.FilterIndex() : 1;
+        const int index =
+            dialog.FilterIndex() >= 1 && dialog.FilterIndex() <= filters.size() ? dialog.FilterIndex() : 1;
         dlg.selectNameFilter(filters.at(index - 1));
     }
     if (!dialog.InitDir().isEmpty())

@@ -38,32 +38,84 @@ public:
     QWidget *owner() const { return m_owner; }
 
     QString Filter() const { return m_filter; }
-    void setFilter(const QString &v) { m_filter = v; touched("Filter"); }
+    void setFilter(const QString &v)
+    {
+        m_filter = v;
+        touched("Filter");
+    }
     qint16 FilterIndex() const { return m_filterIndex; }
-    void setFilterIndex(qint16 v) { m_filterIndex = v; touched("FilterIndex"); }
+    void setFilterIndex(qint16 v)
+    {
+        m_filterIndex = v;
+        touched("FilterIndex");
+    }
     QString filename() const { return m_filename; }
-    void setFilename(const QString &v) { m_filename = v; touched("filename"); }
+    void setFilename(const QString &v)
+    {
+        m_filename = v;
+        touched("filename");
+    }
     QString InitDir() const { return m_initDir; }
-    void setInitDir(const QString &v) { m_initDir = v; touched("InitDir"); }
+    void setInitDir(const QString &v)
+    {
+        m_initDir = v;
+        touched("InitDir");
+    }
     QString DialogTitle() const { return m_dialogTitle; }
-    void setDialogTitle(const QString &v) { m_dialogTitle = v; touched("DialogTitle"); }
+    void setDialogTitle(const QString &v)
+    {
+        m_dialogTitle = v;
+        touched("DialogTitle");
+    }
     bool CancelError() const { return m_cancelError; }
-    void setCancelError(bool v) { m_cancelError = v; touched("CancelError"); }
+    void setCancelError(bool v)
+    {
+        m_cancelError = v;
+        touched("CancelError");
+    }
     int Flags() const { return m_flags; }
-    void setFlags(int v) { m_flags = v; touched("Flags"); }
+    void setFlags(int v)
+    {
+        m_flags = v;
+        touched("Flags");
+    }
     QString FontName() const { return m_fontName; }
-    void setFontName(const QString &v) { m_fontName = v; touched("FontName"); }
+    void setFontName(const QString &v)
+    {
+        m_fontName = v;
+        touched("FontName");
+    }
     float FontSize() const { return m_fontSize; }
-    void setFontSize(float v) { m_fontSize = v; touched("FontSize"); }
+    void setFontSize(float v)
+    {
+        m_fontSize = v;
+        touched("FontSize");
+    }
     bool FontBold() const { return m_fontBold; }
-    void setFontBold(bool v) { m_fontBold = v; touched("FontBold"); }
+    void setFontBold(bool v)
+    {
+        m_fontBold = v;
+        touched("FontBold");
+    }
     bool FontItalic() const { return m_fontItalic; }
-    void setFontItalic(bool v) { m_fontItalic = v; touched("FontItalic"); }
+    void setFontItalic(bool v)
+    {
+        m_fontItalic = v;
+        touched("FontItalic");
+    }
     qint16 Copies() const { return m_copies; }
-    void setCopies(qint16 v) { m_copies = v; touched("Copies"); }
+    void setCopies(qint16 v)
+    {
+        m_copies = v;
+        touched("Copies");
+    }
     // After OK in the print dialog: the printer or the PDF file the user chose.
     PrintTarget printTarget() const { return m_printTarget; }
-    void setPrintTarget(const PrintTarget &v) { m_printTarget = v; touched("printTarget"); }
+    void setPrintTarget(const PrintTarget &v)
+    {
+        m_printTarget = v;
+        touched("printTarget");
+    }
 
     // Shows the dialog the code names and returns when the user has closed it.
     void setAction(qint16 action);

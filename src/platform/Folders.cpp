@@ -101,7 +101,8 @@ Folders &zFolders()
 
 Failure zSystemFailure(int error)
 {
-    return Failure(error == ENOENT ? err::FileNotFound : err::PathFileAccess, QString::fromLocal8Bit(std::strerror(error)));
+    return Failure(error == ENOENT ? err::FileNotFound : err::PathFileAccess,
+                   QString::fromLocal8Bit(std::strerror(error)));
 }
 
 } // namespace platform

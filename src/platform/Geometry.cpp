@@ -15,10 +15,7 @@
 
 namespace platform {
 
-int zTwipsToPx(double twips)
-{
-    return static_cast<int>(std::lround(twips / kTwipsPerPixel));
-}
+int zTwipsToPx(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
 
 int zWinTop(const QWidget *w) { return zPxToTwips(w->frameGeometry().top()); }
 int zWinLeft(const QWidget *w) { return zPxToTwips(w->frameGeometry().left()); }

@@ -11,17 +11,11 @@
 namespace platform {
 
 namespace {
-QString titleOrDefault(const QString &title)
-{
-    return title.isEmpty() ? services().appTitle : title;
-}
+QString titleOrDefault(const QString &title) { return title.isEmpty() ? services().appTitle : title; }
 
 BoxOwner *innermost = nullptr;
 
-QWidget *ownerOrActive(QWidget *owner)
-{
-    return owner ? owner : QApplication::activeWindow();
-}
+QWidget *ownerOrActive(QWidget *owner) { return owner ? owner : QApplication::activeWindow(); }
 }
 
 BoxOwner::BoxOwner(QWidget *window) : m_window(window ? window->window() : nullptr), m_outer(innermost)
@@ -29,10 +23,7 @@ BoxOwner::BoxOwner(QWidget *window) : m_window(window ? window->window() : nullp
     innermost = this;
 }
 
-BoxOwner::~BoxOwner()
-{
-    innermost = m_outer;
-}
+BoxOwner::~BoxOwner() { innermost = m_outer; }
 
 QWidget *BoxOwner::current()
 {
@@ -53,8 +44,8 @@ MsgAnswer QtMessageBoxes::msgBox(const QString &text, MsgButtons buttons, MsgIco
                                  QWidget *owner)
 {
     const KeyboardBack back(owner);
-    QMessageBox box(icon == MsgIcon::Question ? QMessageBox::Question : QMessageBox::NoIcon, titleOrDefault(title), text,
-                    QMessageBox::NoButton, ownerOrActive(owner));
+    QMessageBox box(icon == MsgIcon::Question ? QMessageBox::Question : QMessageBox::NoIcon, titleOrDefault(title),
+                    text, QMessageBox::NoButton, ownerOrActive(owner));
     box.setTextFormat(Qt::PlainText);
     QPushButton *yes = nullptr;
     if (buttons == MsgButtons::OkOnly) {

@@ -15,10 +15,7 @@ ModalWindow::ModalWindow(QWidget *owner, const QString &strName, Qt::WindowFlags
     services().windows.load(this);
 }
 
-ModalWindow::~ModalWindow()
-{
-    services().windows.unload(this);
-}
+ModalWindow::~ModalWindow() { services().windows.unload(this); }
 
 void ModalWindow::zShowModal()
 {
@@ -30,10 +27,7 @@ void ModalWindow::zShowModal()
     zGiveBackKeyboard(owner);
 }
 
-void ModalWindow::reject()
-{
-    close();
-}
+void ModalWindow::reject() { close(); }
 
 void ModalWindow::closeEvent(QCloseEvent *event)
 {

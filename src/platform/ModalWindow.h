@@ -22,8 +22,7 @@ public:
     ~ModalWindow() override;
 
     // The loaded window of that kind, or a new one, hidden.
-    template<class Window>
-    static Window *zLoad(QWidget *owner)
+    template <class Window> static Window *zLoad(QWidget *owner)
     {
         const std::vector<QWidget *> loaded = services().windows.named(Window::kName);
         return loaded.empty() ? new Window(owner) : static_cast<Window *>(loaded.front());

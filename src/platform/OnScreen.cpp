@@ -49,10 +49,7 @@ Outline zOutline(const QWidget *window)
 
 } // namespace
 
-QRect zTitleBar(const QWidget *window)
-{
-    return zOutline(window).titleBar;
-}
+QRect zTitleBar(const QWidget *window) { return zOutline(window).titleBar; }
 
 void zRescueOffScreen(QWidget *window, const QList<const QWidget *> &pictures)
 {

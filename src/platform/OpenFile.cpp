@@ -84,7 +84,8 @@ QByteArray zFollowLinks(QByteArray path)
 
 QByteArray zPathBytes(const QString &strPath)
 {
-    const bool holdsBytes = std::any_of(strPath.cbegin(), strPath.cend(), [](QChar c) { return zIsHeldByte(c.unicode()); });
+    const bool holdsBytes =
+        std::any_of(strPath.cbegin(), strPath.cend(), [](QChar c) { return zIsHeldByte(c.unicode()); });
     if (!holdsBytes)
         return strPath.toUtf8();
     QByteArray bytes;
@@ -196,10 +197,7 @@ void ReadFile::zRead(qint64 maxBytes, QByteArray &into)
 
 NewFile::NewFile(const QString &strFile, Links links, Sync sync) : m_file(strFile), m_links(links), m_sync(sync) {}
 
-NewFile::~NewFile()
-{
-    zDrop();
-}
+NewFile::~NewFile() { zDrop(); }
 
 void NewFile::zCreate()
 {
@@ -306,10 +304,7 @@ QString zCanonicalPath(const QString &strPath)
     return path;
 }
 
-int zRemoveFile(const QString &strFile)
-{
-    return ::unlink(zPathBytes(strFile).constData()) == 0 ? 0 : errno;
-}
+int zRemoveFile(const QString &strFile) { return ::unlink(zPathBytes(strFile).constData()) == 0 ? 0 : errno; }
 
 QString zPathAsListed(const QString &strShown)
 {

@@ -55,7 +55,8 @@ public:
         if (m_pdf)
             return;
         if (!m_painter.end() || m_printer->printerState() == QPrinter::Error)
-            throw Failure(err::PrinterError, QStringLiteral("The printer %1 did not take the document.").arg(m_target.printerName));
+            throw Failure(err::PrinterError,
+                          QStringLiteral("The printer %1 did not take the document.").arg(m_target.printerName));
     }
     void zFinish() override
     {
@@ -81,8 +82,7 @@ private:
                                              .arg(QDir::toNativeSeparators(m_target.outputFile), strWhy));
     }
     // A step of the PDF file's own, its failure told as the printer's with the file's reason.
-    template<class Step>
-    void zPdfStep(Step step)
+    template <class Step> void zPdfStep(Step step)
     {
         try {
             step();
@@ -97,7 +97,8 @@ private:
             return;
         if (m_pdf)
             zPdfFailure(m_pdfFile->errorString());
-        throw Failure(err::PrinterError, QStringLiteral("The printer %1 did not take a new page.").arg(m_target.printerName));
+        throw Failure(err::PrinterError,
+                      QStringLiteral("The printer %1 did not take a new page.").arg(m_target.printerName));
     }
 
     void zBeginDoc()
@@ -114,7 +115,8 @@ private:
             m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
             m_printer->setPrinterName(m_target.printerName);
             if (!m_printer->isValid())
-                throw Failure(err::PrinterError, QStringLiteral("The printer %1 cannot print.").arg(m_target.printerName));
+                throw Failure(err::PrinterError,
+                              QStringLiteral("The printer %1 cannot print.").arg(m_target.printerName));
             m_device = m_printer.get();
             m_resolution = m_printer->resolution();
         } else {
@@ -158,7 +160,8 @@ std::unique_ptr<PrintSurface> QtPrinter::startJob(const PrintTarget &target)
         if (target.printerName.isEmpty())
             throw Failure(err::PrinterError, QStringLiteral("No printer and no file was chosen to print to."));
         if (QPrinterInfo::printerInfo(target.printerName).isNull())
-            throw Failure(err::PrinterError, QStringLiteral("The printer %1 is not available.").arg(target.printerName));
+            throw Failure(err::PrinterError,
+                          QStringLiteral("The printer %1 is not available.").arg(target.printerName));
     }
     return std::make_unique<QtPrintSurface>(target);
 }

@@ -25,14 +25,8 @@ WrittenFile zCreateFileAnew(const QString &strFile, const QByteArray &bytes, New
     return zWriteNewFile(strFile, bytes, NewFile::Links::Replace, sync);
 }
 
-int zReadFault(const QString &strFile)
-{
-    return zReadFault(services().readFault, strFile);
-}
+int zReadFault(const QString &strFile) { return zReadFault(services().readFault, strFile); }
 
-int zReadFault(const ReadFault &fault, const QString &strFile)
-{
-    return fault ? fault(strFile) : 0;
-}
+int zReadFault(const ReadFault &fault, const QString &strFile) { return fault ? fault(strFile) : 0; }
 
 } // namespace platform

@@ -16,7 +16,8 @@ WrittenFile zWriteWholeFile(const QString &strFile, const QByteArray &bytes);
 
 // The same for a file of the program's own (the log, the temporary print file, a recovery copy):
 // whatever holds the name, a link, FIFO or socket included, is replaced, never written through.
-WrittenFile zCreateFileAnew(const QString &strFile, const QByteArray &bytes, NewFile::Sync sync = NewFile::Sync::ToDisk);
+WrittenFile zCreateFileAnew(const QString &strFile, const QByteArray &bytes,
+                            NewFile::Sync sync = NewFile::Sync::ToDisk);
 
 // The step before a note file is opened for reading, by a scan or by opening a note. The program
 // has none; a test breaks the file there (deletes it, puts a folder in its place) or gives the

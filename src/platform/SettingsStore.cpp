@@ -16,15 +16,9 @@ namespace {
 // holding a list nested a hundred thousand deep under [Boot] overflowed the stack, and the next
 // write of the store read every section again the same way.
 
-bool zIsHex(char c)
-{
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
+bool zIsHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
-int zHexValue(char c)
-{
-    return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10;
-}
+int zHexValue(char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; }
 
 // A value as QSettings writes it: spaces around it dropped unless quoted, quoted parts, the
 // backslash escapes of C (\x hex and octal digits included) and a backslash before a line end
@@ -112,8 +106,8 @@ QString zUnescapeKey(QByteArrayView raw)
             key += QLatin1Char('/');
         } else if (c == '%' && i + 5 < raw.size() && raw[i + 1] == 'U' && zIsHex(raw[i + 2]) && zIsHex(raw[i + 3]) &&
                    zIsHex(raw[i + 4]) && zIsHex(raw[i + 5])) {
-            key += QChar(char16_t(zHexValue(raw[i + 2]) << 12 | zHexValue(raw[i + 3]) << 8 | zHexValue(raw[i + 4]) << 4 |
-                                  zHexValue(raw[i + 5])));
+            key += QChar(char16_t(zHexValue(raw[i + 2]) << 12 | zHexValue(raw[i + 3]) << 8 |
+                                  zHexValue(raw[i + 4]) << 4 | zHexValue(raw[i + 5])));
             i += 5;
         } else if (c == '%' && i + 2 < raw.size() && zIsHex(raw[i + 1]) && zIsHex(raw[i + 2])) {
             key += QChar(char16_t(zHexValue(raw[i + 1]) << 4 | zHexValue(raw[i + 2])));
@@ -162,7 +156,10 @@ QByteArray zEscapeValue(QString value)
         }
         hexNext = false;
         switch (c) {
-        case u'\0': out += "\\0"; hexNext = true; break;
+        case u'\0':
+            out += "\\0";
+            hexNext = true;
+            break;
         case u'\a': out += "\\a"; break;
         case u'\b': out += "\\b"; break;
         case u'\f': out += "\\f"; break;
@@ -212,7 +209,8 @@ bool zReadIni(QIODevice &device, QSettings::SettingsMap &map)
                 inQuotes = !inQuotes;
             } else if (c == '\\') {
                 ++i;
-                if (i + 1 < data.size() && ((data[i] == '\n' && data[i + 1] == '\r') || (data[i] == '\r' && data[i + 1] == '\n')))
+                if (i + 1 < data.size() &&
+                    ((data[i] == '\n' && data[i + 1] == '\r') || (data[i] == '\r' && data[i + 1] == '\n')))
                     ++i;
             } else if (inQuotes) {
                 continue;
@@ -249,7 +247,8 @@ bool zWriteIni(QIODevice &device, const QSettings::SettingsMap &map)
     QMap<QString, QList<std::pair<QString, QString>>> sections;
     for (auto it = map.cbegin(); it != map.cend(); ++it) {
         const qsizetype slash = it.key().indexOf(QLatin1Char('/'));
-        sections[slash < 0 ? QString() : it.key().left(slash)] << std::pair{it.key().mid(slash + 1), it.value().toString()};
+        sections[slash < 0 ? QString() : it.key().left(slash)]
+            << std::pair{it.key().mid(slash + 1), it.value().toString()};
     }
     QByteArray out;
     for (auto it = sections.cbegin(); it != sections.cend(); ++it) {
@@ -268,10 +267,7 @@ QSettings::Format zTextFormat()
     return format;
 }
 
-QString settingsKey(const QString &section, const QString &key)
-{
-    return section + QLatin1Char('/') + key;
-}
+QString settingsKey(const QString &section, const QString &key) { return section + QLatin1Char('/') + key; }
 
 } // namespace
 
@@ -304,8 +300,8 @@ void QtSettingsStore::writeKeys(const QString &application, const QString &secti
         settings.setValue(settingsKey(section, key), value);
     settings.sync();
     if (settings.status() != QSettings::NoError)
-        throw Failure(err::PathFileAccess, QStringLiteral("The settings could not be written to ") + settings.fileName() +
-                                               QStringLiteral("."));
+        throw Failure(err::PathFileAccess, QStringLiteral("The settings could not be written to ") +
+                                               settings.fileName() + QStringLiteral("."));
 }
 
 } // namespace platform

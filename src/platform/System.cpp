@@ -21,13 +21,11 @@ namespace platform {
 
 qint64 SystemClock::elapsedMs() const
 {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
-void SystemBeeper::beep()
-{
-    QApplication::beep();
-}
+void SystemBeeper::beep() { QApplication::beep(); }
 
 namespace {
 // Why a folder cannot be written, in the system's words.

@@ -31,16 +31,14 @@ public:
     // Visits the windows by index in the given direction. The count is read once, before the
     // walk; an index that holds no window any more is passed over. A visit that returns a truth
     // value ends the walk by returning false; walk() then returns false, and true otherwise.
-    template<class Visit>
-    bool walk(Walk direction, Visit &&visit) const;
+    template <class Visit> bool walk(Walk direction, Visit &&visit) const;
 
 private:
     void prune();
     std::vector<QPointer<QWidget>> m_windows;
 };
 
-template<class Visit>
-bool WindowRegistry::walk(Walk direction, Visit &&visit) const
+template <class Visit> bool WindowRegistry::walk(Walk direction, Visit &&visit) const
 {
     const int n = count();
     for (int k = 0; k < n; ++k) {

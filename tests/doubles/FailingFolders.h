@@ -14,7 +14,7 @@ namespace platform {
 // gives (tests run as root, who lists and reads every folder).
 class FailingFolders : public Folders {
 public:
-    QHash<QString, int> listFails;   // folder path -> the error opening it for listing fails with
+    QHash<QString, int> listFails;    // folder path -> the error opening it for listing fails with
     QHash<QByteArray, int> readFails; // file name -> the error reading its beginning fails with
 
     std::unique_ptr<OpenFolder> zOpenFolder(const QString &strFolder) override

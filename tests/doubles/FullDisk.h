@@ -22,7 +22,8 @@ inline DiskWrite zFullDisk(qint64 room, const QByteArray &onlyNamesHolding = {})
         if (!onlyNamesHolding.isEmpty()) {
             char path[4096] = {};
             const QByteArray link = "/proc/self/fd/" + QByteArray::number(fd);
-            if (::readlink(link.constData(), path, sizeof path - 1) <= 0 || !QByteArray(path).contains(onlyNamesHolding))
+            if (::readlink(link.constData(), path, sizeof path - 1) <= 0 ||
+                !QByteArray(path).contains(onlyNamesHolding))
                 return ::write(fd, data, size_t(len));
         }
         if (*left <= 0) {

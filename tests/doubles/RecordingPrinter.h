@@ -14,8 +14,9 @@ public:
     QStringList calls;
     // One entry per print command: "printer <name>" or "file <path>".
     QStringList targets;
-    bool fail = false;   // when set, starting fails as with nothing chosen to print to
-    int failAtLine = 0;  // when set, the line with this number (from 1, over the whole job) fails as a printer that stops
+    bool fail = false; // when set, starting fails as with nothing chosen to print to
+    int failAtLine =
+        0; // when set, the line with this number (from 1, over the whole job) fails as a printer that stops
 };
 
 } // namespace platform

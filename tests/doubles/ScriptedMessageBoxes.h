@@ -17,11 +17,11 @@ public:
     enum class Kind { Message, Input };
     struct Shown {
         Kind kind;
-        QString text; // message text or input prompt
+        QString text;  // message text or input prompt
         QString title; // as displayed: the application title when none was given
         MsgButtons buttons = MsgButtons::OkOnly;
         MsgIcon icon = MsgIcon::None;
-        QString initial; // input boxes only
+        QString initial;          // input boxes only
         QWidget *owner = nullptr; // the window the box stands over
     };
 

@@ -48,20 +48,11 @@ TestEnv::~TestEnv()
     modCommon::zResetGlobals();
 }
 
-QString TestEnv::programFolder() const
-{
-    return QDir::toNativeSeparators(m_dir->path());
-}
+QString TestEnv::programFolder() const { return QDir::toNativeSeparators(m_dir->path()); }
 
-QString TestEnv::path(const QString &name) const
-{
-    return programFolder() + QDir::separator() + name;
-}
+QString TestEnv::path(const QString &name) const { return programFolder() + QDir::separator() + name; }
 
-QString TestEnv::configFile() const
-{
-    return configHome() + QStringLiteral("/Dabbit/Dabbit.conf");
-}
+QString TestEnv::configFile() const { return configHome() + QStringLiteral("/Dabbit/Dabbit.conf"); }
 
 QString TestEnv::scriptProblems() const
 {
@@ -98,15 +89,9 @@ bool TestEnv::writeFile(const QString &path, const QByteArray &bytes)
     return true;
 }
 
-QByteArray TestEnv::fixture(const QString &name)
-{
-    return readFile(QStringLiteral(LUMVIK_FIXTURES "/") + name);
-}
+QByteArray TestEnv::fixture(const QString &name) { return readFile(QStringLiteral(LUMVIK_FIXTURES "/") + name); }
 
-int TestEnv::logLines(const QString &file)
-{
-    return readFile(file).count("\r\n");
-}
+int TestEnv::logLines(const QString &file) { return readFile(file).count("\r\n"); }
 
 QStringList TestEnv::logged()
 {
@@ -135,10 +120,7 @@ std::vector<frmNote *> notes()
     return found;
 }
 
-frmNote *noteAt(int index)
-{
-    return notes().at(static_cast<size_t>(index));
-}
+frmNote *noteAt(int index) { return notes().at(static_cast<size_t>(index)); }
 
 int zFailureNumber(const std::function<void()> &call)
 {

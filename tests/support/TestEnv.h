@@ -55,7 +55,6 @@ public:
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<QTemporaryDir> m_state; // XDG_STATE_HOME: the recovery copies go there
-
 };
 
 // The open notes in the order they were loaded.

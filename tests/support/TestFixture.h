@@ -14,8 +14,7 @@ class frmTool;
 
 // Runs act on the program's modal window of that kind that the next command shows; nothing
 // happens when another window is shown.
-template<class Window, class Act>
-void zWhenShown(QObject *context, Act act)
+template <class Window, class Act> void zWhenShown(QObject *context, Act act)
 {
     QTimer::singleShot(0, context, [act] {
         if (auto *w = qobject_cast<Window *>(QApplication::activeModalWidget()))
