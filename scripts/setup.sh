@@ -34,10 +34,10 @@ fi
 BUILD=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libxcb1-dev)
 # cpack's DEB generator finds the binaries with file and their library packages with dpkg-shlibdeps.
 PACKAGE=(dpkg-dev file)
-# The end-to-end tests (an X server, its cookie tool, xdotool, xprop, a window manager), the print tests (pdftotext) and
+# The format check (clang-format), the end-to-end tests (an X server, its cookie tool, xdotool, xprop, a window manager), the print tests (pdftotext) and
 # the install and package tests (the validators, the packaging tools, lintian, and the MIME
 # database tools that read the package's note type).
-TEST=(xvfb xauth xdotool openbox x11-utils poppler-utils desktop-file-utils appstream "${PACKAGE[@]}" lintian shared-mime-info
+TEST=(clang-format xvfb xauth xdotool openbox x11-utils poppler-utils desktop-file-utils appstream "${PACKAGE[@]}" lintian shared-mime-info
       libglib2.0-bin)
 # clang, its sanitizer and fuzzer run-time (libclang-rt, only recommended by clang) and llvm's
 # symbolizer.
