@@ -90,7 +90,7 @@ int main(int argc, char *argv[])
             // The date scan as the toolbar runs it for today, with no file of that day.
             {"datescan",
              [&] {
-                 const QString today = dateentry::zDateText(QDate::currentDate());
+                 const QString today = note::zDateText(QDate::currentDate());
                  long files = 0;
                  for (const collection::ScannedFile &file : collection::zScanNoteFolder(qFolder, 3))
                      files += collection::zMatchDate(file, today) != collection::DateMatch::Dated;

@@ -13,9 +13,9 @@
 #include <cstdint>
 #include <cstdlib>
 
-using dateentry::Outcome;
-using dateentry::Result;
-using dateentry::zReadDate;
+using note::Outcome;
+using note::Result;
+using note::zReadDate;
 
 namespace {
 
@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     const bool todayWord = r.trimmed.compare(QLatin1String("today"), Qt::CaseInsensitive) == 0;
     if (todayWord) {
-        zCheck(r.outcome == Outcome::Accepted && r.date == dateentry::zDateText(today));
+        zCheck(r.outcome == Outcome::Accepted && r.date == note::zDateText(today));
         zCheck(zReadDate(r.date, otherDay).date == r.date);
     } else {
         zCheck(zSame(zReadDate(answer, otherDay), r));
@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if ((b0 >> k) & 1)
             word[k] = word[k].toUpper();
     const Result w = zReadDate(QString(b1 % 4, QLatin1Char(' ')) + word + QString(b0 % 4, QLatin1Char(' ')), today);
-    zCheck(w.outcome == Outcome::Accepted && w.date == dateentry::zDateText(today));
+    zCheck(w.outcome == Outcome::Accepted && w.date == note::zDateText(today));
 
     // Anchored as a whole: "$" alone would also match before a final line break.
     static const QRegularExpression digits(

@@ -62,7 +62,7 @@ QStringList zCp1252Lines(const QList<QByteArray> &bytes)
     QStringList lines;
     // A byte that never is UTF-8 makes the reader take Windows-1252; each byte is one letter.
     for (const QByteArray &b : bytes)
-        lines.append(notefile::zDecodeNoteBytes(b + '\xFF').chopped(1));
+        lines.append(note::zDecodeNoteBytes(b + '\xFF').chopped(1));
     return lines;
 }
 

@@ -12,18 +12,18 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes = zFuzzBytes(data, size);
-    notefile::ReadNote read;
+    note::ReadNote read;
     try {
-        read = notefile::zParseNote(bytes);
+        read = note::zParseNote(bytes);
     } catch (const platform::Failure &) {
         return 0;
     }
-    notefile::NoteContent again;
+    note::NoteContent again;
     again.title = read.title;
     again.date = read.date;
     again.fontName = QStringLiteral("Sans");
     again.text = read.text;
-    const notefile::ReadNote back = notefile::zParseNote(notefile::zEncodeNote(again));
+    const note::ReadNote back = note::zParseNote(note::zEncodeNote(again));
     if (back.title != read.title || back.date != read.date || back.text != read.text)
         std::abort();
     return 0;

@@ -9,10 +9,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
-    const std::optional<recovery::RecoveryRecord> read = recovery::zReadRecovery(bytes);
+    const std::optional<note::RecoveryRecord> read = note::zReadRecovery(bytes);
     if (!read)
         return 0;
-    const std::optional<recovery::RecoveryRecord> back = recovery::zReadRecovery(recovery::zWriteRecovery(*read));
+    const std::optional<note::RecoveryRecord> back = note::zReadRecovery(note::zWriteRecovery(*read));
     if (!back || !(*back == *read))
         std::abort();
     return 0;

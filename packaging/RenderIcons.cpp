@@ -51,7 +51,7 @@ int main(int argc, char *argv[])
     }
     const QString dir = args.at(1);
     const QString id = args.at(2);
-    const QIcon icon = icons::icon(icons::Icon::Tool);
+    const QIcon icon = modCommon::icon(modCommon::Icon::Tool);
 
     const auto target = [&](const QString &sub, const QString &suffix) {
         QDir().mkpath(dir + QLatin1Char('/') + sub + QStringLiteral("/apps"));

@@ -227,7 +227,7 @@ private slots:
         if (dark)
             QApplication::setPalette(darkPalette());
         const QColor back = QApplication::palette().color(QPalette::Window);
-        const QImage shown = icons::icon(icons::Icon(picture)).pixmap(QSize(size, size), 1.0).toImage();
+        const QImage shown = modCommon::icon(modCommon::Icon(picture)).pixmap(QSize(size, size), 1.0).toImage();
         QPoint weakest;
         const double least = edgeContrast(shown, back, weakest);
         QVERIFY2(least >= 3.0,
@@ -242,7 +242,7 @@ private slots:
         auto *tool = new frmTool;
         auto *customize = new frmIcon(tool);
         const auto shown = [customize] { return customize->PicCusLeft->pixmap().toImage(); };
-        const auto drawn = [] { return icons::icon(icons::Icon::Custom).pixmap(32, 32).toImage(); };
+        const auto drawn = [] { return modCommon::icon(modCommon::Icon::Custom).pixmap(32, 32).toImage(); };
         QCOMPARE(shown(), drawn());
         const QImage light = shown();
         QApplication::setPalette(darkPalette());

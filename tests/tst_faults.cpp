@@ -157,7 +157,7 @@ private:
         tool = new frmTool;
         tool->show();
     }
-    static QStringList copies() { return QDir(recovery::zRecoveryFolder()).entryList({"*.copy"}, QDir::Files); }
+    static QStringList copies() { return QDir(note::zRecoveryFolder()).entryList({"*.copy"}, QDir::Files); }
     frmNote *open(const QString &name, const QByteArray &bytes)
     {
         if (!TestEnv::writeFile(env->path(name), bytes))
@@ -182,7 +182,7 @@ private:
     {
         note->setText(QString());
         // Each line of the text costs its bytes and a CR LF, the last one's written after the text.
-        qint64 left = bytes - notefile::zEncodeNote(note->zContent()).size() + 2;
+        qint64 left = bytes - note::zEncodeNote(note->zContent()).size() + 2;
         QStringList lines;
         const QString wide(999, QChar(0x4E2D));
         for (; left >= 2999 + 200; left -= 2999)
@@ -739,7 +739,7 @@ private slots:
             if (due <= 0)
                 continue;
             QCOMPARE(copies().size(), 1);
-            const auto copy = recovery::zReadRecovery(TestEnv::readFile(note->zRecoveryFile()));
+            const auto copy = note::zReadRecovery(TestEnv::readFile(note->zRecoveryFile()));
             QVERIFY(copy);
             QVERIFY2(copy->text.size() >= due, qPrintable(QString("%1 s: the copy holds %2 of the %3 keys due")
                                                               .arg(i / 2.0)
@@ -747,7 +747,7 @@ private slots:
                                                               .arg(due)));
             QVERIFY(typed.startsWith(copy->text));
         }
-        const QString kept = recovery::zReadRecovery(TestEnv::readFile(note->zRecoveryFile()))->text;
+        const QString kept = note::zReadRecovery(TestEnv::readFile(note->zRecoveryFile()))->text;
         env->boxes.answer(MsgAnswer::Ok);
         restart();
         QCOMPARE(notes().size(), size_t(1));
@@ -827,7 +827,7 @@ private slots:
         qputenv("XDG_STATE_HOME", QFile::encodeName(env->path("plain") + "/state"));
         const QString said = "Copies of unsaved notes cannot be kept, so a crash would lose what was typed since "
                              "the last save.";
-        const QString problem = QDir::toNativeSeparators(recovery::zRecoveryFolder()) + ": Not a directory";
+        const QString problem = QDir::toNativeSeparators(note::zRecoveryFolder()) + ": Not a directory";
         env->boxes.answer(MsgAnswer::Ok);
         restart();
         QCOMPARE(env->boxes.shown().size(), size_t(1));
@@ -1144,21 +1144,21 @@ private slots:
         QTest::addColumn<qint64>("over"); // bytes past the bound the file would hold
         QTest::newRow("at the bound: saved, and opens again") << qint64(0);
         QTest::newRow("one byte over: not saved, kept open") << qint64(1);
-        QTest::newRow("twice the bound, as after pasting it into itself") << notefile::kMaxNoteFileBytes;
+        QTest::newRow("twice the bound, as after pasting it into itself") << note::kMaxNoteFileBytes;
     }
     void noteFileBound()
     {
         QFETCH(qint64, over);
         frmNote *note = open("big.sav", kHead + "old\r\n");
         QVERIFY(note);
-        const QString text = textOfFileSize(note, notefile::kMaxNoteFileBytes + over);
+        const QString text = textOfFileSize(note, note::kMaxNoteFileBytes + over);
         note->setText(text);
-        QCOMPARE(qint64(notefile::zEncodeNote(note->zContent()).size()), notefile::kMaxNoteFileBytes + over);
+        QCOMPARE(qint64(note::zEncodeNote(note->zContent()).size()), note::kMaxNoteFileBytes + over);
         const QString path = env->path("big.sav");
 
         if (over == 0) {
             QVERIFY(note->mnuFileSave_Click());
-            QCOMPARE(QFileInfo(path).size(), notefile::kMaxNoteFileBytes);
+            QCOMPARE(QFileInfo(path).size(), note::kMaxNoteFileBytes);
             QVERIFY(note->close());
             tool->zDoOpen(path);
             QCOMPARE(notes().size(), size_t(1));
@@ -1186,24 +1186,24 @@ private slots:
     // Recovery copies keep the same bound, and are read without blocking.
     void recoveryCopyBound()
     {
-        recovery::RecoveryRecord record;
+        note::RecoveryRecord record;
         record.fontName = "Sans";
-        record.text = QString(int(notefile::kMaxNoteFileBytes), 'x');
-        QCOMPARE(zFailureNumber([&] { recovery::zWriteRecovery(record); }), 6);
+        record.text = QString(int(note::kMaxNoteFileBytes), 'x');
+        QCOMPARE(zFailureNumber([&] { note::zWriteRecovery(record); }), 6);
         record.text.chop(200);
-        const QByteArray copy = recovery::zWriteRecovery(record);
-        QVERIFY(copy.size() <= notefile::kMaxNoteFileBytes);
+        const QByteArray copy = note::zWriteRecovery(record);
+        QVERIFY(copy.size() <= note::kMaxNoteFileBytes);
         QVERIFY(TestEnv::writeFile(env->path("fits.copy"), copy));
-        QVERIFY(recovery::zReadRecoveryFile(env->path("fits.copy")));
+        QVERIFY(note::zReadRecoveryFile(env->path("fits.copy")));
 
         QFile big(env->path("over.copy"));
         QVERIFY(big.open(QIODevice::WriteOnly));
         QVERIFY(big.write(copy) == copy.size());
-        QVERIFY(big.resize(notefile::kMaxNoteFileBytes + 1));
+        QVERIFY(big.resize(note::kMaxNoteFileBytes + 1));
         big.close();
-        QVERIFY(!recovery::zReadRecoveryFile(env->path("over.copy")));
+        QVERIFY(!note::zReadRecoveryFile(env->path("over.copy")));
         QVERIFY(plant("pipe", env->path("pipe.copy")));
-        QVERIFY(!recovery::zReadRecoveryFile(env->path("pipe.copy")));
+        QVERIFY(!note::zReadRecoveryFile(env->path("pipe.copy")));
     }
 
     // A PDF that cannot be written is reported with its reason, and leaves no file behind: not an
@@ -1295,7 +1295,7 @@ private slots:
         QVERIFY(note->mnuFileSave_Click());
         const QList<QByteArray> lines = TestEnv::readFile(env->path("n.sav")).split('\n');
         QCOMPARE(lines.size(), 6);
-        QCOMPARE(notefile::zDecodeNoteBytes(lines.at(3)), "[FONTDATA] \"" + name + "\" \"8\" \"False\" \"False\"\r");
+        QCOMPARE(note::zDecodeNoteBytes(lines.at(3)), "[FONTDATA] \"" + name + "\" \"8\" \"False\" \"False\"\r");
         QVERIFY(note->close());
         tool->zDoOpen(env->path("n.sav"));
         QCOMPARE(notes().back()->FontSize(), 8.0f);
@@ -1480,15 +1480,15 @@ private slots:
     // the byte order mark, the content hash.
     void recoveryCopyKeepsTheFileAsItWas()
     {
-        recovery::RecoveryRecord record;
+        note::RecoveryRecord record;
         record.filePath = platform::zPathText("/notes/caf\xE9.sav");
         record.fontName = "Sans";
-        record.encoding = notefile::Encoding::Utf8Bom;
-        record.stamp = {12, 1700000000123, notefile::zContentHash("twelve bytes")};
+        record.encoding = note::Encoding::Utf8Bom;
+        record.stamp = {12, 1700000000123, note::zContentHash("twelve bytes")};
         record.text = QString("one\u2029two\nthree");
-        const QByteArray copy = recovery::zWriteRecovery(record);
+        const QByteArray copy = note::zWriteRecovery(record);
         QVERIFY(copy.contains("/notes/caf\xE9.sav\n"));
-        const std::optional<recovery::RecoveryRecord> back = recovery::zReadRecovery(copy);
+        const std::optional<note::RecoveryRecord> back = note::zReadRecovery(copy);
         QVERIFY(back);
         QVERIFY(*back == record);
     }

@@ -598,7 +598,7 @@ private slots:
         QTest::addColumn<int>("outcome");
         QTest::addColumn<QString>("date");
         QTest::addColumn<int>("failure");
-        using dateentry::Outcome;
+        using note::Outcome;
         const auto row = [](const char *name, const char *answer, Outcome outcome, const char *date = "",
                             int failure = 0) {
             QTest::newRow(name) << QString::fromUtf8(answer) << int(outcome) << QString::fromUtf8(date) << failure;
@@ -632,7 +632,7 @@ private slots:
         QFETCH(int, outcome);
         QFETCH(QString, date);
         QFETCH(int, failure);
-        const dateentry::Result r = dateentry::zReadDate(answer, QDate(1996, 3, 18));
+        const note::Result r = note::zReadDate(answer, QDate(1996, 3, 18));
         QCOMPARE(int(r.outcome), outcome);
         QCOMPARE(r.date, date);
         QCOMPARE(r.failure, failure);

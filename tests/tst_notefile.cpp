@@ -7,7 +7,7 @@
 
 #include <QtTest>
 
-using namespace notefile;
+using namespace note;
 
 namespace {
 

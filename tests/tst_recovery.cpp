@@ -13,8 +13,8 @@
 #include <QtTest>
 
 using namespace modCommon;
+using note::RecoveryRecord;
 using platform::MsgAnswer;
-using recovery::RecoveryRecord;
 
 Q_DECLARE_METATYPE(RecoveryRecord)
 
@@ -24,7 +24,7 @@ const QByteArray kShopping = notebytes::zNoteFile({.title = "Shopping",
                                                    .font = notebytes::zFontWords("Serif", "12", true),
                                                    .text = {"Milk", "Bread"}});
 
-QStringList copies() { return QDir(recovery::zRecoveryFolder()).entryList({"*.copy"}, QDir::Files); }
+QStringList copies() { return QDir(note::zRecoveryFolder()).entryList({"*.copy"}, QDir::Files); }
 
 // Nothing of the recovery under XDG_STATE_HOME, not even an empty folder.
 bool noTrace()
@@ -43,7 +43,7 @@ RecoveryRecord fullRecord()
     r.fontSize = 10.5f;
     r.fontBold = true;
     r.fontItalic = true;
-    r.encoding = notefile::Encoding::Utf8;
+    r.encoding = note::Encoding::Utf8;
     r.stamp = {1234, 1700000000123, {}};
     // Field heads and line ends inside a value are only bytes of it.
     r.text = "Milk\n\ntext 4\nbold 1\n10\u00a0EUR \u20ac\n";
@@ -77,7 +77,7 @@ private slots:
     void copyReadsBack()
     {
         QFETCH(RecoveryRecord, record);
-        const std::optional<RecoveryRecord> back = recovery::zReadRecovery(recovery::zWriteRecovery(record));
+        const std::optional<RecoveryRecord> back = note::zReadRecovery(note::zWriteRecovery(record));
         QVERIFY(back);
         QVERIFY(*back == record);
     }
@@ -85,7 +85,7 @@ private slots:
     void unreadableCopies_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        const QByteArray good = recovery::zWriteRecovery(fullRecord());
+        const QByteArray good = note::zWriteRecovery(fullRecord());
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("a note file") << kShopping;
         QTest::newRow("cut short") << good.chopped(1);
@@ -103,7 +103,7 @@ private slots:
     void unreadableCopies()
     {
         QFETCH(QByteArray, bytes);
-        QVERIFY(!recovery::zReadRecovery(bytes));
+        QVERIFY(!note::zReadRecovery(bytes));
     }
 
     void copyFollowsTypingAndSaveRemovesIt()
@@ -112,7 +112,7 @@ private slots:
         QTest::keyClicks(note->TName, "Milk");
         QVERIFY(note->TRecovery->isActive());
         QTRY_COMPARE(copies().size(), 1);
-        std::optional<RecoveryRecord> read = recovery::zReadRecovery(TestEnv::readFile(note->zRecoveryFile()));
+        std::optional<RecoveryRecord> read = note::zReadRecovery(TestEnv::readFile(note->zRecoveryFile()));
         QVERIFY(read);
         QCOMPARE(read->text, QStringLiteral("Milk"));
         QCOMPARE(read->filePath, QString());
@@ -120,7 +120,7 @@ private slots:
         QTest::keyClicks(note->TName, "!");
         note->zKeepRecoveryCopy();    // as the timer would, a second later
         QCOMPARE(copies().size(), 1); // the same copy, written anew
-        QCOMPARE(recovery::zReadRecovery(TestEnv::readFile(note->zRecoveryFile()))->text, QStringLiteral("Milk!"));
+        QCOMPARE(note::zReadRecovery(TestEnv::readFile(note->zRecoveryFile()))->text, QStringLiteral("Milk!"));
 
         env->dialogs.answerFile(env->path("milk.sav"));
         QVERIFY(note->mnuFileSave_Click());
@@ -177,7 +177,7 @@ private slots:
         QVERIFY(older.open(QIODevice::ReadWrite));
         QVERIFY(older.setFileTime(QDateTime(QDate(2020, 1, 1), QTime(0, 0)), QFileDevice::FileModificationTime));
         older.close();
-        const QString broken = recovery::zRecoveryFolder() + "/broken.copy";
+        const QString broken = note::zRecoveryFolder() + "/broken.copy";
         QVERIFY(TestEnv::writeFile(broken, "[LUMVIK RECOVERY] 1\ngarbage"));
 
         env->boxes.answer(MsgAnswer::Ok);

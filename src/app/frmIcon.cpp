@@ -29,10 +29,10 @@ const char *const kPictureProperty = "picture";
 
 void zDrawPicture(QLabel *picture)
 {
-    picture->setPixmap(icons::icon(icons::Icon(picture->property(kPictureProperty).toInt())).pixmap(32, 32));
+    picture->setPixmap(modCommon::icon(modCommon::Icon(picture->property(kPictureProperty).toInt())).pixmap(32, 32));
 }
 
-QLabel *zPicture(QWidget *parent, const char *name, icons::Icon icon, int left, int top)
+QLabel *zPicture(QWidget *parent, const char *name, modCommon::Icon icon, int left, int top)
 {
     QLabel *picture = zLabel(parent, name, QString(), left, top, 540, 540);
     picture->setProperty(kPictureProperty, int(icon));
@@ -88,13 +88,13 @@ frmIcon::frmIcon(QWidget *owner) : ModalWindow(owner, kName)
     inToolBar->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     zLine(this, 120, 360, 1080);
     zLine(this, 2760, 360, 720);
-    PicCusLeft = zPicture(this, "PicCusLeft", icons::Icon::Custom, 240, 600);
+    PicCusLeft = zPicture(this, "PicCusLeft", modCommon::Icon::Custom, 240, 600);
     PButCusIcon = zButton(this, "PButCusIcon", QString(), 1440, 720, 735);
-    PicCusRight = zPicture(this, "PicCusRight", icons::Icon::Custom, 2880, 600);
+    PicCusRight = zPicture(this, "PicCusRight", modCommon::Icon::Custom, 2880, 600);
     LCusIconDesc = zLabel(this, "LCusIconDesc", QString(), 240, 1200, 3135, 255);
-    PicOpenLeft = zPicture(this, "PicOpenLeft", icons::Icon::Open, 240, 1680);
+    PicOpenLeft = zPicture(this, "PicOpenLeft", modCommon::Icon::Open, 240, 1680);
     PButOpenIcon = zButton(this, "PButOpenIcon", QString(), 1440, 1800, 735);
-    PicOpenRight = zPicture(this, "PicOpenRight", icons::Icon::Open, 2880, 1680);
+    PicOpenRight = zPicture(this, "PicOpenRight", modCommon::Icon::Open, 2880, 1680);
     LOpenIconDesc = zLabel(this, "LOpenIconDesc", QString(), 240, 2280, 3135, 255);
     PButDone = zButton(this, "PButDone", QStringLiteral("&Done"), 2520, 2760, 855);
     LCusIconDesc->setAlignment(Qt::AlignCenter);

@@ -10,7 +10,7 @@
 frmSett::frmSett(QWidget *owner) : ModalWindow(owner, kName)
 {
     setWindowTitle(QStringLiteral("Settings"));
-    setWindowIcon(icons::icon(icons::Icon::Custom));
+    setWindowIcon(modCommon::icon(modCommon::Icon::Custom));
     platform::zSetGeometry(this, 3495, 3795, 3165, 1830);
     setFixedSize(size());
 

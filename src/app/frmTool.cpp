@@ -43,7 +43,7 @@ frmTool::frmTool()
 {
     setObjectName(QStringLiteral("frmTool"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowIcon(icons::icon(icons::Icon::Tool));
+    setWindowIcon(modCommon::icon(modCommon::Icon::Tool));
     // Designed client area, fixed single border.
     platform::zSetGeometry(this, 2715, 2205, 2670, 900);
     setFixedSize(size());
@@ -71,21 +71,21 @@ void frmTool::zBuildPictures()
         int left, top;
         bool shown;
         const char *tag;
-        icons::Icon icon;
+        modCommon::Icon icon;
         QString tip;
         Handler click;      // run as name + "_Click"
         Handler rightPress; // run as name + "_MouseDown"; nullptr when the right button does nothing
     };
     const Picture pictures[] = {
-        {PicNew, "PicNew", 120, 240, true, "New Note", icons::Icon::New, tr("New note"), &frmTool::PicNew_Click,
+        {PicNew, "PicNew", 120, 240, true, "New Note", modCommon::Icon::New, tr("New note"), &frmTool::PicNew_Click,
          nullptr},
-        {PicExtras, "PicExtras", 960, 240, true, "Extras", icons::Icon::Extras,
+        {PicExtras, "PicExtras", 960, 240, true, "Extras", modCommon::Icon::Extras,
          tr("Extras: open, save, arrange and list notes"), &frmTool::PicExtras_Click, nullptr},
-        {PicExit, "PicExit", 1800, 240, true, "Exit", icons::Icon::Exit,
+        {PicExit, "PicExit", 1800, 240, true, "Exit", modCommon::Icon::Exit,
          tr("Exit (right-click: show the active notes)"), &frmTool::PicExit_Click, &frmTool::PicExit_MouseDown},
-        {PicCustom, "PicCustom", 360, 120, false, "Custom Settings", icons::Icon::Custom, tr("Custom settings"),
+        {PicCustom, "PicCustom", 360, 120, false, "Custom Settings", modCommon::Icon::Custom, tr("Custom settings"),
          &frmTool::PicCustom_Click, nullptr},
-        {PicOpen, "PicOpen", 1560, 240, false, "Open", icons::Icon::Open, tr("Open notes"), &frmTool::PicOpen_Click,
+        {PicOpen, "PicOpen", 1560, 240, false, "Open", modCommon::Icon::Open, tr("Open notes"), &frmTool::PicOpen_Click,
          nullptr},
     };
     for (const Picture &p : pictures) {
@@ -94,7 +94,7 @@ void frmTool::zBuildPictures()
         p.box->setIconSize(QSize(32, 32));
         p.box->setObjectName(QString::fromLatin1(p.name));
         p.box->setProperty("Tag", QString::fromLatin1(p.tag));
-        p.box->setIcon(icons::icon(p.icon));
+        p.box->setIcon(modCommon::icon(p.icon));
         p.box->setToolTip(p.tip); // the tips of Tips1
         platform::zSetGeometry(p.box, p.left, p.top, 540, 540);
         p.box->setVisible(p.shown);
@@ -239,7 +239,7 @@ void frmTool::Form_Load()
     const QDate today = services().clock->now().date();
     zIgnoreFailure([this, &today] {
         if (modCommon::wOpenToday == 1)
-            zOpenDateNotes(dateentry::zDateText(today), modCommon::wBeepToday);
+            zOpenDateNotes(note::zDateText(today), modCommon::wBeepToday);
     });
     // The notes of each later day, while the program runs.
     new collection::DayTurn(today, zNextNote(), this);

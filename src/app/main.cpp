@@ -28,7 +28,7 @@ int main(int argc, char *argv[])
     const auto dropScan = qScopeGuard(collection::zDropScanAhead);
     startup::zChooseQtPlatform();
     QApplication app(argc, argv);
-    icons::shareStyleIcons();
+    modCommon::shareStyleIcons();
     platform::zInstallQtServices(folder);
     startup::SingleInstance instance(platform::services().programFolder);
     switch (instance.zClaim()) {

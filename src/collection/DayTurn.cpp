@@ -32,7 +32,7 @@ void DayTurn::zCheckDate()
         return;
     m_seen.insert(m_today);
     if (modCommon::wOpenToday == 1)
-        zOpenDateNotes(dateentry::zDateText(m_today), modCommon::wBeepToday, m_next);
+        zOpenDateNotes(note::zDateText(m_today), modCommon::wBeepToday, m_next);
 }
 
 void DayTurn::zWaitForMidnight()

@@ -41,7 +41,7 @@ QString zNoteText(const QString &strFolder, const QByteArray &name)
             strFolder, kMostIndexedBytes,
             [&text](const ReadNoteFile &f) {
                 if (f.bytes && !f.bytes->isEmpty())
-                    text = notefile::zParseNote(*f.bytes).text;
+                    text = note::zParseNote(*f.bytes).text;
                 return true;
             },
             &only);

@@ -121,7 +121,7 @@ QStringList zFirstLines(QByteArrayView head, int wcLines)
     qsizetype end = 0;
     for (int k = 0; k < wcLines && end < head.size(); ++k)
         end = zNextLine(head, end);
-    return notefile::zSplitLines(notefile::zDecodeNoteBytes(head.first(end).toByteArray()));
+    return note::zSplitLines(note::zDecodeNoteBytes(head.first(end).toByteArray()));
 }
 
 namespace {
@@ -272,7 +272,7 @@ std::vector<QByteArray> zNoteFileNames(const QString &strFolder)
     return names;
 }
 
-notefile::FileStamp zStampOf(const QString &strPath)
+note::FileStamp zStampOf(const QString &strPath)
 {
     // Not through QFileInfo: its time in local time takes a lock that the reading threads would
     // queue on.
@@ -354,9 +354,9 @@ DateMatch zMatchDate(const ScannedFile &file, const QString &strDate)
         return DateMatch::Failure;
     if (file.lines.isEmpty())
         return file.cutOff ? DateMatch::CutOff : DateMatch::Empty;
-    if (!notefile::zHasMarker(file.lines.at(0)))
+    if (!note::zHasMarker(file.lines.at(0)))
         return DateMatch::PassOver;
-    const notefile::NoteBlock block = notefile::zReadBlock(file.lines);
+    const note::NoteBlock block = note::zReadBlock(file.lines);
     if (block.date)
         return *block.date == strDate ? DateMatch::Dated : DateMatch::PassOver;
     // The block ended without a date line: the reader finds none either.

@@ -54,14 +54,14 @@ std::vector<ScannedFile> zScanNoteFolder(const QString &strFolder, int wcLines);
 std::vector<QByteArray> zNoteFileNames(const QString &strFolder);
 
 // The size and time of last change of a regular file; size -1 for anything else. From any thread.
-notefile::FileStamp zStampOf(const QString &strPath);
+note::FileStamp zStampOf(const QString &strPath);
 
 // One file as zReadNoteFolder read it.
 struct ReadNoteFile {
     size_t place = 0;                  // in file-name order, or in the names asked for
     QByteArray name;                   // as the file system holds it
     QString path;                      // the folder, "/" and the file name
-    notefile::FileStamp stamp;         // taken before the read
+    note::FileStamp stamp;             // taken before the read
     const QByteArray *bytes = nullptr; // what was read; null when it could not be
     int failure = 0;                   // 53 for a file that is not there, 75 for any other failure
     QString reason;
@@ -88,7 +88,7 @@ void zScanAhead(const QString &strFolder, int wcLines);
 void zDropScanAhead();
 
 // What the date scan makes of a file scanned with kDateScanLines lines, for the day strDate. A
-// note is of that day when the note file reader finds that date marker in it (notefile::zReadBlock).
+// note is of that day when the note file reader finds that date marker in it (note::zReadBlock).
 enum class DateMatch {
     PassOver,  // no note file, another day or no date marker
     Failure,   // the file could not be read

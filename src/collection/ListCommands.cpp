@@ -45,7 +45,7 @@ QString zHistoryLine(const QString &strPath, const QString &strHeaderLine)
     const QDate day = QDateTime::fromMSecsSinceEpoch(zStampOf(strPath).modified).toLocalTime().date();
     const QString date = QLocale().toString(day, QLocale::ShortFormat);
     // The title as stored, after the eight characters of the marker.
-    const QString title = strHeaderLine.mid(notefile::kHeader.size());
+    const QString title = strHeaderLine.mid(note::kHeader.size());
     return zGetFileFromPath(strPath) + kSpace + date +
            (zTrimSpaces(title).isEmpty() ? QStringLiteral(" - No title information") : QStringLiteral(" - ") + title);
 }
@@ -103,14 +103,14 @@ void zShowHistory(QWidget *owner, const note::NextNote &next)
                 zLogPassedOver(file.path, file.cutOff ? zCutOffWhy() : QStringLiteral("is empty"));
                 continue;
             }
-            if (!notefile::zHasMarker(file.lines.at(0)))
+            if (!note::zHasMarker(file.lines.at(0)))
                 continue;
             if (file.lines.size() < 2) {
                 zLogPassedOver(file.path, file.cutOff ? zCutOffWhy() : QStringLiteral("holds only its marker line"));
                 continue;
             }
             ++noteFiles;
-            if (file.lines.at(1).contains(notefile::kHeader))
+            if (file.lines.at(1).contains(note::kHeader))
                 zAddSortedLine(saved->LBoxHistory, zHistoryLine(file.path, file.lines.at(1)),
                                zGetFileFromPath(file.path));
         }

@@ -130,10 +130,10 @@ IndexedFile zIndexFile(const ReadNoteFile &read, QString &why)
         return file;
     }
     const QStringList first = zFirstLines(bytes, 1);
-    if (first.isEmpty() || !notefile::zHasMarker(first.first()))
+    if (first.isEmpty() || !note::zHasMarker(first.first()))
         return file;
     try {
-        const notefile::ReadNote note = notefile::zParseNote(bytes);
+        const note::ReadNote note = note::zParseNote(bytes);
         file.title = note.title.trimmed();
         file.folded = zFoldForIndex(file.title);
         file.titleEnd = file.folded.size();

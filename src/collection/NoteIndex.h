@@ -32,7 +32,7 @@ inline constexpr qsizetype kMostIndexedBytes = 16 * 1024 * 1024;
 // reader refused), kept so that a change to it is seen.
 struct IndexedFile {
     QByteArray name; // as the file system holds it
-    notefile::FileStamp stamp;
+    note::FileStamp stamp;
     bool isNote = false;
     QString title;          // as the reader takes it
     QByteArray folded;      // UTF-8: the folded title, a line end, the folded text

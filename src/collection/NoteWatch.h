@@ -37,7 +37,7 @@ public:
     struct Unwatched {
         QString path;
         QByteArray name;
-        notefile::FileStamp stamp;
+        note::FileStamp stamp;
     };
 
 private:

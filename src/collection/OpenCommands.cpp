@@ -67,11 +67,11 @@ void zOpenAllNotes(const note::NextNote &next)
 void zOpenDateSpecificNotes(const note::NextNote &next)
 {
     try {
-        const std::optional<QString> answer = zInputBox(
-            dateentry::zDatePrompt(QStringLiteral("Please enter a date for the notes.")), QStringLiteral("Date"));
+        const std::optional<QString> answer =
+            zInputBox(note::zDatePrompt(QStringLiteral("Please enter a date for the notes.")), QStringLiteral("Date"));
         if (!answer)
             return;
-        const QString date = dateentry::zTakeDate(*answer);
+        const QString date = note::zTakeDate(*answer);
         if (!date.isNull())
             zOpenDateNotes(date, 0, next);
     } catch (const Failure &f) {

@@ -18,7 +18,7 @@
 #include <initializer_list>
 #include <vector>
 
-namespace icons {
+namespace modCommon {
 namespace {
 
 // Every icon is laid out on a 16 x 16 grid where whole numbers are pixel edges at 16 px.
@@ -553,4 +553,4 @@ private:
 
 void shareStyleIcons() { QApplication::setStyle(new SharedArrowStyle(QApplication::style()->name())); }
 
-} // namespace icons
+} // namespace modCommon

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <QIcon>
-namespace icons {
+namespace modCommon {
 enum class Icon { Tool, New, Extras, Exit, Custom, Open, Note, Print, Save, SaveAs, Cut, Copy, Paste, Font };
 // A resolution-independent icon: painted with QPainter at whatever size and device pixel ratio is asked for,
 // for the application's palette (on a dark one each picture gets a light rim). One icon per picture is

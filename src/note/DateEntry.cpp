@@ -8,7 +8,7 @@
 #include "platform/Failure.h"
 #include "platform/Services.h"
 
-namespace dateentry {
+namespace note {
 
 namespace {
 constexpr qsizetype kMaxDateLength = 8;
@@ -103,4 +103,4 @@ QString zTakeDate(const QString &strAnswer)
     return QString();
 }
 
-} // namespace dateentry
+} // namespace note

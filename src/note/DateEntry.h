@@ -7,7 +7,7 @@
 // The rule a typed date goes through, for the note's date marker and for the search of the
 // notes of one date. It shows nothing: the callers show the "Invalid date" message and report
 // the failed outcome.
-namespace dateentry {
+namespace note {
 
 enum class Outcome {
     Empty,    // nothing typed, or Cancel: the command ends without a word
@@ -40,4 +40,4 @@ QString zDatePrompt(const QString &strFirstSentence);
 // Gives the date text, or a null text when the command is to end.
 QString zTakeDate(const QString &strAnswer);
 
-} // namespace dateentry
+} // namespace note

@@ -15,7 +15,7 @@
 #include <array>
 #include <optional>
 
-namespace notefile {
+namespace note {
 
 namespace {
 
@@ -238,4 +238,4 @@ ReadNote zParseNote(const QByteArray &bytes)
     return read;
 }
 
-} // namespace notefile
+} // namespace note

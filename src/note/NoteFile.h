@@ -9,7 +9,7 @@
 
 // The note file: a marker line, "[HEADER] " title, "[DATESPECIFIC] " date marker,
 // "[FONTDATA] " four quoted words, then the note's text; every line ends in CR LF.
-namespace notefile {
+namespace note {
 
 inline const QString kMarker = QStringLiteral("[LUMVIK NOTE]");
 inline const QString kOldMarker = QStringLiteral("[DABBIT! NOTE]");
@@ -109,4 +109,4 @@ NoteBlock zReadBlock(const QStringList &lines);
 // Fails with 62 for an empty file and with 13 or 6 when the font size word is no 16-bit number.
 ReadNote zParseNote(const QByteArray &bytes);
 
-} // namespace notefile
+} // namespace note

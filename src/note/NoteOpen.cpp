@@ -27,7 +27,7 @@ namespace {
 // A note file's bytes, and what the file was like when they were read.
 struct NoteBytes {
     QByteArray bytes;
-    notefile::FileStamp stamp;
+    note::FileStamp stamp;
 };
 
 // Reads the first maxBytes of the file; when whole, all of it, and nothing when it holds more
@@ -94,12 +94,12 @@ qint16 zValidNoteOpen(const QString &strFile, OpenNotesLookup *lookup)
     const QByteArray first = zReadNoteFile(strFile, 64 * 1024, false).bytes;
     if (first.isEmpty())
         throw platform::makeFailure(platform::err::InputPastEnd);
-    QString line = notefile::zDecodeNoteBytes(first);
+    QString line = note::zDecodeNoteBytes(first);
     // The first line ends at the first CR or LF. (A regular expression for it was compiled
     // anew for every file, as much as the rest of the check together.)
     line.truncate(std::find_if(line.cbegin(), line.cend(), [](QChar c) { return c == u'\r' || c == u'\n'; }) -
                   line.cbegin());
-    if (!notefile::zHasMarker(line))
+    if (!note::zHasMarker(line))
         return 0;
     // A note that already holds the file is brought to the front instead.
     frmNote *note = zNoteHolding(strFile, lookup);
@@ -117,16 +117,16 @@ void zDoOpen(const QString &strFile, const NextNote &next, OpenNotesLookup *look
         if (strFile.contains(QLatin1Char('"'))) // the note tag could not hold this path
             throw platform::makeFailure(platform::err::BadFileName);
         // A file larger than any note the program writes is refused before it is read.
-        NoteBytes file = zReadNoteFile(strFile, notefile::kMaxNoteFileBytes, true);
-        if (file.stamp.size > notefile::kMaxNoteFileBytes) {
+        NoteBytes file = zReadNoteFile(strFile, note::kMaxNoteFileBytes, true);
+        if (file.stamp.size > note::kMaxNoteFileBytes) {
             zMsgBox(strFile + QStringLiteral(" is not opened: it holds %1 MB, and a note file may hold at most %2 MB.")
-                                  .arg(notefile::zMegabytesUp(file.stamp.size))
-                                  .arg(notefile::kMaxNoteFileBytes / notefile::kMegabyte));
+                                  .arg(note::zMegabytesUp(file.stamp.size))
+                                  .arg(note::kMaxNoteFileBytes / note::kMegabyte));
             return;
         }
-        const notefile::ReadNote read = notefile::zParseNote(file.bytes);
-        file.stamp.hash = notefile::zContentHash(file.bytes);
-        const notefile::FileStamp &stamp = file.stamp;
+        const note::ReadNote read = note::zParseNote(file.bytes);
+        file.stamp.hash = note::zContentHash(file.bytes);
+        const note::FileStamp &stamp = file.stamp;
 
         zShowNextNote(next, [&read, &strFile, &stamp, lookup](frmNote &note, const QString &number) {
             frmNote *n = &note;

@@ -27,9 +27,9 @@ using platform::MsgButtons;
 using platform::MsgIcon;
 using platform::services;
 
-notefile::NoteContent frmNote::zContent() const
+note::NoteContent frmNote::zContent() const
 {
-    notefile::NoteContent note;
+    note::NoteContent note;
     note.title = zTagWord(TagWord::Title);
     note.date = zTagWord(TagWord::DateMarker);
     note.fontName = FontName();
@@ -41,18 +41,18 @@ notefile::NoteContent frmNote::zContent() const
     return note;
 }
 
-notefile::FileStamp frmNote::zDoSave(const QString &strFile)
+note::FileStamp frmNote::zDoSave(const QString &strFile)
 {
-    const QByteArray bytes = notefile::zEncodeNote(zContent());
+    const QByteArray bytes = note::zEncodeNote(zContent());
     // A file the reader would refuse is not written: the note stays open with its text.
-    if (bytes.size() > notefile::kMaxNoteFileBytes)
+    if (bytes.size() > note::kMaxNoteFileBytes)
         throw Failure(platform::err::Overflow,
                       QStringLiteral("The note would hold %1 MB, and a note file may hold at most %2 MB.")
-                          .arg(notefile::zMegabytesUp(bytes.size()))
-                          .arg(notefile::kMaxNoteFileBytes / notefile::kMegabyte));
+                          .arg(note::zMegabytesUp(bytes.size()))
+                          .arg(note::kMaxNoteFileBytes / note::kMegabyte));
     // The old file is replaced only once the new one is complete on disk.
     const platform::WrittenFile written = platform::zWriteWholeFile(strFile, bytes);
-    return {written.size, written.modified, notefile::zContentHash(bytes)};
+    return {written.size, written.modified, note::zContentHash(bytes)};
 }
 
 QString frmNote::zAskSavePath(const QString &strSuggestion)
@@ -86,7 +86,7 @@ bool frmNote::zSaveTo(const QString &strFile)
     const QString number = zNoteNumber(zTagWord(TagWord::Name));
     setWindowTitle(zSavedNoteCaption(number, zTagWord(TagWord::Title), strFile));
     zSetTagWords({{TagWord::FilePath, strFile}, {TagWord::SavedMark, kSavedMark}});
-    notefile::FileStamp written;
+    note::FileStamp written;
     try {
         written = zDoSave(strFile);
     } catch (const Failure &f) {
@@ -116,7 +116,7 @@ bool frmNote::zSaveAs(const QString &strSuggestion)
 bool frmNote::zUnchangedOnDiskOk(const QString &strFile)
 {
     // A file gone meanwhile is written anew, as it always was.
-    const notefile::FileStamp now = zFileStampOf(strFile);
+    const note::FileStamp now = zFileStampOf(strFile);
     if (m_stamp.size < 0 || now.size < 0 || now.zMatches(m_stamp))
         return true;
     return zMsgBox(strFile +
@@ -125,18 +125,18 @@ bool frmNote::zUnchangedOnDiskOk(const QString &strFile)
                    MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("Changed on disk")) == MsgAnswer::Yes;
 }
 
-notefile::FileStamp frmNote::zFileStampOf(const QString &strFile)
+note::FileStamp frmNote::zFileStampOf(const QString &strFile)
 {
     try {
         platform::ReadFile file(strFile);
         if (!file.isRegular())
             return {};
         // Larger than any note: changed, whatever its hash.
-        if (file.size() > notefile::kMaxNoteFileBytes)
+        if (file.size() > note::kMaxNoteFileBytes)
             return {file.size(), file.modified(), {}};
         QByteArray bytes;
-        file.zRead(notefile::kMaxNoteFileBytes, bytes);
-        return {file.size(), file.modified(), notefile::zContentHash(bytes)};
+        file.zRead(note::kMaxNoteFileBytes, bytes);
+        return {file.size(), file.modified(), note::zContentHash(bytes)};
     } catch (const Failure &) {
         return {};
     }

@@ -10,7 +10,7 @@
 #include <cmath>
 #include <optional>
 
-namespace recovery {
+namespace note {
 
 namespace {
 
@@ -75,10 +75,10 @@ std::optional<float> zReadSize(const QString &value)
 
 // "size modified hash", or empty when the note's file is not known. (Copies written before the
 // hash was kept have none.)
-std::optional<notefile::FileStamp> zReadStamp(const QString &value)
+std::optional<note::FileStamp> zReadStamp(const QString &value)
 {
     if (value.isEmpty())
-        return notefile::FileStamp{};
+        return note::FileStamp{};
     const QStringList parts = value.split(QLatin1Char(' '));
     if (parts.size() != 2 && parts.size() != 3)
         return std::nullopt;
@@ -93,23 +93,22 @@ std::optional<notefile::FileStamp> zReadStamp(const QString &value)
     const std::optional<qint64> modified = zReadCount(parts.at(1).mid(negative ? 1 : 0).toLatin1());
     if (!size || !modified)
         return std::nullopt;
-    return notefile::FileStamp{*size, negative ? -*modified : *modified, hash};
+    return note::FileStamp{*size, negative ? -*modified : *modified, hash};
 }
 
-QString zEncodingName(notefile::Encoding encoding)
+QString zEncodingName(note::Encoding encoding)
 {
     switch (encoding) {
-    case notefile::Encoding::Utf8: return QString::fromLatin1(kUtf8Name);
-    case notefile::Encoding::Utf8Bom: return QString::fromLatin1(kUtf8BomName);
-    case notefile::Encoding::TodaysRule: break;
+    case note::Encoding::Utf8: return QString::fromLatin1(kUtf8Name);
+    case note::Encoding::Utf8Bom: return QString::fromLatin1(kUtf8BomName);
+    case note::Encoding::TodaysRule: break;
     }
     return QString();
 }
 
-std::optional<notefile::Encoding> zReadEncoding(const QString &value)
+std::optional<note::Encoding> zReadEncoding(const QString &value)
 {
-    for (const notefile::Encoding e :
-         {notefile::Encoding::TodaysRule, notefile::Encoding::Utf8, notefile::Encoding::Utf8Bom})
+    for (const note::Encoding e : {note::Encoding::TodaysRule, note::Encoding::Utf8, note::Encoding::Utf8Bom})
         if (value == zEncodingName(e))
             return e;
     return std::nullopt;
@@ -142,11 +141,11 @@ QByteArray zWriteRecovery(const RecoveryRecord &record)
         bytes += kFieldNames[i] + QByteArrayLiteral(" ") + QByteArray::number(value.size()) + '\n' + value + '\n';
     }
     // A copy the reader would refuse is not written.
-    if (bytes.size() > notefile::kMaxNoteFileBytes)
+    if (bytes.size() > note::kMaxNoteFileBytes)
         throw platform::Failure(platform::err::Overflow,
                                 QStringLiteral("The recovery copy would hold %1 MB, and a copy may hold at most %2 MB.")
-                                    .arg(notefile::zMegabytesUp(bytes.size()))
-                                    .arg(notefile::kMaxNoteFileBytes / notefile::kMegabyte));
+                                    .arg(note::zMegabytesUp(bytes.size()))
+                                    .arg(note::kMaxNoteFileBytes / note::kMegabyte));
     return bytes;
 }
 
@@ -182,8 +181,8 @@ std::optional<RecoveryRecord> zReadRecovery(const QByteArray &bytes)
     const std::optional<float> size = zReadSize(values[Field::Size]);
     const std::optional<bool> bold = zReadFlag(values[Field::Bold]);
     const std::optional<bool> italic = zReadFlag(values[Field::Italic]);
-    const std::optional<notefile::FileStamp> stamp = zReadStamp(values[Field::Stamp]);
-    const std::optional<notefile::Encoding> encoding = zReadEncoding(values[Field::Encoding]);
+    const std::optional<note::FileStamp> stamp = zReadStamp(values[Field::Stamp]);
+    const std::optional<note::Encoding> encoding = zReadEncoding(values[Field::Encoding]);
     if (!size || !bold || !italic || !stamp || !encoding)
         return std::nullopt;
 
@@ -212,10 +211,10 @@ std::optional<RecoveryRecord> zReadRecoveryFile(const QString &strFile, QString 
         platform::ReadFile file(strFile);
         if (!file.isRegular())
             return fail(QStringLiteral("cannot be read (it is not a regular file)"));
-        if (file.size() > notefile::kMaxNoteFileBytes)
+        if (file.size() > note::kMaxNoteFileBytes)
             return fail(QStringLiteral("cannot be read (it is larger than a note file may be)"));
         QByteArray bytes;
-        file.zRead(notefile::kMaxNoteFileBytes, bytes);
+        file.zRead(note::kMaxNoteFileBytes, bytes);
         if (std::optional<RecoveryRecord> record = zReadRecovery(bytes))
             return record;
         return fail(QStringLiteral("is cut short or damaged"));
@@ -224,4 +223,4 @@ std::optional<RecoveryRecord> zReadRecoveryFile(const QString &strFile, QString 
     }
 }
 
-} // namespace recovery
+} // namespace note

@@ -11,12 +11,12 @@
 // note again as it was after a crash. Each field is its name, a space, its length in bytes and a
 // line end, then that many bytes (UTF-8, the path as the system's bytes) and a line end, so no
 // text needs an escape.
-namespace recovery {
+namespace note {
 
 // What the note file would hold (font size finite and above 0), and where that file is.
-struct RecoveryRecord : notefile::NoteContent {
+struct RecoveryRecord : note::NoteContent {
     QString filePath; // empty for a note never saved
-    notefile::FileStamp stamp;
+    note::FileStamp stamp;
     bool operator==(const RecoveryRecord &) const = default;
 };
 
@@ -30,12 +30,12 @@ std::optional<RecoveryRecord> zReadRecovery(const QByteArray &bytes);
 // file, is larger than a note file may be or is no whole copy.
 std::optional<RecoveryRecord> zReadRecoveryFile(const QString &strFile, QString *strWhy = nullptr);
 
-} // namespace recovery
+} // namespace note
 
-namespace recovery {
+namespace note {
 
 // Where the copies of this program folder's notes live: $XDG_STATE_HOME/Lumvik/recovery/ and a
 // folder of its own for each program folder, as there is one running program for each.
 QString zRecoveryFolder();
 
-} // namespace recovery
+} // namespace note

@@ -40,11 +40,11 @@ QString zRecoveryPart() { return QStringLiteral("Lumvik/recovery/") + platform::
 
 } // namespace
 
-namespace recovery {
+namespace note {
 
 QString zRecoveryFolder() { return zStateHome() + QLatin1Char('/') + zRecoveryPart(); }
 
-} // namespace recovery
+} // namespace note
 
 void frmNote::zScheduleRecoveryCopy()
 {
@@ -65,8 +65,8 @@ void frmNote::zKeepRecoveryCopy()
     TRecovery->stop();
     m_unkeptSince.reset();
     const QString path = zTagWord(TagWord::FilePath);
-    recovery::RecoveryRecord record;
-    static_cast<notefile::NoteContent &>(record) = zContent();
+    note::RecoveryRecord record;
+    static_cast<note::NoteContent &>(record) = zContent();
     // A saved note is in its file; a note never saved and still empty loses nothing.
     if (zTagWord(TagWord::SavedMark) == kSavedMark || (path.isEmpty() && record.text.isEmpty())) {
         zDropRecoveryCopy();
@@ -75,13 +75,13 @@ void frmNote::zKeepRecoveryCopy()
     record.filePath = path;
     record.stamp = m_stamp;
     try {
-        const QString folder = recovery::zRecoveryFolder();
+        const QString folder = note::zRecoveryFolder();
         if (m_recoveryFile.isEmpty())
             m_recoveryFile =
                 folder + QLatin1Char('/') + QUuid::createUuid().toString(QUuid::WithoutBraces) + kCopyPattern.mid(1);
         if (!QDir().mkpath(folder))
             throw platform::Failure(platform::err::PathFileAccess, folder + QStringLiteral(": cannot be created"));
-        platform::zCreateFileAnew(m_recoveryFile, recovery::zWriteRecovery(record));
+        platform::zCreateFileAnew(m_recoveryFile, note::zWriteRecovery(record));
         g_lastCopyFailure.clear();
     } catch (const platform::Failure &f) {
         // The note itself is untouched; a box after every pause in typing would only be in the
@@ -114,7 +114,7 @@ namespace note {
 
 void zRecoverNotes(const NextNote &next)
 {
-    const QDir folder(recovery::zRecoveryFolder());
+    const QDir folder(note::zRecoveryFolder());
     if (!folder.exists())
         return;
     // Oldest first, as the notes were most likely opened.
@@ -123,12 +123,12 @@ void zRecoverNotes(const NextNote &next)
     QStringList lost; // each copy that could not be read, and why
     for (const QFileInfo &copy : copies) {
         QString why;
-        const std::optional<recovery::RecoveryRecord> read = recovery::zReadRecoveryFile(copy.filePath(), &why);
+        const std::optional<note::RecoveryRecord> read = note::zReadRecoveryFile(copy.filePath(), &why);
         if (!read) {
             lost << QDir::toNativeSeparators(copy.filePath()) + QLatin1Char(' ') + why;
             continue;
         }
-        const recovery::RecoveryRecord &r = *read;
+        const note::RecoveryRecord &r = *read;
         zShowNextNote(next, [&r, &copy](frmNote &note, const QString &number) {
             // A size the text area refuses leaves the one it has. The tag is still empty here, so
             // the text's change marks nothing.
@@ -166,7 +166,7 @@ void zRecoverNotes(const NextNote &next)
 
 void zSayRecoveryProblem()
 {
-    const QString problem = platform::zCannotWrite(recovery::zRecoveryFolder());
+    const QString problem = platform::zCannotWrite(note::zRecoveryFolder());
     if (problem.isEmpty())
         return;
     const QString why = QStringLiteral("Copies of unsaved notes cannot be kept, so a crash would lose what was typed "

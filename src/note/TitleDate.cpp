@@ -37,13 +37,13 @@ void frmNote::mnuCusDate_Click()
 {
     try {
         const std::optional<QString> answer = zInputBox(
-            dateentry::zDatePrompt(QStringLiteral("Please enter a date to associate this note with. Dates are normally "
-                                                  "set for the day that the note is important for.")),
+            note::zDatePrompt(QStringLiteral("Please enter a date to associate this note with. Dates are normally "
+                                             "set for the day that the note is important for.")),
             QStringLiteral("Date"), zTagWord(TagWord::DateMarker));
         // Cancel leaves the marker as it was, as an empty answer does.
         if (!answer)
             return;
-        const QString date = dateentry::zTakeDate(*answer);
+        const QString date = note::zTakeDate(*answer);
         if (date.isNull())
             return;
         zSetTagWord(TagWord::DateMarker, zTagWordSafe(date));

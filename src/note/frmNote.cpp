@@ -30,7 +30,7 @@ frmNote::frmNote() : CMDlg1(this)
 {
     setObjectName(QStringLiteral("frmNote"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowIcon(icons::icon(icons::Icon::Note));
+    setWindowIcon(modCommon::icon(modCommon::Icon::Note));
     // A main window offers to hide its toolbar on a right click; a note's toolbar is always there.
     setContextMenuPolicy(Qt::NoContextMenu);
 
@@ -100,23 +100,23 @@ const NoteMenu kNoteMenus[] = {
 struct NoteButton {
     const char *key; // nullptr: a separator
     const char *tip;
-    icons::Icon picture;
+    modCommon::Icon picture;
     const char *entry;
 };
 const NoteButton kNoteButtons[] = {
-    {"tbrNotePrint", "Print Note", icons::Icon::Print, "mnuFilePrint"},
+    {"tbrNotePrint", "Print Note", modCommon::Icon::Print, "mnuFilePrint"},
     {nullptr, nullptr, {}, nullptr},
     {nullptr, nullptr, {}, nullptr},
-    {"tbrNoteSave", "Save Note", icons::Icon::Save, "mnuFileSave"},
-    {"tbrNoteSaveAs", "Save Note As...", icons::Icon::SaveAs, "mnuFileSaveAs"},
+    {"tbrNoteSave", "Save Note", modCommon::Icon::Save, "mnuFileSave"},
+    {"tbrNoteSaveAs", "Save Note As...", modCommon::Icon::SaveAs, "mnuFileSaveAs"},
     {nullptr, nullptr, {}, nullptr},
     {nullptr, nullptr, {}, nullptr},
-    {"tbrNoteCut", "Cut Text", icons::Icon::Cut, "mnuNoteEditCut"},
-    {"tbrNoteCopy", "Copy Text", icons::Icon::Copy, "mnuNoteEditCopy"},
-    {"tbrNotePaste", "Paste Text", icons::Icon::Paste, "mnuNoteEditPaste"},
+    {"tbrNoteCut", "Cut Text", modCommon::Icon::Cut, "mnuNoteEditCut"},
+    {"tbrNoteCopy", "Copy Text", modCommon::Icon::Copy, "mnuNoteEditCopy"},
+    {"tbrNotePaste", "Paste Text", modCommon::Icon::Paste, "mnuNoteEditPaste"},
     {nullptr, nullptr, {}, nullptr},
     {nullptr, nullptr, {}, nullptr},
-    {"tbrNoteFont", "Change Font", icons::Icon::Font, "mnuCusFont"},
+    {"tbrNoteFont", "Change Font", modCommon::Icon::Font, "mnuCusFont"},
 };
 } // namespace
 
@@ -160,7 +160,7 @@ void frmNote::zBuildToolBar()
             continue;
         }
         QAction *a = zEntry(QLatin1String(b.entry));
-        a->setIcon(icons::icon(b.picture));
+        a->setIcon(modCommon::icon(b.picture));
         a->setIconVisibleInMenu(false);
         // A button's text is its name to assistive technology; its tip says the same.
         a->setIconText(QString::fromLatin1(b.tip));
@@ -185,7 +185,7 @@ void frmNote::zPrepareFirstNote()
     // a few tens of milliseconds the first note would otherwise wait for.
     for (const NoteButton &b : kNoteButtons)
         if (b.key)
-            icons::icon(b.picture).pixmap(16, 16);
+            modCommon::icon(b.picture).pixmap(16, 16);
     QFont font;
     font.setFamily(modCommon::strFontName);
     if (modCommon::zUsableFontSize(modCommon::wFontSize))
@@ -309,7 +309,7 @@ void frmNote::zUnSaveNote()
     zScheduleRecoveryCopy();
 }
 
-void frmNote::zSetFileState(notefile::Encoding encoding, const notefile::FileStamp &stamp)
+void frmNote::zSetFileState(note::Encoding encoding, const note::FileStamp &stamp)
 {
     m_encoding = encoding;
     m_stamp = stamp;

@@ -98,9 +98,9 @@ public:
     bool zDoConfirmSave(const QString &strOldFileName);
     // Writes this note to the file and gives what the file is like on disk now; fails with the
     // reason when it cannot, and with 6 when the note is larger than a note file may be.
-    notefile::FileStamp zDoSave(const QString &strFile);
+    note::FileStamp zDoSave(const QString &strFile);
     // What zDoSave writes: title and date marker from the tag, font, text, encoding.
-    notefile::NoteContent zContent() const;
+    note::NoteContent zContent() const;
     // Prints the lines of the temporary print file on the surface at the font size in force,
     // each broken into pieces of at most 50 characters.
     void zParsePrintText(platform::PrintSurface &surface);
@@ -122,12 +122,12 @@ public:
 
     // The note's file as the note last read or wrote it: the encoding its text keeps and what the
     // file was like on disk (a file changed since by someone else is noticed before a save).
-    notefile::Encoding zFileEncoding() const { return m_encoding; }
-    notefile::FileStamp zFileStamp() const { return m_stamp; }
-    void zSetFileState(notefile::Encoding encoding, const notefile::FileStamp &stamp);
+    note::Encoding zFileEncoding() const { return m_encoding; }
+    note::FileStamp zFileStamp() const { return m_stamp; }
+    void zSetFileState(note::Encoding encoding, const note::FileStamp &stamp);
     // Size, modification time and content hash of a file; not known (size -1) when there is no
     // such file or it cannot be read.
-    static notefile::FileStamp zFileStampOf(const QString &strFile);
+    static note::FileStamp zFileStampOf(const QString &strFile);
 
     // The recovery copy (RecoveryNote.cpp). A change starts TRecovery; when typing has stopped
     // for a second, and at the latest 5 s after the first change the copy does not hold,
@@ -173,8 +173,8 @@ private:
 
     std::optional<QFont> m_pendingFont; // while a FontBatch lives
     QString m_tag;
-    notefile::Encoding m_encoding = notefile::Encoding::TodaysRule;
-    notefile::FileStamp m_stamp;
+    note::Encoding m_encoding = note::Encoding::TodaysRule;
+    note::FileStamp m_stamp;
     QString m_recoveryFile;
     std::optional<qint64> m_unkeptSince; // the clock's elapsedMs at the first change not in the copy
 };
