@@ -4,6 +4,7 @@
 #include "common/Files.h"
 #include "platform/Failure.h"
 #include "platform/Geometry.h"
+#include "platform/OpenFile.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -351,6 +352,38 @@ private slots:
         QCOMPARE(platform::zWinLeft(&w), 1500);
         QCOMPARE(platform::zWinWidth(&w), 2790);
         QCOMPARE(platform::zWinHeight(&w), 900);
+    }
+
+    // A kill during a save leaves its temporary file; the next start or save of that note takes
+    // it away, and nothing else: not a file of like name, not one a living save still writes.
+    void leftTempsRemoved()
+    {
+        const QString dir = env->programFolder();
+        const auto put = [&](const QString &name) { QVERIFY(TestEnv::writeFile(dir + '/' + name, "x")); };
+        put(".a.sav.1x2y.lumvik-tmp"); // a kill's leftover
+        put(".b.sav.9.lumvik-tmp");    // another note's leftover
+        put(".a.sav.abc");             // the user's own
+        put(".a.sav.ABC.lumvik-tmp");  // not a name the program makes
+        QVERIFY(QDir(dir).mkdir(".a.sav.2.lumvik-tmp"));
+        QVERIFY(QFile::link(dir + "/.a.sav.abc", dir + "/.a.sav.3.lumvik-tmp"));
+        platform::NewFile writing(dir + "/a.sav", platform::NewFile::Links::Follow);
+        writing.zCreate(); // its own earlier leftover goes now; its own file stays while written
+        const QStringList kept{".a.sav.2.lumvik-tmp", ".a.sav.3.lumvik-tmp", ".a.sav.ABC.lumvik-tmp", ".a.sav.abc"};
+        const auto others = [&] {
+            QStringList names =
+                QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+            names.removeIf([&](const QString &n) { return kept.contains(n); });
+            return names;
+        };
+        QCOMPARE(others().size(), 2);
+        QVERIFY(others().contains(".b.sav.9.lumvik-tmp"));
+        QCOMPARE(platform::zRemoveLeftTemps(dir), 1); // the other note's; the one being written stays
+        QCOMPARE(others().size(), 1);
+        QVERIFY2(QRegularExpression("^\\.a\\.sav\\.[0-9a-z]+\\.lumvik-tmp$").match(others().value(0)).hasMatch(),
+                 qPrintable(others().value(0)));
+        writing.zWrite("new");
+        writing.zCommit();
+        QCOMPARE(TestEnv::readFile(dir + "/a.sav"), QByteArray("new"));
     }
 };
 

@@ -6,8 +6,10 @@
 #include "common/FirstEvent.h"
 #include "common/Handlers.h"
 #include "common/Icons.h"
+#include "common/Log.h"
 #include "common/Settings.h"
 #include "note/frmNote.h"
+#include "platform/OpenFile.h"
 #include "platform/Services.h"
 
 #include <QApplication>
@@ -44,6 +46,13 @@ int main(int argc, char *argv[])
     tool->show();
     // The files named come after start-up's own steps (today's notes, recovered notes).
     modCommon::zRunHandler("zOpenNamedFiles", [tool, &files] { startup::zOpenNamedFiles(*tool, files); });
+    // A save a kill cut short left its temporary file in the notes folder; it goes once the window shows.
+    QTimer::singleShot(0, tool, [] {
+        if (const int n = platform::zRemoveLeftTemps(platform::services().programFolder); n > 0) {
+            QString line = QStringLiteral("Removed %1 temporary file(s) left by a save that was cut short").arg(n);
+            modCommon::zWriteLog(line);
+        }
+    });
     // Once the toolbar window has been drawn and nothing else waits.
     if (QWindow *window = tool->windowHandle())
         modCommon::zOnFirstEvent(window, [](QObject *watched, QEvent *event) -> std::optional<bool> {

@@ -16,7 +16,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,6 +29,33 @@ namespace {
 // U+DC80 to U+DCFF: a byte of a name that is no UTF-8.
 constexpr char16_t kByteBase = 0xDC00;
 bool zIsHeldByte(char16_t c) { return c >= 0xDC80 && c <= 0xDCFF; }
+
+// The name a NewFile writes under: hidden, beside its target, a random part, and a mark of ours,
+// so that the next start can tell it from anyone else's file. The target's name is cut short
+// enough for the whole to stay within a name's 255 bytes.
+const QByteArray kTempMark = QByteArrayLiteral(".lumvik-tmp");
+constexpr qsizetype kTempBase = 200;
+
+QByteArray zTempName(const QByteArray &base, quint32 random)
+{
+    return '.' + base.left(kTempBase) + '.' + QByteArray::number(random, 36) + kTempMark;
+}
+
+// Whether the name is one zTempName gives, for any base or for the one given.
+bool zIsTempName(QByteArrayView name, const QByteArray &base)
+{
+    if (!name.startsWith('.') || !name.endsWith(kTempMark))
+        return false;
+    const QByteArrayView inner = name.sliced(1, name.size() - 1 - kTempMark.size());
+    const qsizetype dot = inner.lastIndexOf('.');
+    if (dot <= 0 || dot == inner.size() - 1)
+        return false;
+    const QByteArrayView random = inner.sliced(dot + 1);
+    if (random.size() > 7 || !std::all_of(random.begin(), random.end(),
+                                          [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'); }))
+        return false;
+    return base.isEmpty() || inner.first(dot) == base.left(kTempBase);
+}
 
 qint64 zMilliseconds(const struct timespec &t) { return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000; }
 
@@ -219,12 +248,18 @@ void NewFile::zCreate()
     const QByteArray folder = zFolderOf(m_target);
     const qsizetype slash = m_target.lastIndexOf('/');
     const QByteArray base = m_target.mid(slash + 1);
+    // A note's own earlier save that a kill cut short goes now.
+    if (m_sync == Sync::ToDisk)
+        zRemoveLeftTemps(zPathText(folder), base);
     for (int tries = 0; tries < 100 && m_fd < 0; ++tries) {
-        m_temp = folder + "/." + base + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        m_temp = folder + '/' + zTempName(base, QRandomGenerator::global()->generate());
         m_fd = ::open(m_temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666);
         if (m_fd < 0 && errno != EEXIST)
             break;
     }
+    // Held until the file is closed: a lock nobody holds marks a file a kill left behind.
+    if (m_fd >= 0)
+        ::flock(m_fd, LOCK_EX | LOCK_NB);
     if (m_fd < 0) {
         const int error = errno;
         m_temp.clear();
@@ -286,6 +321,32 @@ void NewFile::zDrop()
     m_temp.clear();
     if (isOpen())
         QIODevice::close();
+}
+
+int zRemoveLeftTemps(const QString &strFolder, const QByteArray &strBase)
+{
+    const QByteArray folder = zPathBytes(strFolder);
+    DIR *dir = ::opendir(folder.isEmpty() ? "." : folder.constData());
+    if (!dir)
+        return 0;
+    const uid_t me = ::geteuid();
+    int removed = 0;
+    while (const struct dirent *e = ::readdir(dir)) {
+        const QByteArray name(e->d_name);
+        if (!zIsTempName(name, strBase))
+            continue;
+        const int fd = ::openat(::dirfd(dir), e->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        if (fd < 0)
+            continue;
+        struct stat st {};
+        // Only a plain file of this user's that no living writer holds.
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == me && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            ::unlinkat(::dirfd(dir), e->d_name, 0) == 0)
+            ++removed;
+        ::close(fd);
+    }
+    ::closedir(dir);
+    return removed;
 }
 
 bool zIsRegularFile(const QString &strFile)

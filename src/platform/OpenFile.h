@@ -67,7 +67,8 @@ struct WrittenFile {
 // disk: until zCommit() nothing at the name changes, and a write that failed leaves nothing
 // behind. The new file is made with O_EXCL and O_NOFOLLOW under a name of its own, and put in
 // place by rename(2), which replaces a link, FIFO or socket at the name rather than writing
-// through it or waiting on it.
+// through it or waiting on it. The new file is locked (flock) while it is written, so that one
+// left by a kill is told from one that is being written (zRemoveLeftTemps).
 class NewFile : public QIODevice {
 public:
     enum class Links {
@@ -107,6 +108,11 @@ private:
     int m_fd = -1;
     int m_writeError = 0; // the first write that failed
 };
+
+// Removes the files NewFile was writing in the folder when its process was killed (they keep the
+// name of their own kind, and no process holds them any longer); with strBase, only those beside
+// the file of that name. Any other file stays. The number removed.
+int zRemoveLeftTemps(const QString &strFolder, const QByteArray &strBase = {});
 
 // Whether a regular file stands at the path, links followed.
 bool zIsRegularFile(const QString &strFile);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # kill -9 right after Ctrl+S of a big note: the note file is the old text or the new one, never
-# a mix, and no temporary file stays behind. The big note comes in as a recovery copy, which is
+# a mix; a kill can leave the save's temporary file, and the next start removes it (and nothing
+# else of a name like it). The big note comes in as a recovery copy, which is
 # also how a note of that size is met after a crash.
 set -euo pipefail
 
@@ -32,6 +33,11 @@ make_copy() {
 }
 
 written_new() { [ "$(sha256sum <"$NOTE")" = "$NEW_SUM" ]; }
+# A file of the user's with a name like the save's own, which nothing may remove.
+printf 'mine' >"$WORK/prog/.big.sav.abc"
+# What is in the program folder beside the program, the note, the log and the user's file.
+others() { ls -A "$WORK/prog" | grep -vx -e lumvik -e big.sav -e Lumvik.log -e '\.big\.sav\.abc' || true; }
+no_others() { [ -z "$(others)" ]; }
 
 # The kill comes at moments spread over the save, and last once the new file is there whole.
 NEW_SEEN=0
@@ -46,6 +52,7 @@ for delay in 0 0.05 0.2 0.5 saved; do
   xdotool key Return
   # The note shows before the message; while the message is still open, it takes the keys.
   window_gone '^Lumvik 1\.0 - 32 bit$' "the message stayed open"
+  until_ok no_others || fail "the start left what a kill left behind: $(others)"
   NOTE1=$(window '^1 big\.sav$')
   xdotool windowfocus --sync "$NOTE1"
   xdotool key ctrl+s
@@ -65,7 +72,8 @@ for delay in 0 0.05 0.2 0.5 saved; do
   elif [ "$SUM" != "$OLD_SUM" ]; then
     fail "after a kill $MOMENT the note file is neither old nor new ($(stat -c %s "$NOTE") bytes)"
   fi
-  LEFT=$(ls -A "$WORK/prog" | grep -vx -e lumvik -e big.sav -e Lumvik.log || true)
+  LEFT=$(others | grep -vx -e '\.big\.sav\.[0-9a-z]*\.lumvik-tmp' || true)
   [ -z "$LEFT" ] || fail "left in the program folder after a kill $MOMENT: $LEFT"
 done
-echo "kill -9 after Ctrl+S: old or new file every time ($NEW_SEEN of 5 new), no temporary file"
+[ "$(cat "$WORK/prog/.big.sav.abc")" = mine ] || fail "the user's .big.sav.abc was changed or removed"
+echo "kill -9 after Ctrl+S: old or new file every time ($NEW_SEEN of 5 new); what a kill left goes at the next start"
