@@ -184,7 +184,7 @@ bool frmNote::Form_Unload()
             return false;
     }
     if (note::zCountNotes() == 1)
-        modCommon::wNoteCount = 0;
+        modCommon::zSetNoteCount(0);
     return true;
 }
 
