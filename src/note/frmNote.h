@@ -28,6 +28,18 @@ public:
     NoteText *TName;
     platform::CommonDialog CMDlg1;
 
+    // The menu entries, made by the menu table; the toolbar buttons share them.
+    QAction *mnuFilePrint = nullptr;
+    QAction *mnuFileSave = nullptr;
+    QAction *mnuFileSaveAs = nullptr;
+    QAction *mnuFileExit = nullptr;
+    QAction *mnuNoteEditCut = nullptr;
+    QAction *mnuNoteEditCopy = nullptr;
+    QAction *mnuNoteEditPaste = nullptr;
+    QAction *mnuCusDate = nullptr;
+    QAction *mnuCusFont = nullptr;
+    QAction *mnuCusTitle = nullptr;
+
     QString Tag() const { return m_tag; }
     void setTag(const QString &strTag);
 
@@ -155,8 +167,6 @@ private:
     void TName_Change();
     void zBuildMenus();
     void zBuildToolBar();
-    // The menu entry of a name; null for none.
-    QAction *zEntry(QLatin1String strName) const;
     void Form_Resize();
     bool Form_Unload();
     // The completion of every save; false when the file could not be written.
