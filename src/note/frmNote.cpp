@@ -9,6 +9,7 @@
 #include "common/WordList.h"
 #include "common/modCommon.h"
 #include "note/Captions.h"
+#include "note/NoteSaving.h"
 #include "platform/Failure.h"
 #include "platform/Geometry.h"
 #include "platform/Services.h"
@@ -340,6 +341,15 @@ void frmNote::Form_Resize()
         platform::zSetWinWidth(this, 1000);
     // The text area is not placed here: as the central widget it fills the window below the toolbar.
 }
+
+void frmNote::closeEvent(QCloseEvent *event) { note::zCloseNote(*this, *event); }
+
+bool frmNote::mnuFileSave_Click() { return note::zSaveNote(*this); }
+bool frmNote::mnuFileSaveAs_Click() { return note::zSaveNoteAs(*this); }
+bool frmNote::zDoConfirmSave(const QString &strOldFileName) { return note::zDoConfirmSave(*this, strOldFileName); }
+note::FileStamp frmNote::zDoSave(const QString &strFile) { return note::zDoSave(*this, strFile); }
+note::NoteContent frmNote::zContent() const { return note::zContent(*this); }
+note::FileStamp frmNote::zFileStampOf(const QString &strFile) { return note::zFileStampOf(strFile); }
 
 void frmNote::mnuFileExit_Click() { close(); }
 

@@ -104,14 +104,10 @@ public:
     static QString zCleanUpTag(const QString &strTag);
     static QString zReplaceWord(qint16 wWordIndex, const QString &strNewWord, const QString &strWholeString,
                                 const QString &charSep, const QString &charDelim = QStringLiteral("\""));
-    // The save commands return true only when the note was written: a cancelled dialog, a declined
-    // overwrite or a file that could not be written all leave the note unsaved.
+    // Saving and closing (note/NoteSaving.h).
     bool mnuFileSave_Click();
     bool zDoConfirmSave(const QString &strOldFileName);
-    // Writes this note to the file and gives what the file is like on disk now; fails with the
-    // reason when it cannot, and with 6 when the note is larger than a note file may be.
     note::FileStamp zDoSave(const QString &strFile);
-    // What zDoSave writes: title and date marker from the tag, font, text, encoding.
     note::NoteContent zContent() const;
     // Prints the lines of the temporary print file on the surface at the font size in force,
     // each broken into pieces of at most 50 characters.
@@ -137,8 +133,6 @@ public:
     note::Encoding zFileEncoding() const { return m_encoding; }
     note::FileStamp zFileStamp() const { return m_stamp; }
     void zSetFileState(note::Encoding encoding, const note::FileStamp &stamp);
-    // Size, modification time and content hash of a file; not known (size -1) when there is no
-    // such file or it cannot be read.
     static note::FileStamp zFileStampOf(const QString &strFile);
 
     // The recovery copy (RecoveryNote.cpp). A change starts TRecovery; when typing has stopped
@@ -168,15 +162,6 @@ private:
     void zBuildMenus();
     void zBuildToolBar();
     void Form_Resize();
-    bool Form_Unload();
-    // The completion of every save; false when the file could not be written.
-    bool zSaveTo(const QString &strFile);
-    // The save dialog, the overwrite question, then the completion.
-    bool zSaveAs(const QString &strSuggestion);
-    bool zOverwriteOk(const QString &strFile);
-    // False when the note's file was changed on disk by someone else and the user keeps it.
-    bool zUnchangedOnDiskOk(const QString &strFile);
-    QString zAskSavePath(const QString &strSuggestion);
     void zChangeFont(const std::function<void(QFont &)> &change);
 
     QFont zFont() const;
