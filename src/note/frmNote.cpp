@@ -10,6 +10,7 @@
 #include "common/modCommon.h"
 #include "note/Captions.h"
 #include "note/NoteSaving.h"
+#include "note/TitleDate.h"
 #include "platform/Failure.h"
 #include "platform/Geometry.h"
 #include "platform/Services.h"
@@ -352,6 +353,9 @@ note::NoteContent frmNote::zContent() const { return note::zContent(*this); }
 note::FileStamp frmNote::zFileStampOf(const QString &strFile) { return note::zFileStampOf(strFile); }
 
 void frmNote::mnuFileExit_Click() { close(); }
+
+void frmNote::mnuCusTitle_Click() { note::zChangeTitle(*this); }
+void frmNote::mnuCusDate_Click() { note::zChangeDateMarker(*this); }
 
 void frmNote::mnuNoteEditCut_Click()
 {
