@@ -3,6 +3,7 @@
 
 #include "common/modCommon.h"
 #include "note/Captions.h"
+#include "note/NoteFonts.h"
 #include "note/NoteTag.h"
 #include "note/frmNote.h"
 #include "platform/Geometry.h"
@@ -39,7 +40,7 @@ void zNewNote(const NextNote &next)
     zShowNextNote(next, [](frmNote &note, const QString &number) {
         note.setTag(zMakeNoteTag({zNoteName(number), {}, {}, {}, {}}));
         note.setWindowTitle(zNewNoteCaption(number));
-        note.zTakeDefaultFont();
+        zTakeDefaultFont(note);
     });
 }
 

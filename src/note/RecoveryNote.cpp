@@ -5,6 +5,7 @@
 #include "common/Separators.h"
 #include "note/Captions.h"
 #include "note/NewNote.h"
+#include "note/NoteFonts.h"
 #include "note/NoteTag.h"
 #include "note/RecoveryCopy.h"
 #include "note/frmNote.h"
@@ -132,8 +133,8 @@ void zRecoverNotes(const NextNote &next)
         zShowNextNote(next, [&r, &copy](frmNote &note, const QString &number) {
             // A size the text area refuses leaves the one it has. The tag is still empty here, so
             // the text's change marks nothing.
-            note.zApplyFont(
-                {r.fontSize, r.fontName, r.fontBold, r.fontItalic}, [] {}, r.text);
+            zApplyFont(
+                note, {r.fontSize, r.fontName, r.fontBold, r.fontItalic}, [] {}, r.text);
             const QString title = zTagWordSafe(r.title);
             const QString path = zTagWordSafe(r.filePath);
             note.setTag(zMakeNoteTag({zNoteName(number), title, path, QString(), zTagWordSafe(r.date)}));

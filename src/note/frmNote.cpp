@@ -9,6 +9,7 @@
 #include "common/WordList.h"
 #include "common/modCommon.h"
 #include "note/Captions.h"
+#include "note/NoteFonts.h"
 #include "note/NoteSaving.h"
 #include "note/TitleDate.h"
 #include "platform/Failure.h"
@@ -20,6 +21,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QToolBar>
 
@@ -219,20 +221,19 @@ void frmNote::zChangeFont(const std::function<void(QFont &)> &change)
     TName->setFont(f);
 }
 
-frmNote::FontBatch::FontBatch(frmNote &note) : m_note(note)
+void frmNote::zGatherFontChanges(const std::function<void()> &changes)
 {
-    if (!m_note.m_pendingFont)
-        m_note.m_pendingFont = m_note.TName->font();
-}
-
-frmNote::FontBatch::~FontBatch()
-{
-    if (!m_note.m_pendingFont)
-        return;
-    const QFont f = *m_note.m_pendingFont;
-    m_note.m_pendingFont.reset();
-    if (f != m_note.TName->font())
-        m_note.TName->setFont(f);
+    if (!m_pendingFont)
+        m_pendingFont = TName->font();
+    const auto release = qScopeGuard([this] {
+        if (!m_pendingFont)
+            return;
+        const QFont f = *m_pendingFont;
+        m_pendingFont.reset();
+        if (f != TName->font())
+            TName->setFont(f);
+    });
+    changes();
 }
 
 void frmNote::setFontName(const QString &strName)
@@ -354,6 +355,7 @@ note::FileStamp frmNote::zFileStampOf(const QString &strFile) { return note::zFi
 
 void frmNote::mnuFileExit_Click() { close(); }
 
+void frmNote::mnuCusFont_Click() { note::zChangeNoteFont(*this); }
 void frmNote::mnuCusTitle_Click() { note::zChangeTitle(*this); }
 void frmNote::mnuCusDate_Click() { note::zChangeDateMarker(*this); }
 

@@ -60,35 +60,9 @@ public:
     void setFontBold(bool bold);
     void setFontItalic(bool italic);
 
-    // While one lives, the font changes of a note's set-up gather and reach the text area as one:
-    // each change laid the text out anew.
-    class FontBatch {
-    public:
-        explicit FontBatch(frmNote &note);
-        ~FontBatch();
-        FontBatch(const FontBatch &) = delete;
-        FontBatch &operator=(const FontBatch &) = delete;
-
-    private:
-        frmNote &m_note;
-    };
-
-    // A font as a note takes it when it is set up. A bold or italic left empty could not be read
-    // where it came from, and setting it fails as a type mismatch.
-    struct NoteFont {
-        float size = 0;
-        QString name;
-        std::optional<bool> bold;
-        std::optional<bool> italic;
-    };
-    // The default note font of modCommon.
-    static NoteFont zDefaultFont();
-    // Gives the text area the font as one change, in the order a note takes it: size, name, the
-    // size once more, bold, italic. A property that cannot be set goes to failed and the next is
-    // set; without failed the failure passes on. Then the text, when one is given: set after the
-    // font, it is laid out once.
-    void zApplyFont(const NoteFont &font, const std::function<void()> &failed = {},
-                    const std::optional<QString> &strThenText = std::nullopt);
+    // Runs changes with the font changes it makes gathered, then gives them to the text area as
+    // one, a failure's too: each change laid the text out anew.
+    void zGatherFontChanges(const std::function<void()> &changes);
 
     // The text with its line breaks as "\n".
     QString Text() const;
@@ -99,8 +73,6 @@ public:
     // Looks up what the first note of a run needs from the desktop, its pictures and its font,
     // so that it need not wait for them; for when the program is waiting for the person.
     static void zPrepareFirstNote();
-    // The default note font of modCommon, as a new note takes it.
-    void zTakeDefaultFont() { zApplyFont(zDefaultFont()); }
     static QString zCleanUpTag(const QString &strTag);
     static QString zReplaceWord(qint16 wWordIndex, const QString &strNewWord, const QString &strWholeString,
                                 const QString &charSep, const QString &charDelim = QStringLiteral("\""));
@@ -166,7 +138,7 @@ private:
 
     QFont zFont() const;
 
-    std::optional<QFont> m_pendingFont; // while a FontBatch lives
+    std::optional<QFont> m_pendingFont; // while zGatherFontChanges runs
     QString m_tag;
     note::Encoding m_encoding = note::Encoding::TodaysRule;
     note::FileStamp m_stamp;
