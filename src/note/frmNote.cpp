@@ -10,6 +10,7 @@
 #include "common/modCommon.h"
 #include "note/Captions.h"
 #include "note/NoteFonts.h"
+#include "note/NotePrinting.h"
 #include "note/NoteSaving.h"
 #include "note/TitleDate.h"
 #include "platform/Failure.h"
@@ -354,6 +355,9 @@ note::NoteContent frmNote::zContent() const { return note::zContent(*this); }
 note::FileStamp frmNote::zFileStampOf(const QString &strFile) { return note::zFileStampOf(strFile); }
 
 void frmNote::mnuFileExit_Click() { close(); }
+
+void frmNote::mnuFilePrint_Click() { note::zPrintNote(*this); }
+void frmNote::zParsePrintText(platform::PrintSurface &surface) { note::zParsePrintText(surface); }
 
 void frmNote::mnuCusFont_Click() { note::zChangeNoteFont(*this); }
 void frmNote::mnuCusTitle_Click() { note::zChangeTitle(*this); }

@@ -81,8 +81,7 @@ public:
     bool zDoConfirmSave(const QString &strOldFileName);
     note::FileStamp zDoSave(const QString &strFile);
     note::NoteContent zContent() const;
-    // Prints the lines of the temporary print file on the surface at the font size in force,
-    // each broken into pieces of at most 50 characters.
+    // Printing (note/NotePrinting.h).
     void zParsePrintText(platform::PrintSurface &surface);
 
     // Menu and toolbar handlers.
