@@ -4,6 +4,7 @@
 #include "note/NoteFile.h"
 #include "note/NoteTag.h"
 #include "note/NoteText.h"
+#include "note/RecoveryKeeper.h"
 #include "platform/CommonDialog.h"
 
 #include <QMainWindow>
@@ -106,19 +107,13 @@ public:
     void zSetFileState(note::Encoding encoding, const note::FileStamp &stamp);
     static note::FileStamp zFileStampOf(const QString &strFile);
 
-    // The recovery copy (RecoveryNote.cpp). A change starts TRecovery; when typing has stopped
-    // for a second, and at the latest 5 s after the first change the copy does not hold,
-    // zKeepRecoveryCopy writes the copy of a note with changes that are not in its file, or
-    // removes the copy of one that has none. The 5 s are read from the services' clock.
+    // The recovery copy (note/RecoveryKeeper.h); TRecovery times the pause in typing.
     QTimer *TRecovery;
-    void zScheduleRecoveryCopy();
-    void zKeepRecoveryCopy();
-    // Removes the note's copy: after a save, and when the note closes.
-    void zDropRecoveryCopy();
-    // The copy this note keeps up to date; empty while it has none.
-    QString zRecoveryFile() const { return m_recoveryFile; }
-    // A note brought back from a copy goes on keeping that copy.
-    void zAdoptRecoveryCopy(const QString &strFile) { m_recoveryFile = strFile; }
+    void zScheduleRecoveryCopy() { m_recovery.zSchedule(); }
+    void zKeepRecoveryCopy() { m_recovery.zKeep(); }
+    void zDropRecoveryCopy() { m_recovery.zDrop(); }
+    QString zRecoveryFile() const { return m_recovery.zFile(); }
+    void zAdoptRecoveryCopy(const QString &strFile) { m_recovery.zAdopt(strFile); }
 
 signals:
     // The tag was set: the note may hold another file now.
@@ -141,6 +136,5 @@ private:
     QString m_tag;
     note::Encoding m_encoding = note::Encoding::TodaysRule;
     note::FileStamp m_stamp;
-    QString m_recoveryFile;
-    std::optional<qint64> m_unkeptSince; // the clock's elapsedMs at the first change not in the copy
+    note::RecoveryKeeper m_recovery{*this};
 };
