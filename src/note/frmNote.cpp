@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "note/frmNote.h"
 
-#include "common/Files.h"
 #include "common/Handlers.h"
 #include "common/Icons.h"
 #include "common/Separators.h"

@@ -82,10 +82,12 @@ public:
     bool zDoConfirmSave(const QString &strOldFileName);
     note::FileStamp zDoSave(const QString &strFile);
     note::NoteContent zContent() const;
+    static note::FileStamp zFileStampOf(const QString &strFile);
     // Printing (note/NotePrinting.h).
     void zParsePrintText(platform::PrintSurface &surface);
 
-    // Menu and toolbar handlers.
+    // Menu and toolbar handlers. The commands live in their families: printing and saving as
+    // above, the title and date marker in note/TitleDate.h, the font in note/NoteFonts.h.
     void mnuFilePrint_Click();
     bool mnuFileSaveAs_Click();
     void mnuFileExit_Click();
@@ -105,7 +107,6 @@ public:
     note::Encoding zFileEncoding() const { return m_encoding; }
     note::FileStamp zFileStamp() const { return m_stamp; }
     void zSetFileState(note::Encoding encoding, const note::FileStamp &stamp);
-    static note::FileStamp zFileStampOf(const QString &strFile);
 
     // The recovery copy (note/RecoveryKeeper.h); TRecovery times the pause in typing.
     QTimer *TRecovery;
