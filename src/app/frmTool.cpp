@@ -227,7 +227,7 @@ void frmTool::Form_Load()
             modCommon::zMsgBox(s.folderProblem);
     });
     zIgnoreFailure([] { note::zSayRecoveryProblem(); });
-    modCommon::wNoteCount = 0;
+    modCommon::zSetNoteCount(0);
     setWindowTitle(QStringLiteral("%1 - %2.%3").arg(v.productName).arg(v.major).arg(v.minor));
     zIgnoreFailure([this] { zAddOptionalIcons(); });
     // With the width the optional pictures give; the notes follow the place it leaves.
@@ -312,7 +312,7 @@ QMenu *frmTool::zMenuOf(const QWidget *picture) const
     return mnuPop;
 }
 
-note::NextNote frmTool::zNextNote() { return {lNoteTop, lNoteLeft, modCommon::wNoteCount, this}; }
+note::NextNote frmTool::zNextNote() { return {lNoteTop, lNoteLeft, this}; }
 
 void frmTool::zDoOpen(const QString &strFile) { note::zDoOpen(strFile, zNextNote()); }
 qint16 frmTool::zValidNoteOpen(const QString &strFile) { return note::zValidNoteOpen(strFile); }

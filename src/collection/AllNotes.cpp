@@ -41,7 +41,7 @@ void zCloseAllNotes()
     note::zWalkNotes(Walk::Downward, [](frmNote &note) { note.close(); });
     // Numbering starts again only when no note is left, so no two open notes share a number.
     if (note::zCountNotes() == 0)
-        wNoteCount = 0;
+        zSetNoteCount(0);
 }
 
 void zCascadeNotes(const QWidget *tool)

@@ -69,7 +69,7 @@ void zShowList(QWidget *owner)
     if (lines == 0) {
         zMsgBox(QStringLiteral("There are no active notes."), platform::MsgButtons::OkOnly, platform::MsgIcon::None,
                 QStringLiteral("No Notes"));
-        wNoteCount = 0;
+        zSetNoteCount(0);
         return;
     }
     // The close box unloads the window while it is shown.

@@ -17,13 +17,15 @@ QString strHistoryPick;
 QString strLogFile;
 QString strTempFile;
 
+void zSetNoteCount(qint16 wCount) { wNoteCount = wCount; }
+
 void zResetGlobals()
 {
     strFontName.clear();
     wFontSize = wFontBold = wFontItalic = 0;
     wOpenToday = wBeepToday = 0;
     wCustomIcon = wOpenIcon = 0;
-    wNoteCount = 0;
+    zSetNoteCount(0);
     strListPick.clear();
     strHistoryPick.clear();
     strLogFile.clear();

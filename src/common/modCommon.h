@@ -21,7 +21,7 @@ extern qint16 wBeepToday;
 extern qint16 wCustomIcon;
 extern qint16 wOpenIcon;
 
-// Number of the last note window created; 0 when none is left.
+// Number of the last note window created; 0 when none is left. Changed only by zSetNoteCount.
 extern qint16 wNoteCount;
 
 // Picks handed back by the two list windows.
@@ -31,6 +31,9 @@ extern QString strHistoryPick;
 // Set at start-up.
 extern QString strLogFile;
 extern QString strTempFile;
+
+// The one writer of wNoteCount: a new note steps it on, and it goes back to 0 when no note is left.
+void zSetNoteCount(qint16 wCount);
 
 // Back to the values a fresh start has (tests start the program many times in one process).
 void zResetGlobals();

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "note/NewNote.h"
 
+#include "common/modCommon.h"
 #include "note/Captions.h"
+#include "note/NoteFonts.h"
 #include "note/NoteTag.h"
 #include "note/frmNote.h"
 #include "platform/Geometry.h"
@@ -14,7 +16,7 @@ void zShowNextNote(const NextNote &next, const std::function<void(frmNote &, con
 {
     next.lNoteTop += 100;
     next.lNoteLeft += 100;
-    ++next.wNoteCount;
+    modCommon::zSetNoteCount(qint16(modCommon::wNoteCount + 1));
     auto *note = new frmNote;
     // Past the bottom or right edge of the screen the notes start again below the toolbar window.
     if (!platform::zFitsOnScreen(note, next.home, next.lNoteTop, next.lNoteLeft)) {
@@ -23,7 +25,7 @@ void zShowNextNote(const NextNote &next, const std::function<void(frmNote &, con
     }
     platform::zSetWinTop(note, next.lNoteTop);
     platform::zSetWinLeft(note, next.lNoteLeft);
-    setUp(*note, QString::number(next.wNoteCount));
+    setUp(*note, QString::number(modCommon::wNoteCount));
     platform::zSkipTaskbar(note);
     // The text area has the keyboard, and the new window is the active one: a window manager
     // does not activate by itself a window kept out of the task bar. Of several notes opened by
@@ -38,7 +40,7 @@ void zNewNote(const NextNote &next)
     zShowNextNote(next, [](frmNote &note, const QString &number) {
         note.setTag(zMakeNoteTag({zNoteName(number), {}, {}, {}, {}}));
         note.setWindowTitle(zNewNoteCaption(number));
-        note.zTakeDefaultFont();
+        zTakeDefaultFont(note);
     });
 }
 

@@ -10,13 +10,12 @@ class frmNote;
 
 namespace note {
 
-// What a new note window takes its place and number from: the toolbar window's next-note place
-// and modCommon's note count, which each new window steps on, and the window below which the
-// notes start again when the place has run off the screen.
+// Where a new note window takes its place from: the toolbar window's next-note place, which each
+// new window steps on, and the window below which the notes start again when the place has run
+// off the screen. Its number is modCommon's note count, stepped on by each new window.
 struct NextNote {
     qint32 &lNoteTop;
     qint32 &lNoteLeft;
-    qint16 &wNoteCount;
     const QWidget *home;
 };
 

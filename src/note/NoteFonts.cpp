@@ -11,18 +11,18 @@
 
 using namespace modCommon;
 
+namespace note {
+
 namespace {
 constexpr int kScreenFonts = 1;
-
 } // namespace
 
-frmNote::NoteFont frmNote::zDefaultFont() { return {float(wFontSize), strFontName, wFontBold != 0, wFontItalic != 0}; }
+NoteFont zDefaultFont() { return {float(wFontSize), strFontName, wFontBold != 0, wFontItalic != 0}; }
 
-void frmNote::zApplyFont(const NoteFont &font, const std::function<void()> &failed,
-                         const std::optional<QString> &strThenText)
+void zApplyFont(frmNote &note, const NoteFont &font, const std::function<void()> &failed,
+                const std::optional<QString> &strThenText)
 {
-    {
-        const FontBatch batch(*this);
+    note.zGatherFontChanges([&note, &font, &failed] {
         const auto step = [&failed](const std::function<void()> &set) {
             if (!failed) {
                 set();
@@ -40,36 +40,36 @@ void frmNote::zApplyFont(const NoteFont &font, const std::function<void()> &fail
             return *value;
         };
         // The size goes both before and after the name.
-        step([&] { setFontSize(font.size); });
-        step([&] { setFontName(font.name); });
-        step([&] { setFontSize(font.size); });
-        step([&] { setFontBold(flag(font.bold)); });
-        step([&] { setFontItalic(flag(font.italic)); });
-    }
+        step([&] { note.setFontSize(font.size); });
+        step([&] { note.setFontName(font.name); });
+        step([&] { note.setFontSize(font.size); });
+        step([&] { note.setFontBold(flag(font.bold)); });
+        step([&] { note.setFontItalic(flag(font.italic)); });
+    });
     if (strThenText)
-        setText(*strThenText);
+        note.setText(*strThenText);
 }
 
-// The font commands end silently on any failure, a cancelled dialog included.
-void frmNote::mnuCusFont_Click()
+void zTakeDefaultFont(frmNote &note) { zApplyFont(note, zDefaultFont()); }
+
+void zChangeNoteFont(frmNote &note)
 {
-    zIgnoreFailure([this] {
-        CMDlg1.setFlags(kScreenFonts);
-        CMDlg1.setCancelError(true);
-        CMDlg1.setFontName(FontName());
-        CMDlg1.setFontSize(FontSize());
-        CMDlg1.setFontBold(FontBold());
-        CMDlg1.setFontItalic(FontItalic());
-        CMDlg1.ShowFont();
-        setFontName(CMDlg1.FontName());
-        setFontSize(CMDlg1.FontSize());
-        setFontBold(CMDlg1.FontBold());
-        setFontItalic(CMDlg1.FontItalic());
-        zUnSaveNote();
+    zIgnoreFailure([&note] {
+        platform::CommonDialog &dialog = note.CMDlg1;
+        dialog.setFlags(kScreenFonts);
+        dialog.setCancelError(true);
+        dialog.setFontName(note.FontName());
+        dialog.setFontSize(note.FontSize());
+        dialog.setFontBold(note.FontBold());
+        dialog.setFontItalic(note.FontItalic());
+        dialog.ShowFont();
+        note.setFontName(dialog.FontName());
+        note.setFontSize(dialog.FontSize());
+        note.setFontBold(dialog.FontBold());
+        note.setFontItalic(dialog.FontItalic());
+        note.zUnSaveNote();
     });
 }
-
-namespace note {
 
 void zChangeDefaultFont(platform::CommonDialog &dialog, const std::function<void()> &storeFont)
 {
@@ -81,7 +81,7 @@ void zChangeDefaultFont(platform::CommonDialog &dialog, const std::function<void
         dialog.setFontBold(wFontBold != 0);
         dialog.setFontItalic(wFontItalic != 0);
         dialog.ShowFont();
-        const bool anyNote = note::zCountNotes() > 0;
+        const bool anyNote = zCountNotes() > 0;
         strFontName = dialog.FontName();
         wFontSize = zCInt(double(dialog.FontSize()));
         wFontBold = zFlag(dialog.FontBold());
@@ -94,7 +94,7 @@ void zChangeDefaultFont(platform::CommonDialog &dialog, const std::function<void
                     QStringLiteral("Change current?")) != platform::MsgAnswer::Yes)
             return;
         zWalkNotes(platform::Walk::Upward, [](frmNote &note) {
-            note.zTakeDefaultFont();
+            zTakeDefaultFont(note);
             note.zUnSaveNote();
         });
     });

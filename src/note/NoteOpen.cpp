@@ -9,6 +9,7 @@
 #include "note/Captions.h"
 #include "note/NewNote.h"
 #include "note/NoteFile.h"
+#include "note/NoteFonts.h"
 #include "note/NoteTag.h"
 #include "note/OpenNotes.h"
 #include "platform/Folders.h"
@@ -130,11 +131,11 @@ void zDoOpen(const QString &strFile, const NextNote &next, OpenNotesLookup *look
 
         zShowNextNote(next, [&read, &strFile, &stamp, lookup](frmNote &note, const QString &number) {
             frmNote *n = &note;
-            const frmNote::NoteFont font{float(read.fontSize != 0 ? read.fontSize : wFontSize),
-                                         read.fontName.isEmpty() ? strFontName : read.fontName,
-                                         zFontFlag(read.boldText, wFontBold), zFontFlag(read.italicText, wFontItalic)};
+            const NoteFont font{float(read.fontSize != 0 ? read.fontSize : wFontSize),
+                                read.fontName.isEmpty() ? strFontName : read.fontName,
+                                zFontFlag(read.boldText, wFontBold), zFontFlag(read.italicText, wFontItalic)};
             // The tag is still empty here, so the text's change marks nothing.
-            n->zApplyFont(font, zFontFailureMessage, read.text);
+            zApplyFont(*n, font, zFontFailureMessage, read.text);
 
             const QString title = zTagWordSafe(read.title.trimmed());
             n->setTag(zMakeNoteTag({zNoteName(number), title, strFile, kSavedMark, zTagWordSafe(read.date.trimmed())}));

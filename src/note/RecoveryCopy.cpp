@@ -3,7 +3,11 @@
 
 #include "platform/Failure.h"
 #include "platform/OpenFile.h"
+#include "platform/Services.h"
+#include "platform/System.h"
 
+#include <QDir>
+#include <QFile>
 #include <QStringDecoder>
 #include <QStringList>
 
@@ -220,6 +224,34 @@ std::optional<RecoveryRecord> zReadRecoveryFile(const QString &strFile, QString 
         return fail(QStringLiteral("is cut short or damaged"));
     } catch (const platform::Failure &f) {
         return fail(QStringLiteral("cannot be read (") + f.description() + QLatin1Char(')'));
+    }
+}
+
+namespace {
+
+QString zStateHome()
+{
+    const QString set = qEnvironmentVariable("XDG_STATE_HOME");
+    // A relative value is to be ignored, as for every XDG folder.
+    return QDir::isAbsolutePath(set) ? set : QDir::homePath() + QStringLiteral("/.local/state");
+}
+
+QString zRecoveryPart()
+{
+    return QStringLiteral("Lumvik/recovery/") + platform::zFolderKey(platform::services().programFolder);
+}
+
+} // namespace
+
+QString zRecoveryFolder() { return zStateHome() + QLatin1Char('/') + zRecoveryPart(); }
+
+void zRemoveRecoveryFile(const QString &strFile)
+{
+    QFile::remove(strFile);
+    // rmpath() would go on to remove the user's state folder itself when it is empty.
+    QDir state(zStateHome());
+    for (QString part = zRecoveryPart(); !part.isEmpty() && state.rmdir(part);
+         part = part.section(QLatin1Char('/'), 0, -2)) {
     }
 }
 

@@ -38,4 +38,11 @@ namespace note {
 // folder of its own for each program folder, as there is one running program for each.
 QString zRecoveryFolder();
 
+// The names of the copies in that folder.
+inline const QString kRecoveryPattern = QStringLiteral("*.copy");
+
+// Removes a copy, then the folders of ours it leaves empty, so a run that ends cleanly leaves
+// nothing behind.
+void zRemoveRecoveryFile(const QString &strFile);
+
 } // namespace note

@@ -1,22 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "note/frmNote.h"
+#include "note/TitleDate.h"
 
 #include "common/Log.h"
 #include "note/Captions.h"
 #include "note/DateEntry.h"
+#include "note/frmNote.h"
 #include "platform/Failure.h"
 
 using modCommon::zInputBox;
 using modCommon::zMsgBox;
 
+namespace note {
+
 namespace {
 constexpr qsizetype kMaxTitleLength = 30;
 }
 
-void frmNote::mnuCusTitle_Click()
+void zChangeTitle(frmNote &note)
 {
     const std::optional<QString> answer = zInputBox(QStringLiteral("Enter a title less than 30 characters."),
-                                                    QStringLiteral("New Title"), zTagWord(TagWord::Title));
+                                                    QStringLiteral("New Title"), note.zTagWord(TagWord::Title));
     // Cancel keeps the title and the note as they were; only an empty answer given with OK clears it.
     if (!answer)
         return;
@@ -28,28 +31,31 @@ void frmNote::mnuCusTitle_Click()
     }
     // Every answer is a title, the empty one too; a double quote could not stand in the tag.
     title = zTagWordSafe(title);
-    setWindowTitle(zTitledNoteCaption(zNoteNumber(zTagWord(TagWord::Name)), title, zTagWord(TagWord::FilePath)));
-    zSetTagWord(TagWord::Title, title);
-    zUnSaveNote();
+    note.setWindowTitle(
+        zTitledNoteCaption(zNoteNumber(note.zTagWord(TagWord::Name)), title, note.zTagWord(TagWord::FilePath)));
+    note.zSetTagWord(TagWord::Title, title);
+    note.zUnSaveNote();
 }
 
-void frmNote::mnuCusDate_Click()
+void zChangeDateMarker(frmNote &note)
 {
     try {
-        const std::optional<QString> answer = zInputBox(
-            note::zDatePrompt(QStringLiteral("Please enter a date to associate this note with. Dates are normally "
-                                             "set for the day that the note is important for.")),
-            QStringLiteral("Date"), zTagWord(TagWord::DateMarker));
+        const std::optional<QString> answer =
+            zInputBox(zDatePrompt(QStringLiteral("Please enter a date to associate this note with. Dates are normally "
+                                                 "set for the day that the note is important for.")),
+                      QStringLiteral("Date"), note.zTagWord(TagWord::DateMarker));
         // Cancel leaves the marker as it was, as an empty answer does.
         if (!answer)
             return;
-        const QString date = note::zTakeDate(*answer);
+        const QString date = zTakeDate(*answer);
         if (date.isNull())
             return;
-        zSetTagWord(TagWord::DateMarker, zTagWordSafe(date));
-        zUnSaveNote();
+        note.zSetTagWord(TagWord::DateMarker, zTagWordSafe(date));
+        note.zUnSaveNote();
     } catch (const platform::Failure &f) {
         modCommon::zReportError(f, QStringLiteral("mnuCusDate"), modCommon::ReportBox::Shown,
                                 modCommon::ReportLog::Written);
     }
 }
+
+} // namespace note

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "note/frmNote.h"
 
-#include "common/Files.h"
 #include "common/Handlers.h"
 #include "common/Icons.h"
 #include "common/Separators.h"
@@ -9,6 +8,10 @@
 #include "common/WordList.h"
 #include "common/modCommon.h"
 #include "note/Captions.h"
+#include "note/NoteFonts.h"
+#include "note/NotePrinting.h"
+#include "note/NoteSaving.h"
+#include "note/TitleDate.h"
 #include "platform/Failure.h"
 #include "platform/Geometry.h"
 #include "platform/Services.h"
@@ -18,6 +21,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QToolBar>
 
@@ -59,11 +63,12 @@ frmNote::frmNote() : CMDlg1(this)
 frmNote::~frmNote() { services().windows.unload(this); }
 
 namespace {
-// One entry of a note menu; caption "-" is a separator.
+// One entry of a note menu and the member that keeps it; caption "-" is a separator, kept by none.
 struct MenuEntry {
     const char *name;
     const char *caption;
     QKeyCombination shortcut;
+    QAction *frmNote::*entry;
     void (*run)(frmNote &);
 };
 
@@ -78,22 +83,27 @@ constexpr QKeyCombination kNoKey{};
 const NoteMenu kNoteMenus[] = {
     {"mnuNoteFile",
      "&File",
-     {{"mnuFilePrint", "&Print", Qt::CTRL | Qt::Key_P, [](frmNote &n) { n.mnuFilePrint_Click(); }},
-      {"mnuFileSep1", "-", kNoKey, nullptr},
-      {"mnuFileSave", "&Save", Qt::CTRL | Qt::Key_S, [](frmNote &n) { n.mnuFileSave_Click(); }},
-      {"mnuFileSaveAs", "Save &As", Qt::CTRL | Qt::Key_A, [](frmNote &n) { n.mnuFileSaveAs_Click(); }},
-      {"mnuFileSep", "-", kNoKey, nullptr},
-      {"mnuFileExit", "E&xit", Qt::CTRL | Qt::Key_Q, [](frmNote &n) { n.mnuFileExit_Click(); }}}},
+     {{"mnuFilePrint", "&Print", Qt::CTRL | Qt::Key_P, &frmNote::mnuFilePrint,
+       [](frmNote &n) { n.mnuFilePrint_Click(); }},
+      {"mnuFileSep1", "-", kNoKey, nullptr, nullptr},
+      {"mnuFileSave", "&Save", Qt::CTRL | Qt::Key_S, &frmNote::mnuFileSave, [](frmNote &n) { n.mnuFileSave_Click(); }},
+      {"mnuFileSaveAs", "Save &As", Qt::CTRL | Qt::Key_A, &frmNote::mnuFileSaveAs,
+       [](frmNote &n) { n.mnuFileSaveAs_Click(); }},
+      {"mnuFileSep", "-", kNoKey, nullptr, nullptr},
+      {"mnuFileExit", "E&xit", Qt::CTRL | Qt::Key_Q, &frmNote::mnuFileExit,
+       [](frmNote &n) { n.mnuFileExit_Click(); }}}},
     {"mnuNoteEdit",
      "&Edit",
-     {{"mnuNoteEditCut", "Cu&t", kNoKey, [](frmNote &n) { n.mnuNoteEditCut_Click(); }},
-      {"mnuNoteEditCopy", "&Copy", kNoKey, [](frmNote &n) { n.mnuNoteEditCopy_Click(); }},
-      {"mnuNoteEditPaste", "&Paste", kNoKey, [](frmNote &n) { n.mnuNoteEditPaste_Click(); }}}},
+     {{"mnuNoteEditCut", "Cu&t", kNoKey, &frmNote::mnuNoteEditCut, [](frmNote &n) { n.mnuNoteEditCut_Click(); }},
+      {"mnuNoteEditCopy", "&Copy", kNoKey, &frmNote::mnuNoteEditCopy, [](frmNote &n) { n.mnuNoteEditCopy_Click(); }},
+      {"mnuNoteEditPaste", "&Paste", kNoKey, &frmNote::mnuNoteEditPaste,
+       [](frmNote &n) { n.mnuNoteEditPaste_Click(); }}}},
     {"mnuCus",
      "&Custom",
-     {{"mnuCusDate", "&Date Marker", kNoKey, [](frmNote &n) { n.mnuCusDate_Click(); }},
-      {"mnuCusFont", "Change &Font", kNoKey, [](frmNote &n) { n.mnuCusFont_Click(); }},
-      {"mnuCusTitle", "&Title", Qt::CTRL | Qt::Key_T, [](frmNote &n) { n.mnuCusTitle_Click(); }}}},
+     {{"mnuCusDate", "&Date Marker", kNoKey, &frmNote::mnuCusDate, [](frmNote &n) { n.mnuCusDate_Click(); }},
+      {"mnuCusFont", "Change &Font", kNoKey, &frmNote::mnuCusFont, [](frmNote &n) { n.mnuCusFont_Click(); }},
+      {"mnuCusTitle", "&Title", Qt::CTRL | Qt::Key_T, &frmNote::mnuCusTitle,
+       [](frmNote &n) { n.mnuCusTitle_Click(); }}}},
 };
 
 // The note's picture buttons, in order; each is the menu entry it names.
@@ -101,22 +111,22 @@ struct NoteButton {
     const char *key; // nullptr: a separator
     const char *tip;
     modCommon::Icon picture;
-    const char *entry;
+    QAction *frmNote::*entry;
 };
 const NoteButton kNoteButtons[] = {
-    {"tbrNotePrint", "Print Note", modCommon::Icon::Print, "mnuFilePrint"},
+    {"tbrNotePrint", "Print Note", modCommon::Icon::Print, &frmNote::mnuFilePrint},
     {nullptr, nullptr, {}, nullptr},
     {nullptr, nullptr, {}, nullptr},
-    {"tbrNoteSave", "Save Note", modCommon::Icon::Save, "mnuFileSave"},
-    {"tbrNoteSaveAs", "Save Note As...", modCommon::Icon::SaveAs, "mnuFileSaveAs"},
+    {"tbrNoteSave", "Save Note", modCommon::Icon::Save, &frmNote::mnuFileSave},
+    {"tbrNoteSaveAs", "Save Note As...", modCommon::Icon::SaveAs, &frmNote::mnuFileSaveAs},
     {nullptr, nullptr, {}, nullptr},
     {nullptr, nullptr, {}, nullptr},
-    {"tbrNoteCut", "Cut Text", modCommon::Icon::Cut, "mnuNoteEditCut"},
-    {"tbrNoteCopy", "Copy Text", modCommon::Icon::Copy, "mnuNoteEditCopy"},
-    {"tbrNotePaste", "Paste Text", modCommon::Icon::Paste, "mnuNoteEditPaste"},
+    {"tbrNoteCut", "Cut Text", modCommon::Icon::Cut, &frmNote::mnuNoteEditCut},
+    {"tbrNoteCopy", "Copy Text", modCommon::Icon::Copy, &frmNote::mnuNoteEditCopy},
+    {"tbrNotePaste", "Paste Text", modCommon::Icon::Paste, &frmNote::mnuNoteEditPaste},
     {nullptr, nullptr, {}, nullptr},
     {nullptr, nullptr, {}, nullptr},
-    {"tbrNoteFont", "Change Font", modCommon::Icon::Font, "mnuCusFont"},
+    {"tbrNoteFont", "Change Font", modCommon::Icon::Font, &frmNote::mnuCusFont},
 };
 } // namespace
 
@@ -132,6 +142,7 @@ void frmNote::zBuildMenus()
                 continue;
             }
             auto *a = new QAction(QString::fromLatin1(e.caption), this);
+            this->*e.entry = a;
             a->setObjectName(QString::fromLatin1(e.name));
             if (e.shortcut != kNoKey) {
                 a->setShortcut(e.shortcut);
@@ -159,7 +170,7 @@ void frmNote::zBuildToolBar()
             TBarNote->addSeparator();
             continue;
         }
-        QAction *a = zEntry(QLatin1String(b.entry));
+        QAction *a = this->*b.entry;
         a->setIcon(modCommon::icon(b.picture));
         a->setIconVisibleInMenu(false);
         // A button's text is its name to assistive technology; its tip says the same.
@@ -168,15 +179,6 @@ void frmNote::zBuildToolBar()
         TBarNote->addAction(a);
         TBarNote->widgetForAction(a)->setObjectName(QString::fromLatin1(b.key));
     }
-}
-
-QAction *frmNote::zEntry(QLatin1String strName) const
-{
-    for (QAction *top : menuBar()->actions())
-        for (QAction *a : top->menu()->actions())
-            if (a->objectName() == strName)
-                return a;
-    return nullptr;
 }
 
 void frmNote::zPrepareFirstNote()
@@ -199,7 +201,7 @@ void frmNote::TBarNote_ButtonClick(const QString &strKey)
 {
     for (const NoteButton &b : kNoteButtons)
         if (b.key && strKey == QLatin1String(b.key))
-            zEntry(QLatin1String(b.entry))->trigger();
+            (this->*b.entry)->trigger();
 }
 
 QFont frmNote::zFont() const { return m_pendingFont ? *m_pendingFont : TName->font(); }
@@ -219,20 +221,19 @@ void frmNote::zChangeFont(const std::function<void(QFont &)> &change)
     TName->setFont(f);
 }
 
-frmNote::FontBatch::FontBatch(frmNote &note) : m_note(note)
+void frmNote::zGatherFontChanges(const std::function<void()> &changes)
 {
-    if (!m_note.m_pendingFont)
-        m_note.m_pendingFont = m_note.TName->font();
-}
-
-frmNote::FontBatch::~FontBatch()
-{
-    if (!m_note.m_pendingFont)
-        return;
-    const QFont f = *m_note.m_pendingFont;
-    m_note.m_pendingFont.reset();
-    if (f != m_note.TName->font())
-        m_note.TName->setFont(f);
+    if (!m_pendingFont)
+        m_pendingFont = TName->font();
+    const auto release = qScopeGuard([this] {
+        if (!m_pendingFont)
+            return;
+        const QFont f = *m_pendingFont;
+        m_pendingFont.reset();
+        if (f != TName->font())
+            TName->setFont(f);
+    });
+    changes();
 }
 
 void frmNote::setFontName(const QString &strName)
@@ -343,7 +344,23 @@ void frmNote::Form_Resize()
     // The text area is not placed here: as the central widget it fills the window below the toolbar.
 }
 
+void frmNote::closeEvent(QCloseEvent *event) { note::zCloseNote(*this, *event); }
+
+bool frmNote::mnuFileSave_Click() { return note::zSaveNote(*this); }
+bool frmNote::mnuFileSaveAs_Click() { return note::zSaveNoteAs(*this); }
+bool frmNote::zDoConfirmSave(const QString &strOldFileName) { return note::zDoConfirmSave(*this, strOldFileName); }
+note::FileStamp frmNote::zDoSave(const QString &strFile) { return note::zDoSave(*this, strFile); }
+note::NoteContent frmNote::zContent() const { return note::zContent(*this); }
+note::FileStamp frmNote::zFileStampOf(const QString &strFile) { return note::zFileStampOf(strFile); }
+
 void frmNote::mnuFileExit_Click() { close(); }
+
+void frmNote::mnuFilePrint_Click() { note::zPrintNote(*this); }
+void frmNote::zParsePrintText(platform::PrintSurface &surface) { note::zParsePrintText(surface); }
+
+void frmNote::mnuCusFont_Click() { note::zChangeNoteFont(*this); }
+void frmNote::mnuCusTitle_Click() { note::zChangeTitle(*this); }
+void frmNote::mnuCusDate_Click() { note::zChangeDateMarker(*this); }
 
 void frmNote::mnuNoteEditCut_Click()
 {

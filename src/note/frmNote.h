@@ -4,6 +4,7 @@
 #include "note/NoteFile.h"
 #include "note/NoteTag.h"
 #include "note/NoteText.h"
+#include "note/RecoveryKeeper.h"
 #include "platform/CommonDialog.h"
 
 #include <QMainWindow>
@@ -28,6 +29,18 @@ public:
     NoteText *TName;
     platform::CommonDialog CMDlg1;
 
+    // The menu entries, made by the menu table; the toolbar buttons share them.
+    QAction *mnuFilePrint = nullptr;
+    QAction *mnuFileSave = nullptr;
+    QAction *mnuFileSaveAs = nullptr;
+    QAction *mnuFileExit = nullptr;
+    QAction *mnuNoteEditCut = nullptr;
+    QAction *mnuNoteEditCopy = nullptr;
+    QAction *mnuNoteEditPaste = nullptr;
+    QAction *mnuCusDate = nullptr;
+    QAction *mnuCusFont = nullptr;
+    QAction *mnuCusTitle = nullptr;
+
     QString Tag() const { return m_tag; }
     void setTag(const QString &strTag);
 
@@ -48,35 +61,9 @@ public:
     void setFontBold(bool bold);
     void setFontItalic(bool italic);
 
-    // While one lives, the font changes of a note's set-up gather and reach the text area as one:
-    // each change laid the text out anew.
-    class FontBatch {
-    public:
-        explicit FontBatch(frmNote &note);
-        ~FontBatch();
-        FontBatch(const FontBatch &) = delete;
-        FontBatch &operator=(const FontBatch &) = delete;
-
-    private:
-        frmNote &m_note;
-    };
-
-    // A font as a note takes it when it is set up. A bold or italic left empty could not be read
-    // where it came from, and setting it fails as a type mismatch.
-    struct NoteFont {
-        float size = 0;
-        QString name;
-        std::optional<bool> bold;
-        std::optional<bool> italic;
-    };
-    // The default note font of modCommon.
-    static NoteFont zDefaultFont();
-    // Gives the text area the font as one change, in the order a note takes it: size, name, the
-    // size once more, bold, italic. A property that cannot be set goes to failed and the next is
-    // set; without failed the failure passes on. Then the text, when one is given: set after the
-    // font, it is laid out once.
-    void zApplyFont(const NoteFont &font, const std::function<void()> &failed = {},
-                    const std::optional<QString> &strThenText = std::nullopt);
+    // Runs changes with the font changes it makes gathered, then gives them to the text area as
+    // one, a failure's too: each change laid the text out anew.
+    void zGatherFontChanges(const std::function<void()> &changes);
 
     // The text with its line breaks as "\n".
     QString Text() const;
@@ -87,25 +74,20 @@ public:
     // Looks up what the first note of a run needs from the desktop, its pictures and its font,
     // so that it need not wait for them; for when the program is waiting for the person.
     static void zPrepareFirstNote();
-    // The default note font of modCommon, as a new note takes it.
-    void zTakeDefaultFont() { zApplyFont(zDefaultFont()); }
     static QString zCleanUpTag(const QString &strTag);
     static QString zReplaceWord(qint16 wWordIndex, const QString &strNewWord, const QString &strWholeString,
                                 const QString &charSep, const QString &charDelim = QStringLiteral("\""));
-    // The save commands return true only when the note was written: a cancelled dialog, a declined
-    // overwrite or a file that could not be written all leave the note unsaved.
+    // Saving and closing (note/NoteSaving.h).
     bool mnuFileSave_Click();
     bool zDoConfirmSave(const QString &strOldFileName);
-    // Writes this note to the file and gives what the file is like on disk now; fails with the
-    // reason when it cannot, and with 6 when the note is larger than a note file may be.
     note::FileStamp zDoSave(const QString &strFile);
-    // What zDoSave writes: title and date marker from the tag, font, text, encoding.
     note::NoteContent zContent() const;
-    // Prints the lines of the temporary print file on the surface at the font size in force,
-    // each broken into pieces of at most 50 characters.
+    static note::FileStamp zFileStampOf(const QString &strFile);
+    // Printing (note/NotePrinting.h).
     void zParsePrintText(platform::PrintSurface &surface);
 
-    // Menu and toolbar handlers.
+    // Menu and toolbar handlers. The commands live in their families: printing and saving as
+    // above, the title and date marker in note/TitleDate.h, the font in note/NoteFonts.h.
     void mnuFilePrint_Click();
     bool mnuFileSaveAs_Click();
     void mnuFileExit_Click();
@@ -125,23 +107,14 @@ public:
     note::Encoding zFileEncoding() const { return m_encoding; }
     note::FileStamp zFileStamp() const { return m_stamp; }
     void zSetFileState(note::Encoding encoding, const note::FileStamp &stamp);
-    // Size, modification time and content hash of a file; not known (size -1) when there is no
-    // such file or it cannot be read.
-    static note::FileStamp zFileStampOf(const QString &strFile);
 
-    // The recovery copy (RecoveryNote.cpp). A change starts TRecovery; when typing has stopped
-    // for a second, and at the latest 5 s after the first change the copy does not hold,
-    // zKeepRecoveryCopy writes the copy of a note with changes that are not in its file, or
-    // removes the copy of one that has none. The 5 s are read from the services' clock.
+    // The recovery copy (note/RecoveryKeeper.h); TRecovery times the pause in typing.
     QTimer *TRecovery;
-    void zScheduleRecoveryCopy();
-    void zKeepRecoveryCopy();
-    // Removes the note's copy: after a save, and when the note closes.
-    void zDropRecoveryCopy();
-    // The copy this note keeps up to date; empty while it has none.
-    QString zRecoveryFile() const { return m_recoveryFile; }
-    // A note brought back from a copy goes on keeping that copy.
-    void zAdoptRecoveryCopy(const QString &strFile) { m_recoveryFile = strFile; }
+    void zScheduleRecoveryCopy() { m_recovery.zSchedule(); }
+    void zKeepRecoveryCopy() { m_recovery.zKeep(); }
+    void zDropRecoveryCopy() { m_recovery.zDrop(); }
+    QString zRecoveryFile() const { return m_recovery.zFile(); }
+    void zAdoptRecoveryCopy(const QString &strFile) { m_recovery.zAdopt(strFile); }
 
 signals:
     // The tag was set: the note may hold another file now.
@@ -155,26 +128,14 @@ private:
     void TName_Change();
     void zBuildMenus();
     void zBuildToolBar();
-    // The menu entry of a name; null for none.
-    QAction *zEntry(QLatin1String strName) const;
     void Form_Resize();
-    bool Form_Unload();
-    // The completion of every save; false when the file could not be written.
-    bool zSaveTo(const QString &strFile);
-    // The save dialog, the overwrite question, then the completion.
-    bool zSaveAs(const QString &strSuggestion);
-    bool zOverwriteOk(const QString &strFile);
-    // False when the note's file was changed on disk by someone else and the user keeps it.
-    bool zUnchangedOnDiskOk(const QString &strFile);
-    QString zAskSavePath(const QString &strSuggestion);
     void zChangeFont(const std::function<void(QFont &)> &change);
 
     QFont zFont() const;
 
-    std::optional<QFont> m_pendingFont; // while a FontBatch lives
+    std::optional<QFont> m_pendingFont; // while zGatherFontChanges runs
     QString m_tag;
     note::Encoding m_encoding = note::Encoding::TodaysRule;
     note::FileStamp m_stamp;
-    QString m_recoveryFile;
-    std::optional<qint64> m_unkeptSince; // the clock's elapsedMs at the first change not in the copy
+    note::RecoveryKeeper m_recovery{*this};
 };

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "note/NotePrinting.h"
+
 #include "common/Log.h"
 #include "common/Separators.h"
 #include "common/modCommon.h"
@@ -13,6 +15,8 @@
 
 using namespace modCommon;
 using platform::Failure;
+
+namespace note {
 
 namespace {
 
@@ -52,7 +56,7 @@ qsizetype zBreakAt(const QString &strLine)
 
 } // namespace
 
-void frmNote::zParsePrintText(platform::PrintSurface &surface)
+void zParsePrintText(platform::PrintSurface &surface)
 {
     platform::ReadFile file(strTempFile);
     if (!file.isRegular())
@@ -80,25 +84,26 @@ void frmNote::zParsePrintText(platform::PrintSurface &surface)
     }
 }
 
-void frmNote::mnuFilePrint_Click()
+void zPrintNote(frmNote &note)
 {
     try {
-        const QString strTitle = zTagWord(TagWord::Title);
-        const QString strFile = zTagWord(TagWord::FilePath);
-        CMDlg1.setCancelError(true);
+        const QString strTitle = note.zTagWord(TagWord::Title);
+        const QString strFile = note.zTagWord(TagWord::FilePath);
+        platform::CommonDialog &dialog = note.CMDlg1;
+        dialog.setCancelError(true);
         try {
-            CMDlg1.setAction(platform::CommonDialog::PrintAction);
+            dialog.setAction(platform::CommonDialog::PrintAction);
         } catch (const Failure &f) {
             if (f.number() == platform::err::Cancel)
                 return;
             throw;
         }
-        const qint16 wcCopies = CMDlg1.Copies();
+        const qint16 wcCopies = dialog.Copies();
         // Declared in this order, a failure ends the document begun before the file goes.
         TempPrintFile temp;
-        temp.write(Text());
+        temp.write(note.Text());
         const std::unique_ptr<platform::PrintSurface> surface =
-            platform::services().printer->startJob(CMDlg1.printTarget());
+            platform::services().printer->startJob(dialog.printTarget());
         for (int k = 1; k <= wcCopies; ++k) {
             surface->setFontSize(kHeaderPoints);
             surface->printLine(strFile);
@@ -117,3 +122,5 @@ void frmNote::mnuFilePrint_Click()
         zReportError(f, QStringLiteral("mnuFilePrint"), ReportBox::Shown, ReportLog::Written);
     }
 }
+
+} // namespace note
