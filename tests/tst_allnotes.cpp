@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TestFixture.h"
+#include "ToolFixture.h"
 
 #include "NoteBytes.h"
 #include "app/frmTool.h"
@@ -31,7 +31,7 @@ QStringList captions()
     return found;
 }
 
-QStringList boxTexts(const TestEnv &env)
+QStringList boxTexts(const PlatformEnv &env)
 {
     QStringList found;
     for (const auto &b : env.boxes.shown())

@@ -2,6 +2,7 @@
 #include "TestFixture.h"
 
 #include "NoteBytes.h"
+#include "Notes.h"
 #include "app/frmTool.h"
 #include "collection/FolderScan.h"
 #include "common/modCommon.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TestFixture.h"
+#include "PlatformFixture.h"
 
 #include "common/Files.h"
 #include "platform/Failure.h"
@@ -16,7 +16,7 @@
 
 using platform::Failure;
 
-class TestPlatform : public TestFixture {
+class TestPlatform : public PlatformFixture {
     Q_OBJECT
 
 private slots:
@@ -33,7 +33,7 @@ private slots:
         QCOMPARE(again.read("Dabbit", "Boot", "Left"), QStringLiteral("1500"));
         QCOMPARE(again.read("Dabbit", "Fonts", "Name"), QStringLiteral("MS Sans Serif"));
         QCOMPARE(again.read("Dabbit", "Fonts", "Size"), QString());
-        const QByteArray conf = TestEnv::readFile(env->configFile());
+        const QByteArray conf = PlatformEnv::readFile(env->configFile());
         QVERIFY2(conf.contains("[Boot]") && conf.contains("Top=2400"), conf.constData());
     }
 
@@ -128,7 +128,7 @@ private slots:
         platform::QtDialogBackend backend;
         platform::services().dialogs = &backend;
         const QString existing = env->path("Note3.sav");
-        QVERIFY(TestEnv::writeFile(existing, "old"));
+        QVERIFY(PlatformEnv::writeFile(existing, "old"));
         QStringList seen;
         QTimer::singleShot(0, this, [&] {
             auto *dlg = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
@@ -149,7 +149,7 @@ private slots:
         QCOMPARE(seen, (QStringList{"Save", "All files (*)|Save Files (*.sav)", "Save Files (*.sav)",
                                     QDir(env->programFolder()).canonicalPath(), "", "1", "1"}));
         QCOMPARE(QFileInfo(chosen).canonicalFilePath(), QFileInfo(existing).canonicalFilePath());
-        QCOMPARE(TestEnv::readFile(existing), QByteArray("old"));
+        QCOMPARE(PlatformEnv::readFile(existing), QByteArray("old"));
     }
 
     // Notes saved under a name without extension were never found again by the folder scans.
@@ -281,7 +281,7 @@ private slots:
     {
         // A regular file where the settings folder belongs: no store can be written, even by root.
         const QString folder = QFileInfo(env->configFile()).path();
-        QVERIFY(TestEnv::writeFile(folder, "x"));
+        QVERIFY(PlatformEnv::writeFile(folder, "x"));
         platform::QtSettingsStore store;
         const int failure = zFailureNumber([&] { store.write("Dabbit", "Settings", "OpenToday", "1"); });
         QFile::remove(folder);

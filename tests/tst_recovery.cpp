@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TestFixture.h"
+#include "ToolFixture.h"
 
 #include "NoteBytes.h"
 #include "app/frmTool.h"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TestFixture.h"
 
+#include "Notes.h"
 #include "app/frmSett.h"
 #include "app/frmTool.h"
 #include "common/modCommon.h"

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The test fixture of the program's own layer: the toolbar window started, as after start-up.
+#include "ToolFixture.h"
+
+#include "app/frmTool.h"
+
+void ToolFixture::zSetUp()
+{
+    tool = new frmTool;
+    tool->show();
+}
+
+frmNote *ToolFixture::newNote()
+{
+    tool->PicNew_Click();
+    return notes().back();
+}
