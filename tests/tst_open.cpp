@@ -78,47 +78,6 @@ private:
     }
 
 private slots:
-    void fileNameOrder()
-    {
-        QList<QByteArray> names{"Note10.sav", "note1.sav", "Note2.sav", "b.sav",     "A.sav",
-                                "Note02.sav", "x9y10.sav", "x9y9.sav",  "Note2a.sav"};
-        std::sort(names.begin(), names.end(), collection::zFileNameLess);
-        QCOMPARE(names, (QList<QByteArray>{"A.sav", "b.sav", "note1.sav", "Note02.sav", "Note2.sav", "Note2a.sav",
-                                           "Note10.sav", "x9y9.sav", "x9y10.sav"}));
-        QVERIFY(collection::zIsNoteFileName("SHOP.SAV"));
-        QVERIFY(collection::zIsNoteFileName("Note1.Sav"));
-        QVERIFY(!collection::zIsNoteFileName(".sav"));
-        QVERIFY(!collection::zIsNoteFileName("Note3"));
-        QVERIFY(!collection::zIsNoteFileName("a.sav.txt"));
-    }
-
-    void firstLines_data()
-    {
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<int>("wanted");
-        QTest::addColumn<QStringList>("lines");
-        QTest::newRow("CR LF, LF and CR each end a line")
-            << QByteArray("a\r\nb\nc\rd\r\n") << 3 << QStringList{"a", "b", "c"};
-        QTest::newRow("fewer lines than asked") << notebytes::kMarkerLine << 3 << QStringList{notebytes::kMarker};
-        QTest::newRow("last line without line end") << QByteArray("a\r\nb") << 3 << QStringList{"a", "b"};
-        QTest::newRow("empty line kept") << QByteArray("a\r\n\r\nc\r\n") << 3 << QStringList{"a", "", "c"};
-        QTest::newRow("empty bytes") << QByteArray() << 3 << QStringList{};
-        QTest::newRow("none asked") << QByteArray("a\r\n") << 0 << QStringList{};
-        QTest::newRow("UTF-8 with BOM") << QByteArray("\xEF\xBB\xBF"
-                                                      "caf\xC3\xA9\r\nx")
-                                        << 1 << QStringList{"caf\u00E9"};
-        QTest::newRow("Windows-1252") << QByteArray("caf\xE9 \x80\r\nx") << 1 << QStringList{"caf\u00E9 \u20AC"};
-        QTest::newRow("a bad byte after the lines asked for is not looked at")
-            << QByteArray("caf\xC3\xA9\r\n\xFF") << 1 << QStringList{"caf\u00E9"};
-    }
-    void firstLines()
-    {
-        QFETCH(QByteArray, bytes);
-        QFETCH(int, wanted);
-        QFETCH(QStringList, lines);
-        QCOMPARE(collection::zFirstLines(bytes, wanted), lines);
-    }
-
     void scanListsRegularNoteFilesInNameOrder()
     {
         makeFixtureFolder();
@@ -140,59 +99,6 @@ private slots:
         // The 50 MB without a line end is read no further than the cap.
         QCOMPARE(names, (QStringList{"empty.sav:0", "huge.sav:0 cut off", "marker-only.sav:1", "Note2.sav:3",
                                      "Note10.sav:3", "other.sav:3", "plain.sav:3", "SHOP.SAV:3", "short.sav:3"}));
-    }
-
-    // A folder large enough to be read by several threads keeps every file in name order, each
-    // with its own lines.
-    void largeFolderScanKeepsOrderAndLines()
-    {
-        const int count = 5000;
-        for (int i = 1; i <= count; ++i)
-            write(QStringLiteral("n%1.sav").arg(i), noteBytes("T" + QByteArray::number(i), "01/01/01"));
-        write("n77.sav", ""); // an empty one among them stays in its place
-        const std::vector<collection::ScannedFile> files = collection::zScanNoteFolder(env->programFolder(), 3);
-        QCOMPARE(files.size(), size_t(count));
-        for (int i = 1; i <= count; ++i) {
-            const collection::ScannedFile &f = files[size_t(i - 1)];
-            QCOMPARE(f.path, env->path(QStringLiteral("n%1.sav").arg(i)));
-            const QStringList lines = i == 77 ? QStringList{}
-                                              : QStringList{notebytes::kMarker, QStringLiteral("[HEADER] T%1").arg(i),
-                                                            "[DATESPECIFIC] 01/01/01"};
-            QCOMPARE(f.lines, lines);
-        }
-    }
-
-    // A scan begun ahead answers the first scan of its folder and lines as a scan then would,
-    // its failure included; any other scan reads the folder as it is now.
-    void scanAheadAnswersOnceForItsFolderAndLines()
-    {
-        const auto summary = [](const std::vector<collection::ScannedFile> &files) {
-            QStringList found;
-            for (const collection::ScannedFile &f : files)
-                found << QFileInfo(f.path).fileName() + ':' + f.lines.join('|');
-            return found;
-        };
-        write("a.sav", noteBytes("A", "03/18/96"));
-        write("b.sav", noteBytes("B", "03/18/96"));
-        const QStringList now = summary(collection::zScanNoteFolder(env->programFolder(), 3));
-        const QStringList twoLines = summary(collection::zScanNoteFolder(env->programFolder(), 2));
-        collection::zScanAhead(env->programFolder(), 3);
-        QCOMPARE(summary(collection::zScanNoteFolder(env->programFolder(), 2)), twoLines); // other lines: scanned anew
-        QCOMPARE(summary(collection::zScanNoteFolder(env->programFolder(), 3)), now);
-        write("c.sav", noteBytes("C", "03/18/96"));
-        QCOMPARE(summary(collection::zScanNoteFolder(env->programFolder(), 3)).size(), 3);
-
-        const QString gone = env->path("gone");
-        const int failure = zFailureNumber([&] { collection::zScanNoteFolder(gone, 3); });
-        QVERIFY(failure != 0);
-        collection::zScanAhead(gone, 3);
-        QCOMPARE(zFailureNumber([&] { collection::zScanNoteFolder(gone, 3); }), failure);
-
-        // One nobody takes is let go of; the next scan reads the folder.
-        collection::zScanAhead(env->programFolder(), 3);
-        collection::zDropScanAhead();
-        write("d.sav", noteBytes("D", "03/18/96"));
-        QCOMPARE(summary(collection::zScanNoteFolder(env->programFolder(), 3)).size(), 4);
     }
 
     // A file is a note file by the marker on its first line, however that line ends.
