@@ -150,13 +150,6 @@ class TestFaults : public ToolFixture {
     Q_OBJECT
 
 private:
-    // The program as after a crash: every window gone without closing, then a new start.
-    void restart()
-    {
-        TestEnv::unloadAllWindows();
-        tool = new frmTool;
-        tool->show();
-    }
     static QStringList copies() { return QDir(note::zRecoveryFolder()).entryList({"*.copy"}, QDir::Files); }
     frmNote *open(const QString &name, const QByteArray &bytes)
     {

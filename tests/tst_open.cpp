@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TestFixture.h"
+#include "ToolFixture.h"
 
 #include "NoteBytes.h"
-#include "Notes.h"
 #include "app/frmTool.h"
 #include "collection/FolderScan.h"
 #include "common/modCommon.h"
@@ -47,16 +46,12 @@ QStringList texts(const std::vector<platform::ScriptedMessageBoxes::Shown> &boxe
 
 } // namespace
 
-class TestOpen : public TestFixture {
+class TestOpen : public ToolFixture {
     Q_OBJECT
 
 private:
-    QPointer<frmTool> tool;
-    void startTool()
-    {
-        tool = new frmTool;
-        tool->show();
-    }
+    // Each test lays out the folder and the settings first, then starts the program.
+    void zSetUp() override {}
     void write(const QString &name, const QByteArray &bytes) { QVERIFY(TestEnv::writeFile(env->path(name), bytes)); }
 
     // Valid notes for today (03/18/96) and another day, each kind of entry that is no note file.

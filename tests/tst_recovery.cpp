@@ -54,15 +54,6 @@ RecoveryRecord fullRecord()
 class TestRecovery : public ToolFixture {
     Q_OBJECT
 
-private:
-    // The program as after a crash: every window gone without closing, then a new start.
-    void restart()
-    {
-        TestEnv::unloadAllWindows();
-        tool = new frmTool;
-        tool->show();
-    }
-
 private slots:
     void copyReadsBack_data()
     {

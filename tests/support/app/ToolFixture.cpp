@@ -4,10 +4,18 @@
 
 #include "app/frmTool.h"
 
-void ToolFixture::zSetUp()
+void ToolFixture::zSetUp() { startTool(); }
+
+void ToolFixture::startTool()
 {
     tool = new frmTool;
     tool->show();
+}
+
+void ToolFixture::restart()
+{
+    TestEnv::unloadAllWindows();
+    startTool();
 }
 
 frmNote *ToolFixture::newNote()

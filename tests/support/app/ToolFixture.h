@@ -16,7 +16,13 @@ class ToolFixture : public TestFixture {
 
 protected:
     QPointer<frmTool> tool;
+    // Starts the program before each test function. A test class whose tests lay out the folder
+    // or the settings before the start overrides it, and each of its tests calls startTool().
     void zSetUp() override;
+    // The program's start: the toolbar window loaded and shown.
+    void startTool();
+    // The program as after a crash: every window gone without closing, then a new start.
+    void restart();
     // A new note, as New Note makes it.
     frmNote *newNote();
 };
