@@ -3,6 +3,7 @@
 
 #include "FailingFolders.h"
 #include "FullDisk.h"
+#include "SystemFiles.h"
 #include "app/SingleInstance.h"
 #include "app/frmTool.h"
 #include "collection/frmFind.h"
@@ -73,68 +74,6 @@ QString blockProblem(const QPlainTextEdit *text)
     return {};
 }
 
-// Puts a FIFO ("pipe"), a Unix socket ("socket") or a link to target ("link") at path. Made by
-// the system itself, so they are what they say for root too.
-bool plant(const QString &kind, const QString &path, const QString &target = {})
-{
-    const QByteArray name = platform::zPathBytes(path);
-    ::unlink(name.constData());
-    if (kind == "pipe")
-        return ::mkfifo(name.constData(), 0600) == 0;
-    if (kind == "link")
-        return ::symlink(platform::zPathBytes(target).constData(), name.constData()) == 0;
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (fd < 0 || size_t(name.size()) >= sizeof address.sun_path)
-        return false;
-    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
-    const bool bound = ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
-    ::close(fd); // the socket's name stays in the folder
-    return bound;
-}
-
-// What stands at path, links not followed: "file", "link", "none" or "other".
-QString kindAt(const QString &path)
-{
-    struct stat st {};
-    if (::lstat(platform::zPathBytes(path).constData(), &st) != 0)
-        return "none";
-    return S_ISREG(st.st_mode) ? "file" : S_ISLNK(st.st_mode) ? "link" : "other";
-}
-
-// The names of a folder as the system holds them.
-QList<QByteArray> namesIn(const QString &folder)
-{
-    QList<QByteArray> names;
-    DIR *dir = ::opendir(platform::zPathBytes(folder).constData());
-    if (!dir)
-        return names;
-    while (const dirent *e = ::readdir(dir))
-        if (qstrcmp(e->d_name, ".") != 0 && qstrcmp(e->d_name, "..") != 0)
-            names << QByteArray(e->d_name);
-    ::closedir(dir);
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-// Writes bytes to a file named by the system's bytes (a name Qt's own conversion would change).
-bool writeBytesNamed(const QByteArray &name, const QByteArray &bytes)
-{
-    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const bool written = fd >= 0 && ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
-    return ::close(fd) == 0 && written;
-}
-
-QByteArray readBytesNamed(const QByteArray &name)
-{
-    QFile f;
-    const int fd = ::open(name.constData(), O_RDONLY);
-    if (fd < 0 || !f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
-        return "not there";
-    return f.readAll();
-}
-
 QByteArray datedNote(const QByteArray &title)
 {
     return "[LUMVIK NOTE]\r\n[HEADER] " + title +
@@ -184,30 +123,6 @@ private:
             lines << QString(98, 'y');
         lines << QString(int(left - 2), 'y');
         return lines.join('\n');
-    }
-
-    // Runs a scan of the program folder: "all" (Open All) or "date" (the notes of 03/18/96) gives
-    // the captions of the notes it opened; "history" the file names the history listed, whose
-    // window is then cancelled.
-    QStringList runScan(const QString &scan)
-    {
-        QStringList seen;
-        if (scan == "history") {
-            zWhenShown<frmSaved>(this, [&seen](frmSaved &saved) {
-                for (int k = 0; k < saved.LBoxHistory->count(); ++k)
-                    seen << saved.LBoxHistory->item(k)->text().section(' ', 0, 0);
-                saved.PButCancel->click();
-            });
-            tool->mnuPopDisplay_Click();
-            return seen;
-        }
-        if (scan == "all")
-            tool->mnuPopOpenAll_Click();
-        else
-            tool->zOpenDateNotes("03/18/96", 0);
-        for (frmNote *n : notes())
-            seen << n->windowTitle();
-        return seen;
     }
 
 private slots:

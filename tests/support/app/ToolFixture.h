@@ -5,7 +5,10 @@
 #include "Notes.h"
 #include "TestFixture.h"
 
+#include <QByteArray>
 #include <QPointer>
+#include <QString>
+#include <QStringList>
 
 class frmNote;
 class frmTool;
@@ -25,4 +28,11 @@ protected:
     void restart();
     // A new note, as New Note makes it.
     frmNote *newNote();
+    // The note of a file of the program folder, written with bytes and opened as Open Note
+    // opens it; null when it did not open.
+    frmNote *open(const QString &name, const QByteArray &bytes);
+    // Runs a scan of the program folder: "all" (Open All) or "date" (the notes of 03/18/96) gives
+    // the captions of the notes it opened; "history" the file names the history listed, whose
+    // window is then cancelled.
+    QStringList runScan(const QString &scan);
 };
