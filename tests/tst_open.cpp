@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ToolFixture.h"
 
+#include "FailingFolders.h"
 #include "NoteBytes.h"
+#include "SystemFiles.h"
 #include "app/frmTool.h"
 #include "collection/FolderScan.h"
 #include "common/modCommon.h"
@@ -14,18 +16,28 @@
 #include <QDir>
 #include <QFile>
 #include <QtTest>
+#include <cerrno>
 #include <optional>
 
 #include <sys/stat.h>
 
 using namespace modCommon;
 using platform::MsgAnswer;
+using platform::MsgButtons;
+using platform::MsgIcon;
 using Kind = platform::ScriptedDialogBackend::Kind;
 
 namespace {
 QByteArray noteBytes(const QByteArray &title, const QByteArray &date)
 {
     return notebytes::zNoteFile({.title = title, .date = date, .text = {title + " text"}});
+}
+
+// A note of 03/18/96 in Sans 10.
+QByteArray datedNote(const QByteArray &title)
+{
+    return notebytes::zNoteFile(
+        {.title = title, .date = "03/18/96", .font = notebytes::zFontWords("Sans", "10"), .text = {title + " text"}});
 }
 
 QStringList captions()
@@ -385,6 +397,152 @@ private slots:
         QCOMPARE(env->beeper.count, beeps);
         QCOMPARE(platform::services().windows.nameAt(0), QStringLiteral("frmTool"));
         QVERIFY(env->boxes.shown().empty());
+    }
+
+    // Every note opens a window: Open All of more than 500 files asks first, and No opens none.
+    void openAllOfManyFilesAsksFirst_data()
+    {
+        QTest::addColumn<int>("files");
+        QTest::addColumn<QString>("answer"); // empty: no question
+        QTest::addColumn<int>("opened");
+        QTest::newRow("500 files: no question") << 500 << "" << 1;
+        QTest::newRow("501 files, No: nothing opens") << 501 << "No" << 0;
+        QTest::newRow("501 files, Yes: all open") << 501 << "Yes" << 1;
+    }
+    void openAllOfManyFilesAsksFirst()
+    {
+        QFETCH(int, files);
+        QFETCH(QString, answer);
+        QFETCH(int, opened);
+        startTool();
+        // One note among files that are none, which Open All passes over without a word.
+        QVERIFY(TestEnv::writeFile(env->path("a note.sav"), datedNote("A")));
+        for (int i = 1; i < files; ++i)
+            QVERIFY(TestEnv::writeFile(env->path(QString("other%1.sav").arg(i)), "no note\r\n"));
+        if (!answer.isEmpty())
+            env->boxes.answer(answer == "Yes" ? MsgAnswer::Yes : MsgAnswer::No);
+        tool->mnuPopOpenAll_Click();
+        QCOMPARE(int(notes().size()), opened);
+        QCOMPARE(env->boxes.shown().size(), size_t(answer.isEmpty() ? 0 : 1));
+        if (answer.isEmpty())
+            return;
+        const auto &box = env->boxes.shown().at(0);
+        QCOMPARE(box.text, QStringLiteral("Open all 501 notes?"));
+        QCOMPARE(box.buttons, MsgButtons::YesNo);
+        QCOMPARE(box.icon, MsgIcon::Question);
+        QCOMPARE(box.title, QStringLiteral("Lumvik 1.0 - 32 bit"));
+    }
+
+    // A scan goes on past a note file that broke between the listing and its read: the person
+    // is told which file and why, the other notes come through, and nothing is written.
+    void scanGoesOnPastABrokenFile_data()
+    {
+        QTest::addColumn<QString>("scan");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("said"); // "@": the broken file
+        const QString report = "Bad call in 'zDoOpen'. Error (%1) : @: %2";
+        const QString box = "There was a problem opening the .SAV file '@'. Error %1 : %2";
+        const QList<std::tuple<const char *, int, QString>> faults{
+            {"folder", 75, "Is a directory"},
+            {"unreadable", 75, "Permission denied"},
+            {"deleted", 53, "No such file or directory"},
+            // A FIFO put in a note's place: opened as a file, it would wait for a writer for good.
+            {"pipe", 75, "No longer a regular file"}};
+        for (const auto &[fault, number, why] : faults) {
+            // Opening a note takes what is no regular file for no note file.
+            const bool noFile = QString(fault) == "folder" || QString(fault) == "pipe";
+            const QString openSaid =
+                noFile ? "Bad call in 'zDoOpen'. Error (75) : @ is not a note file" : report.arg(number).arg(why);
+            QTest::addRow("Open All, %s", fault) << "all" << fault << openSaid;
+            QTest::addRow("date scan, %s", fault) << "date" << fault << box.arg(number).arg(why);
+            QTest::addRow("history, %s", fault) << "history" << fault << box.arg(number).arg(why);
+        }
+    }
+    void scanGoesOnPastABrokenFile()
+    {
+        QFETCH(QString, scan);
+        QFETCH(QString, fault);
+        QFETCH(QString, said);
+        startTool();
+        for (const char *title : {"A", "B", "C"})
+            QVERIFY(TestEnv::writeFile(env->path(QString(title).toLower() + ".sav"), datedNote(title)));
+        const QString broken = env->path("b.sav");
+        platform::services().readFault = [broken, fault](const QString &strFile) {
+            if (strFile != broken)
+                return 0;
+            if (fault == "unreadable")
+                return EACCES;
+            QFile::remove(strFile);
+            if (fault == "folder")
+                QDir().mkdir(strFile);
+            if (fault == "pipe")
+                plant("pipe", strFile);
+            return 0;
+        };
+        const QString message = QString(said).replace('@', broken);
+
+        env->boxes.answer(MsgAnswer::Ok);
+        const QStringList seen = runScan(scan);
+        QCOMPARE(env->boxes.shown().size(), size_t(1));
+        QCOMPARE(env->boxes.shown().at(0).text, message);
+        QCOMPARE(seen, (scan == "history" ? QStringList{"a.sav", "c.sav"}
+                                          : QStringList{"1 A - a.sav - Saved", "2 C - c.sav - Saved"}));
+        QCOMPARE(TestEnv::readFile(env->path("a.sav")), datedNote("A"));
+        QCOMPARE(TestEnv::readFile(env->path("c.sav")), datedNote("C"));
+        if (fault == "unreadable")
+            QCOMPARE(TestEnv::readFile(broken), datedNote("B"));
+    }
+
+    // The scans list the folder and read the beginnings of its files through the platform's
+    // folders. A folder that cannot be listed ends the scan with a message that names it; a file
+    // whose read fails halfway costs the scan that file alone.
+    void folderLayerFaultsAreReported_data()
+    {
+        QTest::addColumn<QString>("scan");
+        QTest::addColumn<QString>("fault"); // "list": the folder; "read": b.sav
+        QTest::addColumn<QString>("said");  // "@": the folder or b.sav
+        QTest::addColumn<QStringList>("opened");
+        const QString box = "There was a problem opening the .SAV file '@'. Error 75 : %1";
+        const QStringList others{"1 A - a.sav - Saved", "2 C - c.sav - Saved"};
+        QTest::newRow("Open All, folder not listed") << "all"
+                                                     << "list" << box.arg("Permission denied") << QStringList{};
+        QTest::newRow("date scan, folder not listed") << "date"
+                                                      << "list" << box.arg("Permission denied") << QStringList{};
+        QTest::newRow("history, folder not listed")
+            << "history"
+            << "list"
+            << "Bad call in 'zShowHistory'. Error (75) : Permission denied" << QStringList{};
+        QTest::newRow("date scan, a read fails") << "date"
+                                                 << "read" << box.arg("Input/output error") << others;
+        QTest::newRow("history, a read fails")
+            << "history"
+            << "read" << box.arg("Input/output error") << QStringList{"a.sav", "c.sav"};
+    }
+    void folderLayerFaultsAreReported()
+    {
+        QFETCH(QString, scan);
+        QFETCH(QString, fault);
+        QFETCH(QString, said);
+        QFETCH(QStringList, opened);
+        startTool();
+        for (const char *title : {"A", "B", "C"})
+            QVERIFY(TestEnv::writeFile(env->path(QString(title).toLower() + ".sav"), datedNote(title)));
+        platform::FailingFolders folders;
+        if (fault == "list")
+            folders.listFails.insert(env->programFolder(), EACCES);
+        else
+            folders.readFails.insert("b.sav", EIO);
+        platform::services().folders = &folders;
+        const auto restore = qScopeGuard([] { platform::services().folders = nullptr; });
+        const QString message = QString(said).replace('@', fault == "list" ? env->programFolder() : env->path("b.sav"));
+
+        env->boxes.answer(MsgAnswer::Ok);
+        QCOMPARE(runScan(scan), opened);
+        QCOMPARE(env->boxes.shown().size(), size_t(1));
+        QCOMPARE(env->boxes.shown().at(0).text, message);
+        // The history's report of a folder it cannot list is logged too.
+        if (scan == "history" && fault == "list")
+            QCOMPARE(TestEnv::logged(), QStringList{message});
     }
 };
 
