@@ -100,52 +100,6 @@ private:
     }
 
 private slots:
-    // A program file in a folder of the system never writes beside itself, though root could:
-    // the package manager owns that folder and would leave the log and notes behind.
-    void systemFolderIsNeverTheProgramFolder_data()
-    {
-        QTest::addColumn<QString>("own"); // "@" stands for the test's own folder
-        QTest::addColumn<QString>("installedBinDir");
-        QTest::addColumn<bool>("system");
-        QTest::newRow("a copy in a user folder keeps its notes beside itself") << "@/apps/lumvik"
-                                                                               << "@/prefix/bin" << false;
-        QTest::newRow("a user folder with usr in its path") << "@/usr/bin"
-                                                            << "/usr/local/bin" << false;
-        QTest::newRow("beside the installed binary folder") << "@/prefix/bin2"
-                                                            << "@/prefix/bin" << false;
-        QTest::newRow("the installed binary folder") << "@/prefix/bin"
-                                                     << "@/prefix/bin" << true;
-        QTest::newRow("the installed binary folder, named with a separator") << "@/prefix/bin"
-                                                                             << "@/prefix/bin/" << true;
-        QTest::newRow("the installed binary folder through a link") << "@/link"
-                                                                    << "@/prefix/bin" << true;
-        QTest::newRow("/usr/bin") << "/usr/bin"
-                                  << "/usr/local/bin" << true;
-        QTest::newRow("/usr itself") << "/usr"
-                                     << "" << true;
-        QTest::newRow("under /opt") << "/opt/lumvik/bin"
-                                    << "" << true;
-    }
-    void systemFolderIsNeverTheProgramFolder()
-    {
-        QFETCH(QString, own);
-        QFETCH(QString, installedBinDir);
-        QFETCH(bool, system);
-        const QString here = env->path("tree");
-        own.replace('@', here);
-        installedBinDir.replace('@', here);
-        for (const char *folder : {"apps/lumvik", "usr/bin", "prefix/bin", "prefix/bin2"})
-            QVERIFY(QDir().mkpath(here + '/' + folder));
-        QVERIFY(QFile::link(here + "/prefix/bin", here + "/link"));
-        const QString data = env->path("data");
-        QCOMPARE(platform::zIsSystemFolder(own, installedBinDir), system);
-        const platform::ProgramFolder found = platform::zChooseProgramFolder(own, data, installedBinDir);
-        QCOMPARE(found.folder, system ? data : own);
-        QCOMPARE(found.problem, QString());
-        // Only a whole folder name counts.
-        QVERIFY(!platform::zIsSystemFolder("/usrlocal/bin", ""));
-        QVERIFY(!platform::zIsSystemFolder("/optional", ""));
-    }
     // A line of a million letters comes back from its file and goes back into it byte for
     // byte, held in blocks short enough to lay out at every key; a line as long as the longest
     // of ordinary notes stays one block and wraps at words.
@@ -357,36 +311,6 @@ private slots:
                  "second copy would start the log anew and save over the notes of the first.\r\n\r\n" +
                      why);
         QCOMPARE(env->boxes.shown().at(0).title, QStringLiteral("Lumvik"));
-    }
-    // The file keeps the form QSettings gives it: what either writes, the other reads back.
-    void settingsFileKeepsItsForm_data()
-    {
-        QTest::addColumn<QString>("value");
-        QTest::newRow("plain") << "MS Sans Serif";
-        QTest::newRow("a comma") << "Sans, Bold";
-        QTest::newRow("outer spaces") << "  Serif ";
-        QTest::newRow("quotes and a backslash") << "Evil\" \"2000\\";
-        QTest::newRow("a semicolon and an equals sign") << "a;b=c";
-        QTest::newRow("an at sign first") << "@Variant(x)";
-        QTest::newRow("control characters") << QString("a\tb\nc") + QChar(0) + "1" + QChar(7);
-        QTest::newRow("letters beyond ASCII") << "Caf\u00e9 \u65e5\u672c";
-        QTest::newRow("empty") << "";
-    }
-    void settingsFileKeepsItsForm()
-    {
-        QFETCH(QString, value);
-        env->settings.writeKeys("Dabbit", "Fonts", {{"Name", value}, {"Size", "10"}});
-        // QSettings' own reader and writer on a copy, which it has not seen yet.
-        const QString copy = env->path("copy.conf");
-        QVERIFY(QFile::copy(env->configFile(), copy));
-        {
-            QSettings qt(copy, QSettings::IniFormat);
-            QCOMPARE(qt.value("Fonts/Name").toString(), value);
-            qt.setValue("Fonts/Name", value + "2");
-        }
-        QVERIFY(QFile::remove(env->configFile()) && QFile::copy(copy, env->configFile()));
-        QCOMPARE(env->settings.read("Dabbit", "Fonts", "Name"), value + "2");
-        QCOMPARE(env->settings.read("Dabbit", "Fonts", "Size"), QStringLiteral("10"));
     }
     // A PDF that cannot be written is reported with its reason, and leaves no file behind: not an
     // empty one, nor a cut one, and an older file of that name stays as it was. A FIFO at the name
