@@ -1,53 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ToolFixture.h"
 
-#include "FailingFolders.h"
-#include "FullDisk.h"
-#include "SystemFiles.h"
-#include "app/SingleInstance.h"
 #include "app/frmTool.h"
-#include "collection/frmFind.h"
-#include "collection/frmSaved.h"
-#include "common/Log.h"
-#include "common/Settings.h"
 #include "common/modCommon.h"
-#include "note/NoteFile.h"
-#include "note/RecoveryCopy.h"
 #include "note/frmNote.h"
-#include "platform/Geometry.h"
-#include "platform/OnScreen.h"
-#include "platform/OpenFile.h"
 
-#include <QApplication>
 #include <QClipboard>
-#include <QDir>
-#include <QFile>
-#include <QLineEdit>
-#include <QListView>
-#include <QListWidget>
-#include <QMimeData>
-#include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
-#include <QSettings>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QtTest>
-#include <cerrno>
-
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 using namespace modCommon;
-using platform::MsgAnswer;
-using platform::MsgButtons;
-using platform::MsgIcon;
-using Claim = startup::SingleInstance::Claim;
 
 namespace {
 const QByteArray kHead =
@@ -75,8 +40,6 @@ QString blockProblem(const QPlainTextEdit *text)
 }
 }
 
-// Files that are out of the ordinary and disks and folders that fail: each ends in a clear
-// message, and no text is lost.
 class TestFaults : public ToolFixture {
     Q_OBJECT
 
