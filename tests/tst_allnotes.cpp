@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Commands over all open notes: save all, close all, cascade, minimize and restore, delete a saved note.
 #include "ToolFixture.h"
 
 #include "NoteBytes.h"

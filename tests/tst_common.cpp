@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// modCommon's routines: quoted word lists, the log and error reports, the file dialogs, conversions.
 #include "TestFixture.h"
 
 #include "common/Convert.h"

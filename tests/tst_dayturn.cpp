@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The day turn: a new day's notes opened while the program runs.
 #include "ToolFixture.h"
 
 #include "app/frmTool.h"

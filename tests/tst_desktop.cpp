@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The program on a desktop: pictures on light and dark, texts that fit, the session, the single instance.
 #include "TestFixture.h"
 
 #include "Notes.h"

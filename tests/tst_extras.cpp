@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The Extras menu's windows: the toolbar's customization and About.
 #include "ToolFixture.h"
 
 #include "app/frmAbout.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Long lines, held in pieces: read, edited and saved back as the one line they are.
 #include "ToolFixture.h"
 
 #include "app/frmTool.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Find Notes: its searches, its index following the folder, and its window.
 #include "ToolFixture.h"
 
 #include "app/frmTool.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Fonts: a note's and the default font through the font dialog, a missing font, a name kept in its quotes.
 #include "ToolFixture.h"
 
 #include "app/frmTool.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The list windows: the active notes and the saved notes history.
 #include "ToolFixture.h"
 
 #include "app/frmTool.h"

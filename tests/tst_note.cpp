@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The note window: numbers and places, tag, clipboard, menus, toolbar and keys, title and date marker.
 #include "ToolFixture.h"
 
 #include "NoteBytes.h"

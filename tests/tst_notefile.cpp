@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The note file's reader and writer, byte for byte.
 #include "TestFixture.h"
 
 #include "note/NoteFile.h"

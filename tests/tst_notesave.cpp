@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Saving, closing and opening one note, also on a full disk, over a changed file or with odd bytes.
 #include "ToolFixture.h"
 
 #include "FullDisk.h"

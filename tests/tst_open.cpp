@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Opening notes from the folder: Open All, the date scan, the history, Open Note, files that fail on the way.
 #include "ToolFixture.h"
 
 #include "FailingFolders.h"

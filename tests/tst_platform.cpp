@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The platform layer: settings store, window registry, dialogs and boxes, printing, twips, program folder.
 #include "PlatformFixture.h"
 
 #include "platform/CommonDialog.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Printing a note: the page, the ways it fails, real PDF files.
 #include "ToolFixture.h"
 
 #include "FullDisk.h"

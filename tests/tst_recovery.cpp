@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Recovery copies of unsaved notes: written while typing, brought back after a crash, gone on save.
 #include "ToolFixture.h"
 
 #include "NoteBytes.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The toolbar window: start-up, its place and settings, its pictures' keys and its menus.
 #include "TestFixture.h"
 
 #include "Notes.h"
