@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TestFixture.h"
+// Commands over all open notes: save all, close all, cascade, minimize and restore, delete a saved note.
+#include "ToolFixture.h"
 
 #include "NoteBytes.h"
 #include "app/frmTool.h"
@@ -31,7 +32,7 @@ QStringList captions()
     return found;
 }
 
-QStringList boxTexts(const TestEnv &env)
+QStringList boxTexts(const PlatformEnv &env)
 {
     QStringList found;
     for (const auto &b : env.boxes.shown())

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// modCommon's routines: quoted word lists, the log and error reports, the file dialogs, conversions.
 #include "TestFixture.h"
 
 #include "common/Convert.h"
@@ -8,8 +9,13 @@
 #include "common/WordList.h"
 #include "common/modCommon.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QSignalMapper>
+#include <QTimer>
 #include <QtTest>
 
 using namespace modCommon;
@@ -370,6 +376,109 @@ private slots:
         QCOMPARE(zCSng(QStringLiteral(" 10.5 ")), 10.5f);
         QCOMPARE(zFailureNumber([] { zCSng(QStringLiteral("x")); }), platform::err::TypeMismatch);
         QCOMPARE(zFailureNumber([] { zCSng(QStringLiteral("1e300")); }), platform::err::Overflow);
+    }
+
+    void nameFiltersFromFilterText()
+    {
+        platform::CommonDialog dialog;
+        dialog.setFilter(modCommon::kNoteFilter);
+        QCOMPARE(platform::QtDialogBackend::zNameFilters(dialog), (QStringList{"All files (*)", "Save Files (*.sav)"}));
+        dialog.setFilter(QStringLiteral(" Text | *.txt;*.log "));
+        QCOMPARE(platform::QtDialogBackend::zNameFilters(dialog), QStringList{"Text (*.txt *.log)"});
+    }
+
+    // The real file dialog, answered by a queued action as a person would.
+    void qtSaveDialog()
+    {
+        platform::QtDialogBackend backend;
+        platform::services().dialogs = &backend;
+        const QString existing = env->path("Note3.sav");
+        QVERIFY(TestEnv::writeFile(existing, "old"));
+        QStringList seen;
+        QTimer::singleShot(0, this, [&] {
+            auto *dlg = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dlg)
+                return;
+            seen << dlg->windowTitle() << dlg->nameFilters().join('|') << dlg->selectedNameFilter()
+                 << QDir(dlg->directory()).canonicalPath() << dlg->defaultSuffix()
+                 << QString::number(dlg->testOption(QFileDialog::DontConfirmOverwrite))
+                 << QString::number(dlg->acceptMode() == QFileDialog::AcceptSave);
+            auto *name = dlg->findChild<QLineEdit *>("fileNameEdit");
+            if (name)
+                name->setText("Note3"); // an existing file once it has its extension: no question of the dialog's own
+            static_cast<QDialog *>(dlg)->accept(); // runs the file dialog's own accept
+        });
+        platform::CommonDialog dialog;
+        const QString chosen =
+            modCommon::zShowSaveDialog(dialog, "Save", modCommon::kNoteFilter, 2, "Note3", env->programFolder());
+        QCOMPARE(seen, (QStringList{"Save", "All files (*)|Save Files (*.sav)", "Save Files (*.sav)",
+                                    QDir(env->programFolder()).canonicalPath(), "", "1", "1"}));
+        QCOMPARE(QFileInfo(chosen).canonicalFilePath(), QFileInfo(existing).canonicalFilePath());
+        QCOMPARE(TestEnv::readFile(existing), QByteArray("old"));
+    }
+
+    // Notes saved under a name without extension were never found again by the folder scans.
+    void qtSaveDialogExtensionRule_data()
+    {
+        QTest::addColumn<int>("filterIndex");
+        QTest::addColumn<QString>("pickFilter"); // chosen in the dialog; empty: the one given
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<int>("indexAfter");
+        QTest::newRow("suggested name, .sav filter") << 2 << ""
+                                                     << ""
+                                                     << "Note1.sav" << 2;
+        QTest::newRow("typed name, .sav filter") << 2 << ""
+                                                 << "Typed"
+                                                 << "Typed.sav" << 2;
+        QTest::newRow("own extension kept") << 2 << ""
+                                            << "Typed.txt"
+                                            << "Typed.txt" << 2;
+        QTest::newRow("all files picked in the dialog") << 2 << "All files (*)"
+                                                        << "plain"
+                                                        << "plain" << 1;
+        QTest::newRow(".sav picked in the dialog") << 1 << "Save Files (*.sav)"
+                                                   << "Typed"
+                                                   << "Typed.sav" << 2;
+    }
+    void qtSaveDialogExtensionRule()
+    {
+        QFETCH(int, filterIndex);
+        QFETCH(QString, pickFilter);
+        QFETCH(QString, typed);
+        QFETCH(QString, chosen);
+        QFETCH(int, indexAfter);
+        platform::QtDialogBackend backend;
+        platform::services().dialogs = &backend;
+        QTimer::singleShot(0, this, [&] {
+            if (auto *dlg = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+                if (!pickFilter.isEmpty())
+                    dlg->selectNameFilter(pickFilter);
+                if (auto *name = dlg->findChild<QLineEdit *>("fileNameEdit"); name && !typed.isEmpty())
+                    name->setText(typed);
+                static_cast<QDialog *>(dlg)->accept(); // runs the file dialog's own accept
+            }
+        });
+        platform::CommonDialog dialog;
+        const QString path = modCommon::zShowSaveDialog(dialog, "Save", modCommon::kNoteFilter, qint16(filterIndex),
+                                                        "Note1", env->programFolder());
+        QCOMPARE(QFileInfo(path).fileName(), chosen);
+        QCOMPARE(int(dialog.FilterIndex()), indexAfter);
+        QVERIFY(QDir(env->programFolder()).isEmpty()); // the dialog writes nothing
+    }
+
+    void qtOpenDialogCancel()
+    {
+        platform::QtDialogBackend backend;
+        platform::services().dialogs = &backend;
+        QTimer::singleShot(0, this, [] {
+            if (auto *dlg = qobject_cast<QFileDialog *>(QApplication::activeModalWidget()))
+                dlg->reject();
+        });
+        platform::CommonDialog dialog;
+        dialog.setCancelError(true);
+        QCOMPARE(modCommon::zShowOpenDialog(dialog, "Open", modCommon::kNoteFilter, 2, "", env->programFolder()),
+                 QString());
     }
 };
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TestFixture.h"
+// The day turn: a new day's notes opened while the program runs.
+#include "ToolFixture.h"
 
 #include "app/frmTool.h"
 #include "common/modCommon.h"
@@ -32,12 +33,10 @@ QDateTime at(int day, int hour, int minute = 0) { return QDateTime(QDate(1996, 3
 } // namespace
 
 // The notes of a new day while the program runs. The test's clock starts on 03/18/96, 14:05.
-class TestDayTurn : public TestFixture {
+class TestDayTurn : public ToolFixture {
     Q_OBJECT
 
 private:
-    QPointer<frmTool> tool;
-
     void zSetUp() override
     {
         QVERIFY(TestEnv::writeFile(env->path("today.sav"), noteBytes("Today", "03/18/96")));
@@ -48,8 +47,7 @@ private:
     {
         env->settings.write("Dabbit", "Settings", "OpenToday", openToday);
         env->settings.write("Dabbit", "Settings", "BeepToday", beepToday);
-        tool = new frmTool;
-        tool->show();
+        ToolFixture::startTool();
     }
 
 private slots:

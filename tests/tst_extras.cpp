@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TestFixture.h"
+// The Extras menu's windows: the toolbar's customization and About.
+#include "ToolFixture.h"
 
 #include "app/frmAbout.h"
 #include "app/frmIcon.h"
@@ -185,7 +186,10 @@ private slots:
         QVERIFY(platform::services().windows.named("frmAbout").empty());
 
         const QStringList lines{
-            "Lumvik v1.0.27",
+            QStringLiteral("Lumvik v%1.%2.%3")
+                .arg(identity::kVersionMajor)
+                .arg(identity::kVersionMinor)
+                .arg(identity::kVersionPatch),
             "Copyright (C) 2026 The Lumvik developers. GPL-3.0-or-later: free to copy, change and share.",
             "The Lumvik developers",
             "",

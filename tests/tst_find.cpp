@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TestFixture.h"
+// Find Notes: its searches, its index following the folder, and its window.
+#include "ToolFixture.h"
 
 #include "app/frmTool.h"
 #include "collection/FindResults.h"

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TestFixture.h"
+// Fonts: a note's and the default font through the font dialog, a missing font, a name kept in its quotes.
+#include "ToolFixture.h"
 
 #include "app/frmTool.h"
 #include "common/modCommon.h"
+#include "note/NoteFile.h"
 #include "note/frmNote.h"
 
 #include <QApplication>
@@ -298,6 +300,47 @@ private slots:
         note->mnuCusFont_Click();
         QVERIFY(!other.isEmpty());
         QCOMPARE(note->FontName(), other);
+    }
+
+    // A font name goes into the quoted words of a note's font line: a double quote in it is held as
+    // the closing quote, whether the name was stored or given to the note (as the font dialog
+    // gives it), and a stored name that cannot stand on one line is no name.
+    void fontNameCannotInject_data()
+    {
+        QTest::addColumn<QByteArray>("stored"); // as the settings file holds it
+        QTest::addColumn<QString>("given");     // to the note itself, when not empty
+        QTest::addColumn<QString>("name");      // as the font line holds it
+        QTest::newRow("stored, double quotes")
+            << QByteArray("\"Evil\\\" \\\"2000\"") << QString() << QString("Evil\u201D \u201D2000");
+        QTest::newRow("stored, a line break")
+            << QByteArray("\"Evil\\n[HEADER] injected\"") << QString() << QString("MS Sans Serif");
+        QTest::newRow("given, double quotes")
+            << QByteArray("Sans") << QString("Evil\" \"2000") << QString("Evil\u201D \u201D2000");
+    }
+    void fontNameCannotInject()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, given);
+        QFETCH(QString, name);
+        QVERIFY(QDir().mkpath(QFileInfo(env->configFile()).path()));
+        QVERIFY(TestEnv::writeFile(env->configFile(), "[Fonts]\nName=" + stored + "\nSize=8\n"));
+        TestEnv::unloadAllWindows();
+        tool = new frmTool;
+        if (given.isEmpty())
+            QCOMPARE(strFontName, name);
+        frmNote *note = newNote();
+        note->setText("text");
+        if (!given.isEmpty())
+            note->setFontName(given);
+        env->dialogs.answerFile(env->path("n.sav"));
+        QVERIFY(note->mnuFileSave_Click());
+        const QList<QByteArray> lines = TestEnv::readFile(env->path("n.sav")).split('\n');
+        QCOMPARE(lines.size(), 6);
+        QCOMPARE(note::zDecodeNoteBytes(lines.at(3)), "[FONTDATA] \"" + name + "\" \"8\" \"False\" \"False\"\r");
+        QVERIFY(note->close());
+        tool->zDoOpen(env->path("n.sav"));
+        QCOMPARE(notes().back()->FontSize(), 8.0f);
+        QVERIFY(!notes().back()->FontBold());
     }
 };
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TestFixture.h"
+// The list windows: the active notes and the saved notes history.
+#include "ToolFixture.h"
 
 #include "app/frmTool.h"
 #include "collection/frmList.h"
@@ -48,7 +49,7 @@ void doubleClick(QListWidget *box, const QString &strLine)
     QTest::mouseRelease(box->viewport(), Qt::LeftButton, {}, at);
 }
 
-QStringList boxTexts(const TestEnv &env)
+QStringList boxTexts(const PlatformEnv &env)
 {
     QStringList found;
     for (const auto &b : env.boxes.shown())

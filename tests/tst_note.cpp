@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TestFixture.h"
+// The note window: numbers and places, tag, clipboard, menus, toolbar and keys, title and date marker.
+#include "ToolFixture.h"
 
 #include "NoteBytes.h"
 #include "app/frmTool.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The note file's reader and writer, byte for byte.
 #include "TestFixture.h"
 
-#include "collection/FolderScan.h"
 #include "note/NoteFile.h"
 #include "platform/Failure.h"
 
@@ -189,125 +189,6 @@ private slots:
         QCOMPARE(read.italicText, italic);
         QCOMPARE(read.text, text);
     }
-
-    void readLines_data()
-    {
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<QString>("title");
-        QTest::addColumn<QString>("date");
-        QTest::addColumn<QString>("text");
-
-        const QByteArray top = kTop + kFontLine;
-        QTest::newRow("the line end after the text is the writer's") << top + "Milk\r\nBread\r\n"
-                                                                     << "T"
-                                                                     << "D"
-                                                                     << "Milk\nBread";
-        QTest::newRow("an empty last line is a trailing line break") << top + "Milk\r\nBread\r\n\r\n"
-                                                                     << "T"
-                                                                     << "D"
-                                                                     << "Milk\nBread\n";
-        QTest::newRow("ends right after the font line") << top << "T"
-                                                        << "D"
-                                                        << "";
-        QTest::newRow("one empty text line") << top + "\r\n"
-                                             << "T"
-                                             << "D"
-                                             << "";
-        QTest::newRow("last text line without its line end") << top + "Milk\r\nBread"
-                                                             << "T"
-                                                             << "D"
-                                                             << "Milk\nBread";
-        QTest::newRow("lone LF line ends")
-            << QByteArray(
-                   "[LUMVIK NOTE]\n[HEADER] T\n[DATESPECIFIC] D\n[FONTDATA] \"Arial\" \"9\" \"False\" \"False\"\n"
-                   "Milk\nBread\n")
-            << "T"
-            << "D"
-            << "Milk\nBread";
-        QTest::newRow("lone CR line ends")
-            << QByteArray(
-                   "[LUMVIK NOTE]\r[HEADER] T\r[DATESPECIFIC] D\r[FONTDATA] \"Arial\" \"9\" \"False\" \"False\"\r"
-                   "Milk\rBread\r")
-            << "T"
-            << "D"
-            << "Milk\nBread";
-        QTest::newRow("only the marker line") << QByteArray("[LUMVIK NOTE]\r\n") << ""
-                                              << ""
-                                              << "";
-        QTest::newRow("a repeated kind ends the block")
-            << QByteArray("[LUMVIK NOTE]\r\n[HEADER] A\r\n[HEADER] B\r\n[DATESPECIFIC] D\r\n") << "A"
-            << ""
-            << "[HEADER] B\n[DATESPECIFIC] D";
-        QTest::newRow("the first text line ends the block")
-            << QByteArray("[LUMVIK NOTE]\r\nMeeting [HEADER] notes\r\n[DATESPECIFIC] D\r\n") << ""
-            << ""
-            << "Meeting [HEADER] notes\n[DATESPECIFIC] D";
-        QTest::newRow("marker lines whose trailing space was stripped")
-            << QByteArray("[LUMVIK NOTE]\r\n[HEADER]\r\n[DATESPECIFIC]\r\nx\r\n") << ""
-            << ""
-            << "x";
-        QTest::newRow("marker line with leading spaces") << QByteArray("[LUMVIK NOTE]\r\n  [HEADER] Shop\r\n") << "Shop"
-                                                         << ""
-                                                         << "";
-        QTest::newRow("marker words in another letter case are text")
-            << QByteArray("[LUMVIK NOTE]\r\n[HEADER] T\r\n[header] x\r\n") << "T"
-            << ""
-            << "[header] x";
-        // Where the date scan once looked only at the third line, or only at its first 4096 bytes.
-        QTest::newRow("the date line before the header")
-            << QByteArray("[LUMVIK NOTE]\r\n[DATESPECIFIC] D\r\n[HEADER] T\r\nx\r\n") << "T"
-            << "D"
-            << "x";
-        QTest::newRow("the date line after the font line")
-            << "[LUMVIK NOTE]\r\n[HEADER] T\r\n" + kFontLine + "[DATESPECIFIC] D\r\nx\r\n"
-            << "T"
-            << "D"
-            << "x";
-        QTest::newRow("a date line with leading spaces")
-            << QByteArray("[LUMVIK NOTE]\r\n[HEADER] T\r\n   [DATESPECIFIC] D\r\n") << "T"
-            << "D"
-            << "";
-        QTest::newRow("a date line after a text line is text")
-            << QByteArray("[LUMVIK NOTE]\r\nMilk\r\n[DATESPECIFIC] D\r\n") << ""
-            << ""
-            << "Milk\n[DATESPECIFIC] D";
-        QTest::newRow("a date line holding more than the marker is text")
-            << QByteArray("[LUMVIK NOTE]\r\n[HEADER] T\r\nsee [DATESPECIFIC] D\r\n") << "T"
-            << ""
-            << "see [DATESPECIFIC] D";
-        QTest::newRow("a first line longer than the first read")
-            << "[LUMVIK NOTE]" + QByteArray(5000, ' ') + "\r\n[HEADER] T\r\n[DATESPECIFIC] D\r\n"
-            << "T"
-            << "D"
-            << "";
-        QTest::newRow("a title of 20000 characters")
-            << "[LUMVIK NOTE]\r\n[HEADER] " + QByteArray(20000, 't') + "\r\n[DATESPECIFIC] D\r\n"
-            << QString(20000, 't') << "D"
-            << "";
-        QTest::newRow("a first text line of 100 KB after the date")
-            << "[LUMVIK NOTE]\r\n[HEADER] T\r\n[DATESPECIFIC] D\r\n" + QByteArray(100000, 'x') << "T"
-            << "D" << QString(100000, 'x');
-    }
-    void readLines()
-    {
-        QFETCH(QByteArray, bytes);
-        QFETCH(QString, title);
-        QFETCH(QString, date);
-        QFETCH(QString, text);
-        const ReadNote read = zParseNote(bytes);
-        QCOMPARE(read.title, title);
-        QCOMPARE(read.date, date);
-        QCOMPARE(read.text, text);
-
-        // The date scan takes the file for the day of the date marker the reader finds in it,
-        // and for no other day.
-        QVERIFY(TestEnv::writeFile(env->path("n.sav"), bytes));
-        const std::vector<collection::ScannedFile> files =
-            collection::zScanNoteFolder(env->programFolder(), collection::kDateScanLines);
-        QCOMPARE(files.size(), size_t(1));
-        QCOMPARE(collection::zMatchDate(files[0], QStringLiteral("D")) == collection::DateMatch::Dated, date == "D");
-    }
-
     void readFontLine_data()
     {
         QTest::addColumn<QByteArray>("line");

@@ -1,15 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TestFixture.h"
+// Saving, closing and opening one note, also on a full disk, over a changed file or with odd bytes.
+#include "ToolFixture.h"
 
+#include "FullDisk.h"
 #include "NoteBytes.h"
 #include "app/frmTool.h"
 #include "common/modCommon.h"
+#include "note/NoteFile.h"
 #include "note/frmNote.h"
 #include "platform/Geometry.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QTextCursor>
 #include <QtTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 using namespace modCommon;
 using platform::MsgAnswer;
@@ -18,6 +28,7 @@ using platform::MsgIcon;
 using Kind = platform::ScriptedDialogBackend::Kind;
 
 namespace {
+const QByteArray kHead = notebytes::zNoteHead({.font = notebytes::zFontWords("Sans", "10")});
 const QByteArray kShopping = notebytes::zNoteFile({.title = "Shopping", .date = "03/18/96", .text = {"Milk", "Bread"}});
 }
 
@@ -32,6 +43,34 @@ private:
         note->setTag(QStringLiteral("\"Note%1\" \"\" \"%2\" \"\" \"\"").arg(wNoteCount).arg(file));
         note->setWindowTitle(QStringLiteral("%1 %2").arg(wNoteCount).arg(QFileInfo(file).fileName()));
         return note;
+    }
+
+    // The note's text as saved back to its file, after one change that is taken back.
+    QByteArray savedBack(frmNote *note)
+    {
+        QTest::keyClick(note->TName, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(note->TName, "x");
+        QTest::keyClick(note->TName, Qt::Key_Backspace);
+        if (!note->mnuFileSave_Click())
+            return "not saved";
+        return TestEnv::readFile(note->zTagWord(TagWord::FilePath));
+    }
+
+    // A text that makes the note's file hold exactly bytes (at least a few hundred more than its
+    // head): lines of 3-byte characters, then short plain lines, none of them long.
+    static QString textOfFileSize(frmNote *note, qint64 bytes)
+    {
+        note->setText(QString());
+        // Each line of the text costs its bytes and a CR LF, the last one's written after the text.
+        qint64 left = bytes - note::zEncodeNote(note->zContent()).size() + 2;
+        QStringList lines;
+        const QString wide(999, QChar(0x4E2D));
+        for (; left >= 2999 + 200; left -= 2999)
+            lines << wide;
+        for (; left >= 200; left -= 100)
+            lines << QString(98, 'y');
+        lines << QString(int(left - 2), 'y');
+        return lines.join('\n');
     }
 
 private slots:
@@ -463,6 +502,308 @@ private slots:
         QVERIFY(note->close());
         tool->zDoOpen(file);
         QCOMPARE(noteAt(0)->Text(), text);
+    }
+
+    void bigFileIsRefused()
+    {
+        QFile big(env->path("big.sav"));
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        QVERIFY(big.write(kHead) == kHead.size());
+        QVERIFY(big.resize(50 * 1024 * 1024)); // sparse: 50 MB on paper, nothing on the disk
+        big.close();
+        env->boxes.answer(MsgAnswer::Ok);
+        tool->zDoOpen(env->path("big.sav"));
+        QVERIFY(notes().empty());
+        const auto &box = env->boxes.shown().at(0);
+        QCOMPARE(box.text,
+                 env->path("big.sav") + " is not opened: it holds 50 MB, and a note file may hold at most 16 MB.");
+        QCOMPARE(box.buttons, MsgButtons::OkOnly);
+    }
+
+    void fullDiskKeepsTheOldFile()
+    {
+        frmNote *note = open("a.sav", kHead + "old text\r\n");
+        QVERIFY(note);
+        QTest::keyClicks(note->TName, "new ");
+        const QString tag = note->Tag();
+        platform::services().diskWrite = platform::zFullDisk(20);
+        env->boxes.answer(MsgAnswer::Ok);
+        QVERIFY(!note->mnuFileSave_Click());
+        // The reason, not what cancelling the write puts in its place.
+        const QString path = env->path("a.sav");
+        QCOMPARE(env->boxes.shown().at(0).text,
+                 "Note 1 could not be saved to " + path + ".\r\n\r\n" + path + ": No space left on device");
+        QCOMPARE(TestEnv::readFile(path), kHead + "old text\r\n");
+        QCOMPARE(note->Tag(), tag);
+        QCOMPARE(note->windowTitle(), QStringLiteral("1 a.sav"));
+        QCOMPARE(QDir(env->programFolder()).entryList(QDir::Files), (QStringList{"a.sav", "Lumvik.log"}));
+    }
+
+    void programFolderRemovedWhileRunning()
+    {
+        frmNote *note = open("a.sav", kHead + "old text\r\n");
+        QVERIFY(note);
+        QTest::keyClicks(note->TName, "precious ");
+        QVERIFY(QDir(env->programFolder()).removeRecursively());
+        const QString path = env->path("a.sav");
+        const QString message =
+            "Note 1 could not be saved to " + path + ".\r\n\r\n" + path + ": No such file or directory";
+        env->boxes.answer(MsgAnswer::Ok);
+        QVERIFY(!note->mnuFileSave_Click());
+        QCOMPARE(env->boxes.shown().at(0).text, message);
+        // Closing asks "Save?"; Yes fails the same way, and the note stays open with its text.
+        env->boxes.answer(MsgAnswer::Yes);
+        env->boxes.answer(MsgAnswer::Ok);
+        QVERIFY(!note->close());
+        QCOMPARE(env->boxes.shown().at(2).text, message);
+        QCOMPARE(notes().size(), size_t(1));
+        QCOMPARE(note->Text(), QStringLiteral("precious old text"));
+    }
+
+    void saveAsAnswersNotSavedWhenNothingWasWritten()
+    {
+        tool->PicNew_Click();
+        frmNote *note = notes().back();
+        env->dialogs.answerCancel();
+        QVERIFY(!note->mnuFileSaveAs_Click());
+        QVERIFY(TestEnv::writeFile(env->path("taken.sav"), "taken"));
+        env->dialogs.answerFile(env->path("taken.sav"));
+        env->boxes.answer(MsgAnswer::No);
+        QVERIFY(!note->zDoConfirmSave(QString()));
+        QCOMPARE(TestEnv::readFile(env->path("taken.sav")), QByteArray("taken"));
+    }
+
+    void pathIsKeptAsChosen_data()
+    {
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("saved as \"trail \"") << false;
+        QTest::newRow("opened from \"trail \"") << true;
+    }
+    void pathIsKeptAsChosen()
+    {
+        QFETCH(bool, opened);
+        const QString trail = env->path("trail ");
+        QVERIFY(TestEnv::writeFile(env->path("trail"), "another file"));
+        frmNote *note = nullptr;
+        if (opened) {
+            note = open("trail ", kHead + "t\r\n");
+        } else {
+            tool->PicNew_Click();
+            note = notes().back();
+            env->dialogs.answerFile(trail);
+            QVERIFY(note->mnuFileSave_Click());
+        }
+        QVERIFY(note);
+        QCOMPARE(note->zTagWord(TagWord::FilePath), trail);
+        QTest::keyClicks(note->TName, "more");
+        QVERIFY(note->mnuFileSave_Click());
+        QCOMPARE(TestEnv::readFile(env->path("trail")), QByteArray("another file"));
+        QVERIFY(TestEnv::readFile(trail).contains("more"));
+    }
+
+    void newNoteKeepsTodaysEncoding()
+    {
+        tool->PicNew_Click();
+        frmNote *note = notes().back();
+        note->setText(QStringLiteral("caf\u00e9 10\u00a0EUR"));
+        env->dialogs.answerFile(env->path("n.sav"));
+        QVERIFY(note->mnuFileSave_Click());
+        QVERIFY(TestEnv::readFile(env->path("n.sav"))
+                    .endsWith("\r\ncaf\xE9 10\xA0"
+                              "EUR\r\n"));
+    }
+
+    // What a note file holds comes back from a save byte for byte, whatever is in it.
+    void oddFilesSaveBackTheSame_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::newRow("no-break space") << kHead + "10\xA0"
+                                                   "EUR\r\n"
+                                        << kHead + "10\xA0"
+                                                   "EUR\r\n";
+        QTest::newRow("UTF-8 with Latin-1 letters only") << kHead + "caf\xC3\xA9\r\n" << kHead + "caf\xC3\xA9\r\n";
+        QTest::newRow("UTF-8 no-break space") << kHead + "10\xC2\xA0"
+                                                         "EUR\r\n"
+                                              << kHead + "10\xC2\xA0"
+                                                         "EUR\r\n";
+        QTest::newRow("invalid UTF-8") << kHead + "caf\xE9 \xC3\r\n" << kHead + "caf\xE9 \xC3\r\n";
+        QTest::newRow("NUL bytes") << kHead + QByteArray("a\0b\0\r\n", 6) << kHead + QByteArray("a\0b\0\r\n", 6);
+        QTest::newRow("leading byte order mark") << "\xEF\xBB\xBF" + kHead + "text\r\n"
+                                                 << "\xEF\xBB\xBF" + kHead + "text\r\n";
+        QTest::newRow("U+2029 in the text") << kHead + "one\xE2\x80\xA9two\r\n" << kHead + "one\xE2\x80\xA9two\r\n";
+        QTest::newRow("byte order mark and U+2029") << "\xEF\xBB\xBF" + kHead + "\xE2\x80\xA9\xE2\x80\xA9\r\n"
+                                                    << "\xEF\xBB\xBF" + kHead + "\xE2\x80\xA9\xE2\x80\xA9\r\n";
+        // Lines ended by CR alone are lines all the same; they are written back with CR LF.
+        QTest::newRow("only CR line ends")
+            << QByteArray(kHead).replace("\r\n", "\r") + "one\rtwo\r" << kHead + "one\r\ntwo\r\n";
+    }
+    void oddFilesSaveBackTheSame()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, saved);
+        frmNote *note = open("odd.sav", bytes);
+        QVERIFY(note);
+        QCOMPARE(savedBack(note), saved);
+    }
+
+    // U+2029 in a note's text is one of the text area's line breaks while the note is open, and
+    // goes back to the file as U+2029 whatever is edited around it, also by Undo and a paste.
+    void paragraphSeparatorSurvivesEditing_data()
+    {
+        QTest::addColumn<int>("at");           // where the cursor goes; -1: the end
+        QTest::addColumn<QString>("keys");     // R: Return, B: Backspace, Z: Ctrl+Z, P: paste the clipboard
+        QTest::addColumn<QByteArray>("saved"); // the text part of the file
+        const QByteArray ps = "\xE2\x80\xA9";
+        QTest::newRow("a line added at the end") << -1 << "R"
+                                                 << "one" + ps + "two\r\nthree\r\n\r\n";
+        QTest::newRow("a line break typed before it") << 1 << "R"
+                                                      << "o\r\nne" + ps + "two\r\nthree\r\n";
+        QTest::newRow("a line break typed after it") << 5 << "R"
+                                                     << "one" + ps + "t\r\nwo\r\nthree\r\n";
+        QTest::newRow("a line break typed right after it") << 4 << "R"
+                                                           << "one" + ps + "\r\ntwo\r\nthree\r\n";
+        QTest::newRow("the separator itself deleted") << 4 << "B" << QByteArray("onetwo\r\nthree\r\n");
+        QTest::newRow("the separator deleted, then Undo") << 4 << "BZ"
+                                                          << "one" + ps + "two\r\nthree\r\n";
+        QTest::newRow("the line break after it deleted") << 8 << "B"
+                                                         << "one" + ps + "twothree\r\n";
+        QTest::newRow("a separator pasted") << 0 << "P"
+                                            << "a" + ps + "bone" + ps + "two\r\nthree\r\n";
+    }
+    void paragraphSeparatorSurvivesEditing()
+    {
+        QFETCH(int, at);
+        QFETCH(QString, keys);
+        QFETCH(QByteArray, saved);
+        frmNote *note = open("ps.sav", kHead + "one\xE2\x80\xA9two\r\nthree\r\n");
+        QVERIFY(note);
+        QTextCursor cursor = note->TName->textCursor();
+        if (at < 0)
+            cursor.movePosition(QTextCursor::End);
+        else
+            cursor.setPosition(at);
+        note->TName->setTextCursor(cursor);
+        for (const QChar key : keys) {
+            if (key == u'R') {
+                QTest::keyClick(note->TName, Qt::Key_Return);
+            } else if (key == u'B') {
+                QTest::keyClick(note->TName, Qt::Key_Backspace);
+            } else if (key == u'Z') {
+                QTest::keyClick(note->TName, Qt::Key_Z, Qt::ControlModifier);
+            } else {
+                auto *data = new QMimeData;
+                data->setText(QStringLiteral("a\u2029b"));
+                QGuiApplication::clipboard()->setMimeData(data);
+                note->TName->paste();
+            }
+        }
+        QVERIFY(note->mnuFileSave_Click());
+        QCOMPARE(TestEnv::readFile(env->path("ps.sav")), kHead + saved);
+    }
+
+    void fileChangedOnDiskIsNotOverwrittenUnasked()
+    {
+        frmNote *note = open("shared.sav", kHead + "mine\r\n");
+        QVERIFY(note);
+        const QByteArray theirs = kHead + "theirs, written by another program\r\n";
+        QVERIFY(TestEnv::writeFile(env->path("shared.sav"), theirs));
+        QTest::keyClicks(note->TName, "+");
+        const QString tag = note->Tag();
+
+        env->boxes.answer(MsgAnswer::No);
+        QVERIFY(!note->mnuFileSave_Click());
+        const auto box = env->boxes.shown().at(0);
+        QCOMPARE(box.text, env->path("shared.sav") +
+                               " has been changed by another program since this note was opened or last saved."
+                               " Overwrite it with this note?");
+        QCOMPARE(box.title, QStringLiteral("Changed on disk"));
+        QCOMPARE(box.buttons, MsgButtons::YesNo);
+        QCOMPARE(box.icon, MsgIcon::Question);
+        QCOMPARE(TestEnv::readFile(env->path("shared.sav")), theirs);
+        QCOMPARE(note->Tag(), tag);
+
+        // Closing asks "Save?"; Yes, then No to overwriting: the note stays open, unsaved.
+        env->boxes.answer(MsgAnswer::Yes);
+        env->boxes.answer(MsgAnswer::No);
+        QVERIFY(!note->close());
+        QCOMPARE(notes().size(), size_t(1));
+
+        env->boxes.answer(MsgAnswer::Yes);
+        QVERIFY(note->mnuFileSave_Click());
+        QCOMPARE(TestEnv::readFile(env->path("shared.sav")), kHead + "+mine\r\n");
+        // Its own save is no change by someone else.
+        QTest::keyClicks(note->TName, "+");
+        QVERIFY(note->mnuFileSave_Click());
+        QCOMPARE(env->boxes.shown().size(), size_t(4));
+    }
+
+    void sameSizeSameTimeChangeIsNoticed()
+    {
+        frmNote *note = open("shared.sav", kHead + "mine\r\n");
+        QVERIFY(note);
+        const QByteArray path = platform::zPathBytes(env->path("shared.sav"));
+        struct stat before {};
+        QVERIFY(::stat(path.constData(), &before) == 0);
+        // Another program writes as many bytes and puts the time back, as a copy that keeps times does.
+        QVERIFY(TestEnv::writeFile(env->path("shared.sav"), kHead + "MINE\r\n"));
+        const struct timespec times[2] = {before.st_atim, before.st_mtim};
+        QVERIFY(::utimensat(AT_FDCWD, path.constData(), times, 0) == 0);
+        QCOMPARE(frmNote::zFileStampOf(env->path("shared.sav")).size, note->zFileStamp().size);
+        QCOMPARE(frmNote::zFileStampOf(env->path("shared.sav")).modified, note->zFileStamp().modified);
+
+        QTest::keyClicks(note->TName, "+");
+        env->boxes.answer(MsgAnswer::No);
+        QVERIFY(!note->mnuFileSave_Click());
+        QCOMPARE(env->boxes.shown().size(), size_t(1));
+        QCOMPARE(env->boxes.shown().at(0).title, QStringLiteral("Changed on disk"));
+        QCOMPARE(TestEnv::readFile(env->path("shared.sav")), kHead + "MINE\r\n");
+    }
+
+    // One bound for what is written and read: a note over it is not saved and stays open with
+    // its text; one at it saves and opens again. 3-byte characters keep the text area's share small.
+    void noteFileBound_data()
+    {
+        QTest::addColumn<qint64>("over"); // bytes past the bound the file would hold
+        QTest::newRow("at the bound: saved, and opens again") << qint64(0);
+        QTest::newRow("one byte over: not saved, kept open") << qint64(1);
+        QTest::newRow("twice the bound, as after pasting it into itself") << note::kMaxNoteFileBytes;
+    }
+    void noteFileBound()
+    {
+        QFETCH(qint64, over);
+        frmNote *note = open("big.sav", kHead + "old\r\n");
+        QVERIFY(note);
+        const QString text = textOfFileSize(note, note::kMaxNoteFileBytes + over);
+        note->setText(text);
+        QCOMPARE(qint64(note::zEncodeNote(note->zContent()).size()), note::kMaxNoteFileBytes + over);
+        const QString path = env->path("big.sav");
+
+        if (over == 0) {
+            QVERIFY(note->mnuFileSave_Click());
+            QCOMPARE(QFileInfo(path).size(), note::kMaxNoteFileBytes);
+            QVERIFY(note->close());
+            tool->zDoOpen(path);
+            QCOMPARE(notes().size(), size_t(1));
+            QCOMPARE(notes().back()->Text(), text);
+            return;
+        }
+        const QString tag = note->Tag();
+        env->boxes.answer(MsgAnswer::Ok);
+        QVERIFY(!note->mnuFileSave_Click());
+        QCOMPARE(env->boxes.shown().size(), size_t(1));
+        QCOMPARE(env->boxes.shown().at(0).text, QString("Note 1 could not be saved to %1.\r\n\r\nThe note would hold "
+                                                        "%2 MB, and a note file may hold at most 16 MB.")
+                                                    .arg(path)
+                                                    .arg(over == 1 ? 17 : 32));
+        QCOMPARE(TestEnv::readFile(path), kHead + "old\r\n");
+        QCOMPARE(note->Tag(), tag);
+        // Closing asks "Save?"; Yes fails the same way, and the note stays with its text.
+        env->boxes.answer(MsgAnswer::Yes);
+        env->boxes.answer(MsgAnswer::Ok);
+        QVERIFY(!note->close());
+        QCOMPARE(notes().size(), size_t(1));
+        QCOMPARE(note->Text(), text);
     }
 };
 

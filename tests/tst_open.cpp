@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TestFixture.h"
+// Opening notes from the folder: Open All, the date scan, the history, Open Note, files that fail on the way.
+#include "ToolFixture.h"
 
+#include "FailingFolders.h"
 #include "NoteBytes.h"
+#include "SystemFiles.h"
 #include "app/frmTool.h"
 #include "collection/FolderScan.h"
 #include "common/modCommon.h"
@@ -14,18 +17,28 @@
 #include <QDir>
 #include <QFile>
 #include <QtTest>
+#include <cerrno>
 #include <optional>
 
 #include <sys/stat.h>
 
 using namespace modCommon;
 using platform::MsgAnswer;
+using platform::MsgButtons;
+using platform::MsgIcon;
 using Kind = platform::ScriptedDialogBackend::Kind;
 
 namespace {
 QByteArray noteBytes(const QByteArray &title, const QByteArray &date)
 {
     return notebytes::zNoteFile({.title = title, .date = date, .text = {title + " text"}});
+}
+
+// A note of 03/18/96 in Sans 10.
+QByteArray datedNote(const QByteArray &title)
+{
+    return notebytes::zNoteFile(
+        {.title = title, .date = "03/18/96", .font = notebytes::zFontWords("Sans", "10"), .text = {title + " text"}});
 }
 
 QStringList captions()
@@ -46,16 +59,12 @@ QStringList texts(const std::vector<platform::ScriptedMessageBoxes::Shown> &boxe
 
 } // namespace
 
-class TestOpen : public TestFixture {
+class TestOpen : public ToolFixture {
     Q_OBJECT
 
 private:
-    QPointer<frmTool> tool;
-    void startTool()
-    {
-        tool = new frmTool;
-        tool->show();
-    }
+    // Each test lays out the folder and the settings first, then starts the program.
+    void zSetUp() override {}
     void write(const QString &name, const QByteArray &bytes) { QVERIFY(TestEnv::writeFile(env->path(name), bytes)); }
 
     // Valid notes for today (03/18/96) and another day, each kind of entry that is no note file.
@@ -77,47 +86,6 @@ private:
     }
 
 private slots:
-    void fileNameOrder()
-    {
-        QList<QByteArray> names{"Note10.sav", "note1.sav", "Note2.sav", "b.sav",     "A.sav",
-                                "Note02.sav", "x9y10.sav", "x9y9.sav",  "Note2a.sav"};
-        std::sort(names.begin(), names.end(), collection::zFileNameLess);
-        QCOMPARE(names, (QList<QByteArray>{"A.sav", "b.sav", "note1.sav", "Note02.sav", "Note2.sav", "Note2a.sav",
-                                           "Note10.sav", "x9y9.sav", "x9y10.sav"}));
-        QVERIFY(collection::zIsNoteFileName("SHOP.SAV"));
-        QVERIFY(collection::zIsNoteFileName("Note1.Sav"));
-        QVERIFY(!collection::zIsNoteFileName(".sav"));
-        QVERIFY(!collection::zIsNoteFileName("Note3"));
-        QVERIFY(!collection::zIsNoteFileName("a.sav.txt"));
-    }
-
-    void firstLines_data()
-    {
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<int>("wanted");
-        QTest::addColumn<QStringList>("lines");
-        QTest::newRow("CR LF, LF and CR each end a line")
-            << QByteArray("a\r\nb\nc\rd\r\n") << 3 << QStringList{"a", "b", "c"};
-        QTest::newRow("fewer lines than asked") << notebytes::kMarkerLine << 3 << QStringList{notebytes::kMarker};
-        QTest::newRow("last line without line end") << QByteArray("a\r\nb") << 3 << QStringList{"a", "b"};
-        QTest::newRow("empty line kept") << QByteArray("a\r\n\r\nc\r\n") << 3 << QStringList{"a", "", "c"};
-        QTest::newRow("empty bytes") << QByteArray() << 3 << QStringList{};
-        QTest::newRow("none asked") << QByteArray("a\r\n") << 0 << QStringList{};
-        QTest::newRow("UTF-8 with BOM") << QByteArray("\xEF\xBB\xBF"
-                                                      "caf\xC3\xA9\r\nx")
-                                        << 1 << QStringList{"caf\u00E9"};
-        QTest::newRow("Windows-1252") << QByteArray("caf\xE9 \x80\r\nx") << 1 << QStringList{"caf\u00E9 \u20AC"};
-        QTest::newRow("a bad byte after the lines asked for is not looked at")
-            << QByteArray("caf\xC3\xA9\r\n\xFF") << 1 << QStringList{"caf\u00E9"};
-    }
-    void firstLines()
-    {
-        QFETCH(QByteArray, bytes);
-        QFETCH(int, wanted);
-        QFETCH(QStringList, lines);
-        QCOMPARE(collection::zFirstLines(bytes, wanted), lines);
-    }
-
     void scanListsRegularNoteFilesInNameOrder()
     {
         makeFixtureFolder();
@@ -139,59 +107,6 @@ private slots:
         // The 50 MB without a line end is read no further than the cap.
         QCOMPARE(names, (QStringList{"empty.sav:0", "huge.sav:0 cut off", "marker-only.sav:1", "Note2.sav:3",
                                      "Note10.sav:3", "other.sav:3", "plain.sav:3", "SHOP.SAV:3", "short.sav:3"}));
-    }
-
-    // A folder large enough to be read by several threads keeps every file in name order, each
-    // with its own lines.
-    void largeFolderScanKeepsOrderAndLines()
-    {
-        const int count = 5000;
-        for (int i = 1; i <= count; ++i)
-            write(QStringLiteral("n%1.sav").arg(i), noteBytes("T" + QByteArray::number(i), "01/01/01"));
-        write("n77.sav", ""); // an empty one among them stays in its place
-        const std::vector<collection::ScannedFile> files = collection::zScanNoteFolder(env->programFolder(), 3);
-        QCOMPARE(files.size(), size_t(count));
-        for (int i = 1; i <= count; ++i) {
-            const collection::ScannedFile &f = files[size_t(i - 1)];
-            QCOMPARE(f.path, env->path(QStringLiteral("n%1.sav").arg(i)));
-            const QStringList lines = i == 77 ? QStringList{}
-                                              : QStringList{notebytes::kMarker, QStringLiteral("[HEADER] T%1").arg(i),
-                                                            "[DATESPECIFIC] 01/01/01"};
-            QCOMPARE(f.lines, lines);
-        }
-    }
-
-    // A scan begun ahead answers the first scan of its folder and lines as a scan then would,
-    // its failure included; any other scan reads the folder as it is now.
-    void scanAheadAnswersOnceForItsFolderAndLines()
-    {
-        const auto summary = [](const std::vector<collection::ScannedFile> &files) {
-            QStringList found;
-            for (const collection::ScannedFile &f : files)
-                found << QFileInfo(f.path).fileName() + ':' + f.lines.join('|');
-            return found;
-        };
-        write("a.sav", noteBytes("A", "03/18/96"));
-        write("b.sav", noteBytes("B", "03/18/96"));
-        const QStringList now = summary(collection::zScanNoteFolder(env->programFolder(), 3));
-        const QStringList twoLines = summary(collection::zScanNoteFolder(env->programFolder(), 2));
-        collection::zScanAhead(env->programFolder(), 3);
-        QCOMPARE(summary(collection::zScanNoteFolder(env->programFolder(), 2)), twoLines); // other lines: scanned anew
-        QCOMPARE(summary(collection::zScanNoteFolder(env->programFolder(), 3)), now);
-        write("c.sav", noteBytes("C", "03/18/96"));
-        QCOMPARE(summary(collection::zScanNoteFolder(env->programFolder(), 3)).size(), 3);
-
-        const QString gone = env->path("gone");
-        const int failure = zFailureNumber([&] { collection::zScanNoteFolder(gone, 3); });
-        QVERIFY(failure != 0);
-        collection::zScanAhead(gone, 3);
-        QCOMPARE(zFailureNumber([&] { collection::zScanNoteFolder(gone, 3); }), failure);
-
-        // One nobody takes is let go of; the next scan reads the folder.
-        collection::zScanAhead(env->programFolder(), 3);
-        collection::zDropScanAhead();
-        write("d.sav", noteBytes("D", "03/18/96"));
-        QCOMPARE(summary(collection::zScanNoteFolder(env->programFolder(), 3)).size(), 4);
     }
 
     // A file is a note file by the marker on its first line, however that line ends.
@@ -483,6 +398,152 @@ private slots:
         QCOMPARE(env->beeper.count, beeps);
         QCOMPARE(platform::services().windows.nameAt(0), QStringLiteral("frmTool"));
         QVERIFY(env->boxes.shown().empty());
+    }
+
+    // Every note opens a window: Open All of more than 500 files asks first, and No opens none.
+    void openAllOfManyFilesAsksFirst_data()
+    {
+        QTest::addColumn<int>("files");
+        QTest::addColumn<QString>("answer"); // empty: no question
+        QTest::addColumn<int>("opened");
+        QTest::newRow("500 files: no question") << 500 << "" << 1;
+        QTest::newRow("501 files, No: nothing opens") << 501 << "No" << 0;
+        QTest::newRow("501 files, Yes: all open") << 501 << "Yes" << 1;
+    }
+    void openAllOfManyFilesAsksFirst()
+    {
+        QFETCH(int, files);
+        QFETCH(QString, answer);
+        QFETCH(int, opened);
+        startTool();
+        // One note among files that are none, which Open All passes over without a word.
+        QVERIFY(TestEnv::writeFile(env->path("a note.sav"), datedNote("A")));
+        for (int i = 1; i < files; ++i)
+            QVERIFY(TestEnv::writeFile(env->path(QString("other%1.sav").arg(i)), "no note\r\n"));
+        if (!answer.isEmpty())
+            env->boxes.answer(answer == "Yes" ? MsgAnswer::Yes : MsgAnswer::No);
+        tool->mnuPopOpenAll_Click();
+        QCOMPARE(int(notes().size()), opened);
+        QCOMPARE(env->boxes.shown().size(), size_t(answer.isEmpty() ? 0 : 1));
+        if (answer.isEmpty())
+            return;
+        const auto &box = env->boxes.shown().at(0);
+        QCOMPARE(box.text, QStringLiteral("Open all 501 notes?"));
+        QCOMPARE(box.buttons, MsgButtons::YesNo);
+        QCOMPARE(box.icon, MsgIcon::Question);
+        QCOMPARE(box.title, QStringLiteral("Lumvik 1.0 - 32 bit"));
+    }
+
+    // A scan goes on past a note file that broke between the listing and its read: the person
+    // is told which file and why, the other notes come through, and nothing is written.
+    void scanGoesOnPastABrokenFile_data()
+    {
+        QTest::addColumn<QString>("scan");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("said"); // "@": the broken file
+        const QString report = "Bad call in 'zDoOpen'. Error (%1) : @: %2";
+        const QString box = "There was a problem opening the .SAV file '@'. Error %1 : %2";
+        const QList<std::tuple<const char *, int, QString>> faults{
+            {"folder", 75, "Is a directory"},
+            {"unreadable", 75, "Permission denied"},
+            {"deleted", 53, "No such file or directory"},
+            // A FIFO put in a note's place: opened as a file, it would wait for a writer for good.
+            {"pipe", 75, "No longer a regular file"}};
+        for (const auto &[fault, number, why] : faults) {
+            // Opening a note takes what is no regular file for no note file.
+            const bool noFile = QString(fault) == "folder" || QString(fault) == "pipe";
+            const QString openSaid =
+                noFile ? "Bad call in 'zDoOpen'. Error (75) : @ is not a note file" : report.arg(number).arg(why);
+            QTest::addRow("Open All, %s", fault) << "all" << fault << openSaid;
+            QTest::addRow("date scan, %s", fault) << "date" << fault << box.arg(number).arg(why);
+            QTest::addRow("history, %s", fault) << "history" << fault << box.arg(number).arg(why);
+        }
+    }
+    void scanGoesOnPastABrokenFile()
+    {
+        QFETCH(QString, scan);
+        QFETCH(QString, fault);
+        QFETCH(QString, said);
+        startTool();
+        for (const char *title : {"A", "B", "C"})
+            QVERIFY(TestEnv::writeFile(env->path(QString(title).toLower() + ".sav"), datedNote(title)));
+        const QString broken = env->path("b.sav");
+        platform::services().readFault = [broken, fault](const QString &strFile) {
+            if (strFile != broken)
+                return 0;
+            if (fault == "unreadable")
+                return EACCES;
+            QFile::remove(strFile);
+            if (fault == "folder")
+                QDir().mkdir(strFile);
+            if (fault == "pipe")
+                plant("pipe", strFile);
+            return 0;
+        };
+        const QString message = QString(said).replace('@', broken);
+
+        env->boxes.answer(MsgAnswer::Ok);
+        const QStringList seen = runScan(scan);
+        QCOMPARE(env->boxes.shown().size(), size_t(1));
+        QCOMPARE(env->boxes.shown().at(0).text, message);
+        QCOMPARE(seen, (scan == "history" ? QStringList{"a.sav", "c.sav"}
+                                          : QStringList{"1 A - a.sav - Saved", "2 C - c.sav - Saved"}));
+        QCOMPARE(TestEnv::readFile(env->path("a.sav")), datedNote("A"));
+        QCOMPARE(TestEnv::readFile(env->path("c.sav")), datedNote("C"));
+        if (fault == "unreadable")
+            QCOMPARE(TestEnv::readFile(broken), datedNote("B"));
+    }
+
+    // The scans list the folder and read the beginnings of its files through the platform's
+    // folders. A folder that cannot be listed ends the scan with a message that names it; a file
+    // whose read fails halfway costs the scan that file alone.
+    void folderLayerFaultsAreReported_data()
+    {
+        QTest::addColumn<QString>("scan");
+        QTest::addColumn<QString>("fault"); // "list": the folder; "read": b.sav
+        QTest::addColumn<QString>("said");  // "@": the folder or b.sav
+        QTest::addColumn<QStringList>("opened");
+        const QString box = "There was a problem opening the .SAV file '@'. Error 75 : %1";
+        const QStringList others{"1 A - a.sav - Saved", "2 C - c.sav - Saved"};
+        QTest::newRow("Open All, folder not listed") << "all"
+                                                     << "list" << box.arg("Permission denied") << QStringList{};
+        QTest::newRow("date scan, folder not listed") << "date"
+                                                      << "list" << box.arg("Permission denied") << QStringList{};
+        QTest::newRow("history, folder not listed")
+            << "history"
+            << "list"
+            << "Bad call in 'zShowHistory'. Error (75) : Permission denied" << QStringList{};
+        QTest::newRow("date scan, a read fails") << "date"
+                                                 << "read" << box.arg("Input/output error") << others;
+        QTest::newRow("history, a read fails")
+            << "history"
+            << "read" << box.arg("Input/output error") << QStringList{"a.sav", "c.sav"};
+    }
+    void folderLayerFaultsAreReported()
+    {
+        QFETCH(QString, scan);
+        QFETCH(QString, fault);
+        QFETCH(QString, said);
+        QFETCH(QStringList, opened);
+        startTool();
+        for (const char *title : {"A", "B", "C"})
+            QVERIFY(TestEnv::writeFile(env->path(QString(title).toLower() + ".sav"), datedNote(title)));
+        platform::FailingFolders folders;
+        if (fault == "list")
+            folders.listFails.insert(env->programFolder(), EACCES);
+        else
+            folders.readFails.insert("b.sav", EIO);
+        platform::services().folders = &folders;
+        const auto restore = qScopeGuard([] { platform::services().folders = nullptr; });
+        const QString message = QString(said).replace('@', fault == "list" ? env->programFolder() : env->path("b.sav"));
+
+        env->boxes.answer(MsgAnswer::Ok);
+        QCOMPARE(runScan(scan), opened);
+        QCOMPARE(env->boxes.shown().size(), size_t(1));
+        QCOMPARE(env->boxes.shown().at(0).text, message);
+        // The history's report of a folder it cannot list is logged too.
+        if (scan == "history" && fault == "list")
+            QCOMPARE(TestEnv::logged(), QStringList{message});
     }
 };
 

@@ -1,23 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TestFixture.h"
+// The platform layer: settings store, window registry, dialogs and boxes, printing, twips, program folder.
+#include "PlatformFixture.h"
 
-#include "common/Files.h"
+#include "platform/CommonDialog.h"
 #include "platform/Failure.h"
 #include "platform/Geometry.h"
+#include "platform/MessageBoxes.h"
 #include "platform/OpenFile.h"
+#include "platform/Printing.h"
+#include "platform/SettingsStore.h"
+#include "platform/System.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QtTest>
 
 using platform::Failure;
 
-class TestPlatform : public TestFixture {
+class TestPlatform : public PlatformFixture {
     Q_OBJECT
 
 private slots:
@@ -34,7 +39,7 @@ private slots:
         QCOMPARE(again.read("Dabbit", "Boot", "Left"), QStringLiteral("1500"));
         QCOMPARE(again.read("Dabbit", "Fonts", "Name"), QStringLiteral("MS Sans Serif"));
         QCOMPARE(again.read("Dabbit", "Fonts", "Size"), QString());
-        const QByteArray conf = TestEnv::readFile(env->configFile());
+        const QByteArray conf = PlatformEnv::readFile(env->configFile());
         QVERIFY2(conf.contains("[Boot]") && conf.contains("Top=2400"), conf.constData());
     }
 
@@ -82,15 +87,6 @@ private slots:
         QCOMPARE(zFailureNumber([&] { dialog.setAction(3); }), platform::err::InvalidPropertyValue);
     }
 
-    void nameFiltersFromFilterText()
-    {
-        platform::CommonDialog dialog;
-        dialog.setFilter(modCommon::kNoteFilter);
-        QCOMPARE(platform::QtDialogBackend::zNameFilters(dialog), (QStringList{"All files (*)", "Save Files (*.sav)"}));
-        dialog.setFilter(QStringLiteral(" Text | *.txt;*.log "));
-        QCOMPARE(platform::QtDialogBackend::zNameFilters(dialog), QStringList{"Text (*.txt *.log)"});
-    }
-
     void filterExtension_data()
     {
         QTest::addColumn<QString>("path");
@@ -122,87 +118,6 @@ private slots:
         QFETCH(QString, chosen);
         QCOMPARE(platform::QtDialogBackend::zWithFilterExtension(path, pattern), chosen);
     }
-
-    // The real file dialog, answered by a queued action as a person would.
-    void qtSaveDialog()
-    {
-        platform::QtDialogBackend backend;
-        platform::services().dialogs = &backend;
-        const QString existing = env->path("Note3.sav");
-        QVERIFY(TestEnv::writeFile(existing, "old"));
-        QStringList seen;
-        QTimer::singleShot(0, this, [&] {
-            auto *dlg = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-            if (!dlg)
-                return;
-            seen << dlg->windowTitle() << dlg->nameFilters().join('|') << dlg->selectedNameFilter()
-                 << QDir(dlg->directory()).canonicalPath() << dlg->defaultSuffix()
-                 << QString::number(dlg->testOption(QFileDialog::DontConfirmOverwrite))
-                 << QString::number(dlg->acceptMode() == QFileDialog::AcceptSave);
-            auto *name = dlg->findChild<QLineEdit *>("fileNameEdit");
-            if (name)
-                name->setText("Note3"); // an existing file once it has its extension: no question of the dialog's own
-            static_cast<QDialog *>(dlg)->accept(); // runs the file dialog's own accept
-        });
-        platform::CommonDialog dialog;
-        const QString chosen =
-            modCommon::zShowSaveDialog(dialog, "Save", modCommon::kNoteFilter, 2, "Note3", env->programFolder());
-        QCOMPARE(seen, (QStringList{"Save", "All files (*)|Save Files (*.sav)", "Save Files (*.sav)",
-                                    QDir(env->programFolder()).canonicalPath(), "", "1", "1"}));
-        QCOMPARE(QFileInfo(chosen).canonicalFilePath(), QFileInfo(existing).canonicalFilePath());
-        QCOMPARE(TestEnv::readFile(existing), QByteArray("old"));
-    }
-
-    // Notes saved under a name without extension were never found again by the folder scans.
-    void qtSaveDialogExtensionRule_data()
-    {
-        QTest::addColumn<int>("filterIndex");
-        QTest::addColumn<QString>("pickFilter"); // chosen in the dialog; empty: the one given
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("chosen");
-        QTest::addColumn<int>("indexAfter");
-        QTest::newRow("suggested name, .sav filter") << 2 << ""
-                                                     << ""
-                                                     << "Note1.sav" << 2;
-        QTest::newRow("typed name, .sav filter") << 2 << ""
-                                                 << "Typed"
-                                                 << "Typed.sav" << 2;
-        QTest::newRow("own extension kept") << 2 << ""
-                                            << "Typed.txt"
-                                            << "Typed.txt" << 2;
-        QTest::newRow("all files picked in the dialog") << 2 << "All files (*)"
-                                                        << "plain"
-                                                        << "plain" << 1;
-        QTest::newRow(".sav picked in the dialog") << 1 << "Save Files (*.sav)"
-                                                   << "Typed"
-                                                   << "Typed.sav" << 2;
-    }
-    void qtSaveDialogExtensionRule()
-    {
-        QFETCH(int, filterIndex);
-        QFETCH(QString, pickFilter);
-        QFETCH(QString, typed);
-        QFETCH(QString, chosen);
-        QFETCH(int, indexAfter);
-        platform::QtDialogBackend backend;
-        platform::services().dialogs = &backend;
-        QTimer::singleShot(0, this, [&] {
-            if (auto *dlg = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
-                if (!pickFilter.isEmpty())
-                    dlg->selectNameFilter(pickFilter);
-                if (auto *name = dlg->findChild<QLineEdit *>("fileNameEdit"); name && !typed.isEmpty())
-                    name->setText(typed);
-                static_cast<QDialog *>(dlg)->accept(); // runs the file dialog's own accept
-            }
-        });
-        platform::CommonDialog dialog;
-        const QString path = modCommon::zShowSaveDialog(dialog, "Save", modCommon::kNoteFilter, qint16(filterIndex),
-                                                        "Note1", env->programFolder());
-        QCOMPARE(QFileInfo(path).fileName(), chosen);
-        QCOMPARE(int(dialog.FilterIndex()), indexAfter);
-        QVERIFY(QDir(env->programFolder()).isEmpty()); // the dialog writes nothing
-    }
-
     // The real boxes, answered by a queued action as a person would: which key or button gives
     // which answer, and the box stands over the window it was opened for.
     void qtBoxes_data()
@@ -282,25 +197,11 @@ private slots:
     {
         // A regular file where the settings folder belongs: no store can be written, even by root.
         const QString folder = QFileInfo(env->configFile()).path();
-        QVERIFY(TestEnv::writeFile(folder, "x"));
+        QVERIFY(PlatformEnv::writeFile(folder, "x"));
         platform::QtSettingsStore store;
         const int failure = zFailureNumber([&] { store.write("Dabbit", "Settings", "OpenToday", "1"); });
         QFile::remove(folder);
         QCOMPARE(failure, platform::err::PathFileAccess);
-    }
-
-    void qtOpenDialogCancel()
-    {
-        platform::QtDialogBackend backend;
-        platform::services().dialogs = &backend;
-        QTimer::singleShot(0, this, [] {
-            if (auto *dlg = qobject_cast<QFileDialog *>(QApplication::activeModalWidget()))
-                dlg->reject();
-        });
-        platform::CommonDialog dialog;
-        dialog.setCancelError(true);
-        QCOMPARE(modCommon::zShowOpenDialog(dialog, "Open", modCommon::kNoteFilter, 2, "", env->programFolder()),
-                 QString());
     }
 
     // What the print dialog gave that cannot be printed to fails with 482 and says why.
@@ -354,12 +255,90 @@ private slots:
         QCOMPARE(platform::zWinHeight(&w), 900);
     }
 
+    // A program file in a folder of the system never writes beside itself, though root could:
+    // the package manager owns that folder and would leave the log and notes behind.
+    void systemFolderIsNeverTheProgramFolder_data()
+    {
+        QTest::addColumn<QString>("own"); // "@" stands for the test's own folder
+        QTest::addColumn<QString>("installedBinDir");
+        QTest::addColumn<bool>("system");
+        QTest::newRow("a copy in a user folder keeps its notes beside itself") << "@/apps/lumvik"
+                                                                               << "@/prefix/bin" << false;
+        QTest::newRow("a user folder with usr in its path") << "@/usr/bin"
+                                                            << "/usr/local/bin" << false;
+        QTest::newRow("beside the installed binary folder") << "@/prefix/bin2"
+                                                            << "@/prefix/bin" << false;
+        QTest::newRow("the installed binary folder") << "@/prefix/bin"
+                                                     << "@/prefix/bin" << true;
+        QTest::newRow("the installed binary folder, named with a separator") << "@/prefix/bin"
+                                                                             << "@/prefix/bin/" << true;
+        QTest::newRow("the installed binary folder through a link") << "@/link"
+                                                                    << "@/prefix/bin" << true;
+        QTest::newRow("/usr/bin") << "/usr/bin"
+                                  << "/usr/local/bin" << true;
+        QTest::newRow("/usr itself") << "/usr"
+                                     << "" << true;
+        QTest::newRow("under /opt") << "/opt/lumvik/bin"
+                                    << "" << true;
+    }
+    void systemFolderIsNeverTheProgramFolder()
+    {
+        QFETCH(QString, own);
+        QFETCH(QString, installedBinDir);
+        QFETCH(bool, system);
+        const QString here = env->path("tree");
+        own.replace('@', here);
+        installedBinDir.replace('@', here);
+        for (const char *folder : {"apps/lumvik", "usr/bin", "prefix/bin", "prefix/bin2"})
+            QVERIFY(QDir().mkpath(here + '/' + folder));
+        QVERIFY(QFile::link(here + "/prefix/bin", here + "/link"));
+        const QString data = env->path("data");
+        QCOMPARE(platform::zIsSystemFolder(own, installedBinDir), system);
+        const platform::ProgramFolder found = platform::zChooseProgramFolder(own, data, installedBinDir);
+        QCOMPARE(found.folder, system ? data : own);
+        QCOMPARE(found.problem, QString());
+        // Only a whole folder name counts.
+        QVERIFY(!platform::zIsSystemFolder("/usrlocal/bin", ""));
+        QVERIFY(!platform::zIsSystemFolder("/optional", ""));
+    }
+
+    // The file keeps the form QSettings gives it: what either writes, the other reads back.
+    void settingsFileKeepsItsForm_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("plain") << "MS Sans Serif";
+        QTest::newRow("a comma") << "Sans, Bold";
+        QTest::newRow("outer spaces") << "  Serif ";
+        QTest::newRow("quotes and a backslash") << "Evil\" \"2000\\";
+        QTest::newRow("a semicolon and an equals sign") << "a;b=c";
+        QTest::newRow("an at sign first") << "@Variant(x)";
+        QTest::newRow("control characters") << QString("a\tb\nc") + QChar(0) + "1" + QChar(7);
+        QTest::newRow("letters beyond ASCII") << "Caf\u00e9 \u65e5\u672c";
+        QTest::newRow("empty") << "";
+    }
+    void settingsFileKeepsItsForm()
+    {
+        QFETCH(QString, value);
+        env->settings.writeKeys("Dabbit", "Fonts", {{"Name", value}, {"Size", "10"}});
+        // QSettings' own reader and writer on a copy, which it has not seen yet.
+        const QString copy = env->path("copy.conf");
+        QVERIFY(QFile::copy(env->configFile(), copy));
+        {
+            QSettings qt(copy, QSettings::IniFormat);
+            QCOMPARE(qt.value("Fonts/Name").toString(), value);
+            qt.setValue("Fonts/Name", value + "2");
+        }
+        QVERIFY(QFile::remove(env->configFile()) && QFile::copy(copy, env->configFile()));
+        QCOMPARE(env->settings.read("Dabbit", "Fonts", "Name"), value + "2");
+        QCOMPARE(env->settings.read("Dabbit", "Fonts", "Size"), QStringLiteral("10"));
+    }
+
     // A kill during a save leaves its temporary file; the next start or save of that note takes
     // it away, and nothing else: not a file of like name, not one a living save still writes.
     void leftTempsRemoved()
     {
         const QString dir = env->programFolder();
-        const auto put = [&](const QString &name) { QVERIFY(TestEnv::writeFile(dir + '/' + name, "x")); };
+        const auto put = [&](const QString &name) { QVERIFY(PlatformEnv::writeFile(dir + '/' + name, "x")); };
         put(".a.sav.1x2y.lumvik-tmp"); // a kill's leftover
         put(".b.sav.9.lumvik-tmp");    // another note's leftover
         put(".a.sav.abc");             // the user's own
@@ -383,7 +362,7 @@ private slots:
                  qPrintable(others().value(0)));
         writing.zWrite("new");
         writing.zCommit();
-        QCOMPARE(TestEnv::readFile(dir + "/a.sav"), QByteArray("new"));
+        QCOMPARE(PlatformEnv::readFile(dir + "/a.sav"), QByteArray("new"));
     }
 };
 

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TestFixture.h"
+// Printing a note: the page, the ways it fails, real PDF files.
+#include "ToolFixture.h"
 
+#include "FullDisk.h"
+#include "SystemFiles.h"
 #include "app/frmTool.h"
 #include "common/modCommon.h"
 #include "note/frmNote.h"
+#include "platform/Printing.h"
 
 #include <QFile>
 #include <QProcess>
@@ -12,6 +16,7 @@
 #include <QtTest>
 
 using namespace modCommon;
+using platform::MsgAnswer;
 
 namespace {
 // The header of one copy as the recording surface keeps it.
@@ -219,6 +224,61 @@ private slots:
         }
         QCOMPARE(copiesBegun, 2);
         QCOMPARE(text, lines + lines);
+    }
+
+    // A PDF that cannot be written is reported with its reason, and leaves no file behind: not an
+    // empty one, nor a cut one, and an older file of that name stays as it was. A FIFO at the name
+    // is replaced by the PDF instead of being waited on.
+    void pdfThatCannotBeWritten_data()
+    {
+        QTest::addColumn<qint64>("room");       // -1: the disk has room
+        QTest::addColumn<QByteArray>("before"); // "fifo": a FIFO stands at the name
+        QTest::newRow("full disk, nothing written") << qint64(0) << QByteArray();
+        QTest::newRow("disk fills halfway") << qint64(3000) << QByteArray();
+        QTest::newRow("full disk, an older PDF there") << qint64(3000) << QByteArray("%PDF- older");
+        QTest::newRow("a FIFO at the name") << qint64(-1) << QByteArray("fifo");
+    }
+    void pdfThatCannotBeWritten()
+    {
+        QFETCH(qint64, room);
+        QFETCH(QByteArray, before);
+        platform::QtPrinter qtPrinter;
+        platform::services().printer = &qtPrinter;
+        frmNote *note = newNote();
+        note->setText(QString("a line of the note\n").repeated(200));
+        const QString pdf = env->path("out.pdf");
+        if (before == "fifo")
+            QVERIFY(plant("pipe", pdf));
+        else if (!before.isEmpty())
+            QVERIFY(TestEnv::writeFile(pdf, before));
+        if (room >= 0)
+            platform::services().diskWrite = platform::zFullDisk(room, "out.pdf");
+        platform::ScriptedDialogBackend::Answer answer;
+        answer.ok = true;
+        answer.copies = 2;
+        answer.printTarget = {{}, pdf};
+        env->dialogs.answer(answer);
+        const QString report = "Bad call in 'mnuFilePrint'. Error (482) : The file " + pdf +
+                               " cannot be written: No space left on device.";
+        if (room >= 0)
+            env->boxes.answer(MsgAnswer::Ok);
+        note->mnuFilePrint_Click();
+
+        if (room < 0) {
+            QVERIFY(env->boxes.shown().empty());
+            QCOMPARE(kindAt(pdf), QStringLiteral("file"));
+            QVERIFY(TestEnv::readFile(pdf).startsWith("%PDF"));
+            return;
+        }
+        QCOMPARE(env->boxes.shown().size(), size_t(1));
+        QCOMPARE(env->boxes.shown().at(0).text, report);
+        QCOMPARE(TestEnv::logged(), QStringList{report});
+        QCOMPARE(kindAt(pdf), before.isEmpty() ? QStringLiteral("none") : QStringLiteral("file"));
+        if (!before.isEmpty())
+            QCOMPARE(TestEnv::readFile(pdf), before);
+        QCOMPARE(namesIn(env->programFolder()),
+                 (QList<QByteArray>{"Lumvik.log"} +
+                  (before.isEmpty() ? QList<QByteArray>{} : QList<QByteArray>{"out.pdf"})));
     }
 };
 

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TestFixture.h"
+// Recovery copies of unsaved notes: written while typing, brought back after a crash, gone on save.
+#include "ToolFixture.h"
 
 #include "NoteBytes.h"
+#include "SystemFiles.h"
 #include "app/frmTool.h"
 #include "common/modCommon.h"
 #include "note/RecoveryCopy.h"
@@ -23,6 +25,15 @@ const QByteArray kShopping = notebytes::zNoteFile({.title = "Shopping",
                                                    .date = "03/18/96",
                                                    .font = notebytes::zFontWords("Serif", "12", true),
                                                    .text = {"Milk", "Bread"}});
+
+// A line without a space: letters a to z over and over.
+QString letters(int length)
+{
+    QString line(length, Qt::Uninitialized);
+    for (int i = 0; i < length; ++i)
+        line[i] = QChar(u'a' + i % 26);
+    return line;
+}
 
 QStringList copies() { return QDir(note::zRecoveryFolder()).entryList({"*.copy"}, QDir::Files); }
 
@@ -53,15 +64,6 @@ RecoveryRecord fullRecord()
 
 class TestRecovery : public ToolFixture {
     Q_OBJECT
-
-private:
-    // The program as after a crash: every window gone without closing, then a new start.
-    void restart()
-    {
-        TestEnv::unloadAllWindows();
-        tool = new frmTool;
-        tool->show();
-    }
 
 private slots:
     void copyReadsBack_data()
@@ -232,6 +234,167 @@ private slots:
         note->zKeepRecoveryCopy();
         tool->close();
         QVERIFY(noTrace());
+    }
+
+    // Someone who types a key every half second never pauses for the second the copy waits for;
+    // it is written all the same, never more than 5 s behind, and a crash loses no more.
+    void steadyTypingIsCopied()
+    {
+        frmNote *note = newNote();
+        const QDateTime start = env->clock.time;
+        const QString typed = letters(24); // 12 s
+        for (int i = 0; i < typed.size(); ++i) {
+            env->clock.time = start.addMSecs(500 * i);
+            QTest::keyClicks(note->TName, typed.mid(i, 1));
+            // What was typed 5 s ago or earlier is in the copy.
+            const int due = i - 10 + 1;
+            if (due <= 0)
+                continue;
+            QCOMPARE(copies().size(), 1);
+            const auto copy = note::zReadRecovery(TestEnv::readFile(note->zRecoveryFile()));
+            QVERIFY(copy);
+            QVERIFY2(copy->text.size() >= due, qPrintable(QString("%1 s: the copy holds %2 of the %3 keys due")
+                                                              .arg(i / 2.0)
+                                                              .arg(copy->text.size())
+                                                              .arg(due)));
+            QVERIFY(typed.startsWith(copy->text));
+        }
+        const QString kept = note::zReadRecovery(TestEnv::readFile(note->zRecoveryFile()))->text;
+        env->boxes.answer(MsgAnswer::Ok);
+        restart();
+        QCOMPARE(notes().size(), size_t(1));
+        QCOMPARE(noteAt(0)->Text(), kept);
+        QVERIFY(kept.size() >= typed.size() - 10);
+    }
+
+    // The pause of a second is the rule, cut short where it would end past 5 s after the first
+    // change the copy does not hold.
+    void copyWaitsAtMostFiveSeconds()
+    {
+        frmNote *note = newNote();
+        const QDateTime start = env->clock.time;
+        QTest::keyClicks(note->TName, "a");
+        QCOMPARE(note->TRecovery->interval(), 1000);
+        env->clock.time = start.addMSecs(4500);
+        QTest::keyClicks(note->TName, "b");
+        QVERIFY(note->TRecovery->isActive());
+        QCOMPARE(note->TRecovery->interval(), 500);
+        QVERIFY(copies().isEmpty());
+        // Once written, the next change waits from its own time.
+        note->zKeepRecoveryCopy();
+        env->clock.time = start.addMSecs(9000);
+        QTest::keyClicks(note->TName, "c");
+        QCOMPARE(note->TRecovery->interval(), 1000);
+    }
+
+    // A recovery copy cut short is named at start-up, kept as it is, and named again at the next.
+    void damagedCopyIsNamedAndKept_data()
+    {
+        QTest::addColumn<int>("damaged");
+        QTest::newRow("one copy") << 1;
+        QTest::newRow("two copies") << 2;
+    }
+    void damagedCopyIsNamedAndKept()
+    {
+        QFETCH(int, damaged);
+        QStringList paths;
+        QList<QByteArray> bytes;
+        for (int i = 0; i < damaged; ++i) {
+            frmNote *note = newNote();
+            QTest::keyClicks(note->TName, "Call Bob");
+            note->zKeepRecoveryCopy();
+            paths << note->zRecoveryFile();
+            bytes << TestEnv::readFile(paths.last()).chopped(3);
+            QVERIFY(TestEnv::writeFile(paths.last(), bytes.last()));
+            // Named oldest first.
+            QFile copy(paths.last());
+            QVERIFY(copy.open(QIODevice::ReadWrite));
+            QVERIFY(copy.setFileTime(QDateTime(QDate(2020, 1, 1 + i), QTime(0, 0)), QFileDevice::FileModificationTime));
+        }
+        QStringList named;
+        for (const QString &path : paths)
+            named << QDir::toNativeSeparators(path) + " is cut short or damaged";
+        const QString said =
+            damaged == 1
+                ? "1 note could not be brought back: " + named.at(0) + ". The copy is kept where it is."
+                : "2 notes could not be brought back: " + named.join("; ") + ". The copies are kept where they are.";
+        for (int start = 0; start < 2; ++start) {
+            env->boxes.answer(MsgAnswer::Ok);
+            restart();
+            QCOMPARE(env->boxes.shown().size(), size_t(start + 1));
+            QCOMPARE(env->boxes.shown().back().text, said);
+            QCOMPARE(TestEnv::logged(), QStringList{said});
+            QVERIFY(notes().empty());
+            for (int i = 0; i < damaged; ++i)
+                QCOMPARE(TestEnv::readFile(paths.at(i)), bytes.at(i));
+        }
+    }
+
+    // A recovery folder that cannot be made is said at start-up in a box and in that start's
+    // log, and not again at every pause in typing.
+    void unwritableRecoveryFolderIsSaidOnce()
+    {
+        // Below a plain file nothing can be made, by root either.
+        QVERIFY(TestEnv::writeFile(env->path("plain"), "x"));
+        qputenv("XDG_STATE_HOME", QFile::encodeName(env->path("plain") + "/state"));
+        const QString said = "Copies of unsaved notes cannot be kept, so a crash would lose what was typed since "
+                             "the last save.";
+        const QString problem = QDir::toNativeSeparators(note::zRecoveryFolder()) + ": Not a directory";
+        env->boxes.answer(MsgAnswer::Ok);
+        restart();
+        QCOMPARE(env->boxes.shown().size(), size_t(1));
+        QCOMPARE(env->boxes.shown().at(0).text, said + "\r\n\r\n" + problem);
+        QCOMPARE(TestEnv::logged(), QStringList{said + " " + problem});
+
+        frmNote *note = newNote();
+        for (const char *key : {"a", "b", "c"}) {
+            QTest::keyClicks(note->TName, key);
+            note->zKeepRecoveryCopy();
+        }
+        QCOMPARE(env->boxes.shown().size(), size_t(1));
+        const QStringList logged = TestEnv::logged();
+        QCOMPARE(logged.size(), 2);
+        QVERIFY2(logged.at(1).startsWith("Bad call in 'zKeepRecoveryCopy'. Error (75) : "), qPrintable(logged.at(1)));
+    }
+
+    // Recovery copies keep the same bound, and are read without blocking.
+    void recoveryCopyBound()
+    {
+        note::RecoveryRecord record;
+        record.fontName = "Sans";
+        record.text = QString(int(note::kMaxNoteFileBytes), 'x');
+        QCOMPARE(zFailureNumber([&] { note::zWriteRecovery(record); }), 6);
+        record.text.chop(200);
+        const QByteArray copy = note::zWriteRecovery(record);
+        QVERIFY(copy.size() <= note::kMaxNoteFileBytes);
+        QVERIFY(TestEnv::writeFile(env->path("fits.copy"), copy));
+        QVERIFY(note::zReadRecoveryFile(env->path("fits.copy")));
+
+        QFile big(env->path("over.copy"));
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        QVERIFY(big.write(copy) == copy.size());
+        QVERIFY(big.resize(note::kMaxNoteFileBytes + 1));
+        big.close();
+        QVERIFY(!note::zReadRecoveryFile(env->path("over.copy")));
+        QVERIFY(plant("pipe", env->path("pipe.copy")));
+        QVERIFY(!note::zReadRecoveryFile(env->path("pipe.copy")));
+    }
+
+    // What a recovery copy holds of the note's file comes back whole: a name that is no UTF-8,
+    // the byte order mark, the content hash.
+    void recoveryCopyKeepsTheFileAsItWas()
+    {
+        note::RecoveryRecord record;
+        record.filePath = platform::zPathText("/notes/caf\xE9.sav");
+        record.fontName = "Sans";
+        record.encoding = note::Encoding::Utf8Bom;
+        record.stamp = {12, 1700000000123, note::zContentHash("twelve bytes")};
+        record.text = QString("one\u2029two\nthree");
+        const QByteArray copy = note::zWriteRecovery(record);
+        QVERIFY(copy.contains("/notes/caf\xE9.sav\n"));
+        const std::optional<note::RecoveryRecord> back = note::zReadRecovery(copy);
+        QVERIFY(back);
+        QVERIFY(*back == record);
     }
 };
 

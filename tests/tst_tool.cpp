@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The toolbar window: start-up, its place and settings, its pictures' keys and its menus.
 #include "TestFixture.h"
 
+#include "Notes.h"
 #include "app/frmSett.h"
 #include "app/frmTool.h"
+#include "common/Settings.h"
 #include "common/modCommon.h"
 #include "note/frmNote.h"
 #include "platform/Geometry.h"
+#include "platform/OnScreen.h"
+#include "platform/System.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -16,6 +21,7 @@
 #include <algorithm>
 
 using namespace modCommon;
+using platform::MsgAnswer;
 
 namespace {
 using platform::RecordingStore;
@@ -586,6 +592,133 @@ private slots:
         for (QAction *a : tool->mnuOpenPop->actions())
             open << a->objectName();
         QCOMPARE(open, (QStringList{"mnuOpenPopNote", "mnuOpenPopAll", "mnuOpenPopDate", "mnuOpenPopFind"}));
+    }
+
+    void perUserFolderStandsIn()
+    {
+        // A program folder below a plain file cannot be written, by root either.
+        QVERIFY(TestEnv::writeFile(env->path("plain"), "x"));
+        const QString data = env->path("data");
+        const platform::ProgramFolder found = platform::zChooseProgramFolder(env->path("plain/prog"), data);
+        QCOMPARE(found.folder, data);
+        QCOMPARE(found.problem, QString());
+
+        // Notes, log and print file all go there.
+        platform::services().programFolder = found.folder;
+        QPointer<frmTool> tool = new frmTool;
+        QCOMPARE(strLogFile, data + "/Lumvik.log");
+        QCOMPARE(strTempFile, data + "/~LVTMP.tmp");
+        QVERIFY(TestEnv::readFile(strLogFile).startsWith("Logging initialized on "));
+        tool->PicNew_Click();
+        env->dialogs.answerCancel();
+        QVERIFY(!notes().back()->mnuFileSave_Click());
+        QCOMPARE(env->dialogs.shown().at(0).initDir, data);
+    }
+
+    void neitherFolderWritableIsSaidOnce()
+    {
+        QVERIFY(TestEnv::writeFile(env->path("plain"), "x"));
+        const QString own = env->path("plain/prog");
+        const QString data = env->path("plain/data");
+        const platform::ProgramFolder found = platform::zChooseProgramFolder(own, data);
+        QCOMPARE(found.folder, own);
+        QCOMPARE(found.problem, "Neither the program folder nor the per-user folder can be written, so notes cannot be "
+                                "saved there and no log is kept.\r\n\r\n" +
+                                    own + ": Not a directory\r\n" + data + ": Not a directory");
+
+        platform::services().programFolder = found.folder;
+        platform::services().folderProblem = found.problem;
+        env->boxes.answer(MsgAnswer::Ok);
+        QPointer<frmTool> tool = new frmTool;
+        tool->show();
+        QCOMPARE(env->boxes.shown().size(), size_t(1));
+        QCOMPARE(env->boxes.shown().at(0).text, found.problem);
+        tool->PicNew_Click(); // and the program goes on
+        QCOMPARE(notes().size(), size_t(1));
+    }
+
+    // A stored toolbar place is kept when the title bar and a picture are wholly on the screen;
+    // a pixel less, or only a sliver of the window, and it comes back onto the screen.
+    void toolbarPlaceIsRescuedUnlessItCanBeUsed_data()
+    {
+        QTest::addColumn<QString>("edge");
+        QTest::addColumn<int>("past"); // pixels past the last place that is kept
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("well inside") << "inside" << 0 << true;
+        for (const char *edge : {"bottom", "right", "left", "top"}) {
+            QTest::addRow("at the %s edge", edge) << edge << 0 << true;
+            QTest::addRow("a pixel past the %s edge", edge) << edge << 1 << false;
+        }
+        QTest::newRow("two pixels on screen") << "sliver" << 0 << false;
+    }
+    void toolbarPlaceIsRescuedUnlessItCanBeUsed()
+    {
+        QFETCH(QString, edge);
+        QFETCH(int, past);
+        QFETCH(bool, kept);
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        // The place is looked at as start-up loads it, before the window is shown and its frame
+        // is known: the title bar, and the New picture's bottom below the top of the window.
+        QPointer<frmTool> tool = new frmTool;
+        const QRect frame = tool->frameGeometry();
+        const QRect title = platform::zTitleBar(tool);
+        const int pictureBottom = title.height() + tool->PicNew->mapTo(tool, QPoint(0, 0)).y() + tool->PicNew->height();
+        QPoint place(area.left() + 50, area.top() + 50);
+        if (edge == "bottom")
+            place.setY(area.bottom() + 1 - pictureBottom + past);
+        else if (edge == "right")
+            place.setX(area.right() + 1 - frame.width() + past);
+        else if (edge == "left")
+            place.setX(area.left() - past);
+        else if (edge == "top")
+            place.setY(area.top() - past);
+        else if (edge == "sliver")
+            place.setX(area.right() - 1);
+        env->settings.write("Dabbit", "Boot", "Top", QString::number(place.y() * 15));
+        env->settings.write("Dabbit", "Boot", "Left", QString::number(place.x() * 15));
+        TestEnv::unloadAllWindows();
+        tool = new frmTool;
+        if (kept) {
+            QCOMPARE(tool->frameGeometry().topLeft(), place);
+        } else {
+            QVERIFY(tool->frameGeometry().topLeft() != place);
+            QVERIFY2(area.contains(platform::zTitleBar(tool)), "the title bar on the screen");
+            // As near to the stored place as the screen allows.
+            QCOMPARE(tool->frameGeometry().topLeft(),
+                     QPoint(qBound(area.left(), place.x(), area.right() + 1 - frame.width()),
+                            qBound(area.top(), place.y(), area.bottom() + 1 - frame.height() - title.height())));
+        }
+        QCOMPARE(tool->lNoteTop, platform::zWinTop(tool) + 1200);
+    }
+
+    // A value QSettings would make an object of (a picture, a list nested 200,000 deep) is read
+    // as the text it is: the picture aborted the program before its window showed, the list
+    // overflowed the stack. Start-up and Exit go on, and the other keys keep their values.
+    void settingsValuesAreOnlyTexts_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        const QByteArray png = "\\x89PNG\\r\\n\\x1a\\n\\0\\0\\0\\rIHDR\\0\\0\\0\\x4\\0\\0\\0\\x4\\b\\x2\\0\\0\\0";
+        QTest::newRow("a picture") << "@Variant(\\0\\0\\0\\x41\\0\\0\\0\\x1" + png + ")";
+        QTest::newRow("a list nested 200,000 deep")
+            << "@Variant(" + QByteArray("\\0\\0\\0\\t\\0\\0\\0\\x1").repeated(200000) + "\\0\\0\\0\\x2\\0\\0\\0\\x1)";
+        QTest::newRow("a rectangle") << QByteArray("@Rect(0 0 -1 -1)");
+    }
+    void settingsValuesAreOnlyTexts()
+    {
+        QFETCH(QByteArray, value);
+        QVERIFY(QDir().mkpath(QFileInfo(env->configFile()).path()));
+        QVERIFY(TestEnv::writeFile(env->configFile(), "[Boot]\nTop=" + value + "\nLeft=1500\n\n[Settings]\nOpenToday=" +
+                                                          value + "\n\n[Fonts]\nName=Serif\n"));
+        QVERIFY(!zStoredOpenToday(env->settings));
+        const QString text = env->settings.read("Dabbit", "Boot", "Top");
+        QVERIFY(text.startsWith(QString::fromLatin1(value.left(5))));
+        QPointer<frmTool> tool = new frmTool;
+        tool->show();
+        QCOMPARE(platform::zWinLeft(tool), 1500);
+        QCOMPARE(strFontName, QStringLiteral("Serif"));
+        QVERIFY(tool->close());
+        QCOMPARE(env->settings.read("Dabbit", "Fonts", "Name"), QStringLiteral("Serif"));
+        QCOMPARE(env->settings.read("Dabbit", "Settings", "OpenToday"), text);
     }
 };
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// A folder layer whose listings and reads fail as a test says.
 #pragma once
 
 #include "platform/Folders.h"

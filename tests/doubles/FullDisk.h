@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// A disk with room for only so many more bytes.
 #pragma once
 
 #include "platform/OpenFile.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// A printer that records what is printed.
 #include "RecordingPrinter.h"
 
 #include "platform/Failure.h"

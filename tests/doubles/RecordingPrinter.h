@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// A printer that records what is printed.
 #pragma once
 
 #include "platform/Printing.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The real settings store, recording the order of its writes.
 #pragma once
 
 #include "platform/SettingsStore.h"

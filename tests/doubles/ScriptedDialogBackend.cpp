@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Dialogs answered from a script, recording how they were shown.
 #include "ScriptedDialogBackend.h"
 
 #include "platform/Failure.h"

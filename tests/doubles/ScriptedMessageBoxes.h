@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Message and input boxes answered from a script, recording every box shown.
 #pragma once
 
 #include "platform/MessageBoxes.h"

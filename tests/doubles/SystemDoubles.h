@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// A clock that stands still until a test moves it, and a beep that is counted.
 #pragma once
 
 #include "platform/System.h"

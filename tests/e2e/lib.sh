@@ -155,6 +155,10 @@ wm_start() {
   fail "the window manager did not start: $(cat "$WORK/openbox.log")"
 }
 
+focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+# Waits for window $1 to have the keyboard (the X input focus), with or without a window manager.
+focus_is() { until_ok focused "$1" || fail "the keyboard is at '$(xdotool getwindowfocus getwindowname 2>/dev/null)', not '$(xdotool getwindowname "$1")'"; }
+
 # Waits up to 10 s for window $1 to be the active window, as the window manager says.
 active_is() {
   for _ in $(seq 100); do

@@ -4,6 +4,7 @@
 # (with none, a start that opened a window would abort instead). Files named: open_files.sh.
 set -uo pipefail
 PROGRAM=$1
+VERSION=$2 # the project's version, as CMake has it
 . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 install_begin
 
@@ -17,7 +18,7 @@ run() {
 for opt in --version -v; do
   run version "$opt"
   [ "$rc" = 0 ] || fail "$opt exit code $rc: $(cat "$WORK/version.err")"
-  [ "$(od -c "$WORK/version.out")" = "$(printf 'Lumvik 1.0.27\n' | od -c)" ] || fail "$opt printed '$(cat "$WORK/version.out")'"
+  [ "$(od -c "$WORK/version.out")" = "$(printf 'Lumvik %s\n' "$VERSION" | od -c)" ] || fail "$opt printed '$(cat "$WORK/version.out")'"
   [ -s "$WORK/version.err" ] && fail "$opt wrote to stderr: $(cat "$WORK/version.err")"
 done
 

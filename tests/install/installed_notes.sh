@@ -38,22 +38,24 @@ grep -q '^Logging initialized on ' "$NOTES/Lumvik.log" || fail "no log in the da
 xdotool mousemove --window "$TOOL" 34 34 click 1
 NOTE=$(window '^1$')
 xdotool windowfocus --sync "$NOTE"
-sleep 0.3
+focus_is "$NOTE"
 xdotool type --delay 30 'Stamps'
+# The recovery copy shows the typing has reached the note.
+has_copy() { [ -n "$(find "$WORK/state" -name '*.copy' 2>/dev/null)" ]; }
+until_ok has_copy || fail "the typed text left no recovery copy"
 xdotool key ctrl+s
 DIALOG=$(window '^Save$')
-sleep 0.5
 xdotool windowfocus --sync "$DIALOG"
+focus_is "$DIALOG"
 xdotool key ctrl+a
 xdotool type --delay 30 'post.sav'
 xdotool key Return
-for _ in $(seq 50); do [ -f "$NOTES/post.sav" ] && break; sleep 0.1; done
-[ -f "$NOTES/post.sav" ] || fail "the note was not saved in the data folder: $(ls -la "$NOTES")"
+until_ok test -f "$NOTES/post.sav" || fail "the note was not saved in the data folder: $(ls -la "$NOTES")"
 [ "$(tail -n 1 "$NOTES/post.sav" | od -c)" = "$(printf 'Stamps\r\n' | od -c)" ] || fail "saved note: $(od -c "$NOTES/post.sav")"
 
 xdotool windowfocus --sync "$TOOL"
-xdotool mousemove --window "$TOOL" 146 34 click 1
-for _ in $(seq 100); do kill -0 "$PID" 2>/dev/null || break; sleep 0.1; done
+exit_program "$TOOL"
+until_ok ended || fail "the program did not end"
 wait "$PID" || fail "the program ended with an error: $(cat "$WORK/out.log")"
 [ "$(find "$WORK/root" -newer "$WORK/home" -type f)" = "" ] || fail "files written into the installed tree"
 [ "$(ls "$WORK/root/bin")" = lumvik ] || fail "the program folder holds $(ls "$WORK/root/bin")"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The platform layer's test set-up: scripted services over temporary folders, and file helpers.
 #pragma once
 
 #include "RecordingPrinter.h"
@@ -14,17 +15,13 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
-#include <vector>
 
-class frmNote;
-
-// Scripted platform services over a fresh program folder and settings folder, a fixed clock,
-// English day and month names and a log file in the program folder. One per test function:
-// TestFixture makes it.
-class TestEnv {
+// Scripted platform services over a fresh program folder, state folder and settings folder, a
+// fixed clock and English day and month names. One per test function: PlatformFixture makes it.
+class PlatformEnv {
 public:
-    TestEnv();
-    ~TestEnv();
+    PlatformEnv();
+    virtual ~PlatformEnv();
 
     platform::ScriptedMessageBoxes boxes;
     platform::ScriptedDialogBackend dialogs;
@@ -45,9 +42,8 @@ public:
     // False (with a warning saying why) when the file could not be written whole.
     [[nodiscard]] static bool writeFile(const QString &path, const QByteArray &bytes);
     static QByteArray fixture(const QString &name);
+    // The lines of a file that each end in CR LF.
     static int logLines(const QString &file);
-    // The program's log lines after its header, without their time stamps.
-    static QStringList logged();
 
     // Closes and destroys every loaded window without asking anything.
     static void unloadAllWindows();
@@ -56,10 +52,6 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<QTemporaryDir> m_state; // XDG_STATE_HOME: the recovery copies go there
 };
-
-// The open notes in the order they were loaded.
-std::vector<frmNote *> notes();
-frmNote *noteAt(int index);
 
 // The number of the failure the call throws, 0 when it throws none.
 int zFailureNumber(const std::function<void()> &call);

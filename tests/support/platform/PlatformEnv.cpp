@@ -1,23 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TestEnv.h"
+// The platform layer's test set-up: scripted services over temporary folders, and file helpers.
+#include "PlatformEnv.h"
 
-#include "note/OpenNotes.h"
-
-#include "common/modCommon.h"
-#include "note/frmNote.h"
 #include "platform/Failure.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
-#include <QSettings>
 #include <QTest>
 #include <QWidget>
 
 namespace {
 // QSettings takes its per-user folder once per process, so every test of a process shares one
-// settings folder; each TestEnv empties it.
+// settings folder; each PlatformEnv empties it.
 QString configHome()
 {
     static QTemporaryDir dir;
@@ -30,7 +26,7 @@ QString configHome()
 }
 }
 
-TestEnv::TestEnv() : m_dir(std::make_unique<QTemporaryDir>()), m_state(std::make_unique<QTemporaryDir>())
+PlatformEnv::PlatformEnv() : m_dir(std::make_unique<QTemporaryDir>()), m_state(std::make_unique<QTemporaryDir>())
 {
     qputenv("XDG_STATE_HOME", QFile::encodeName(m_state->path()));
     QDir(configHome() + QStringLiteral("/Dabbit")).removeRecursively();
@@ -38,23 +34,17 @@ TestEnv::TestEnv() : m_dir(std::make_unique<QTemporaryDir>()), m_state(std::make
     clock.time = QDateTime(QDate(1996, 3, 18), QTime(14, 5, 9));
     platform::zInstallServices(boxes, dialogs, settings, printer, clock, beeper, programFolder());
     platform::services().appTitle.clear();
-    modCommon::zResetGlobals();
-    modCommon::strLogFile = path(QStringLiteral("Lumvik.log"));
 }
 
-TestEnv::~TestEnv()
-{
-    unloadAllWindows();
-    modCommon::zResetGlobals();
-}
+PlatformEnv::~PlatformEnv() { unloadAllWindows(); }
 
-QString TestEnv::programFolder() const { return QDir::toNativeSeparators(m_dir->path()); }
+QString PlatformEnv::programFolder() const { return QDir::toNativeSeparators(m_dir->path()); }
 
-QString TestEnv::path(const QString &name) const { return programFolder() + QDir::separator() + name; }
+QString PlatformEnv::path(const QString &name) const { return programFolder() + QDir::separator() + name; }
 
-QString TestEnv::configFile() const { return configHome() + QStringLiteral("/Dabbit/Dabbit.conf"); }
+QString PlatformEnv::configFile() const { return configHome() + QStringLiteral("/Dabbit/Dabbit.conf"); }
 
-QString TestEnv::scriptProblems() const
+QString PlatformEnv::scriptProblems() const
 {
     QStringList problems;
     for (const QString &box : boxes.unexpected())
@@ -71,7 +61,7 @@ QString TestEnv::scriptProblems() const
     return problems.join(QLatin1Char('\n'));
 }
 
-QByteArray TestEnv::readFile(const QString &path)
+QByteArray PlatformEnv::readFile(const QString &path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
@@ -79,7 +69,7 @@ QByteArray TestEnv::readFile(const QString &path)
     return f.readAll();
 }
 
-bool TestEnv::writeFile(const QString &path, const QByteArray &bytes)
+bool PlatformEnv::writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size() || !f.flush()) {
@@ -89,20 +79,11 @@ bool TestEnv::writeFile(const QString &path, const QByteArray &bytes)
     return true;
 }
 
-QByteArray TestEnv::fixture(const QString &name) { return readFile(QStringLiteral(LUMVIK_FIXTURES "/") + name); }
+QByteArray PlatformEnv::fixture(const QString &name) { return readFile(QStringLiteral(LUMVIK_FIXTURES "/") + name); }
 
-int TestEnv::logLines(const QString &file) { return readFile(file).count("\r\n"); }
+int PlatformEnv::logLines(const QString &file) { return readFile(file).count("\r\n"); }
 
-QStringList TestEnv::logged()
-{
-    QStringList lines = QString::fromUtf8(readFile(modCommon::strLogFile)).split("\r\n", Qt::SkipEmptyParts);
-    lines.removeIf([](const QString &l) { return l.startsWith("Logging initialized"); });
-    for (QString &l : lines)
-        l = l.mid(l.indexOf("   ") + 3);
-    return lines;
-}
-
-void TestEnv::unloadAllWindows()
+void PlatformEnv::unloadAllWindows()
 {
     platform::WindowRegistry &windows = platform::services().windows;
     while (windows.count() > 0) {
@@ -112,15 +93,6 @@ void TestEnv::unloadAllWindows()
     }
     QApplication::processEvents();
 }
-
-std::vector<frmNote *> notes()
-{
-    std::vector<frmNote *> found;
-    note::zWalkNotes(platform::Walk::Upward, [&found](frmNote &note) { found.push_back(&note); });
-    return found;
-}
-
-frmNote *noteAt(int index) { return notes().at(static_cast<size_t>(index)); }
 
 int zFailureNumber(const std::function<void()> &call)
 {

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Note files written out byte by byte for the tests to read.
 #pragma once
 
 #include <QByteArray>
