@@ -39,8 +39,8 @@ void frmTool::zResetToolBar()
     platform::zSetGeometry(PicExtras, 960, 240, 540, 540);
     platform::zSetGeometry(PicExit, kExitLeft, 240, 540, 540);
     zSetFixedWinWidth(this, kFrameWidth + kWindowOverFrame);
-    for (const char *entry : {"mnuPopCustom", "mnuSep4", "mnuPopOpenBase"})
-        zMenuEntry(QString::fromLatin1(entry))->setVisible(true);
+    for (QAction *entry : {mnuPopCustom, mnuSep4, mnuPopOpenBase})
+        entry->setVisible(true);
 }
 
 void frmTool::zAddToolIcon(const QString &strIconType, qint16 wcIcons)
@@ -49,12 +49,12 @@ void frmTool::zAddToolIcon(const QString &strIconType, qint16 wcIcons)
     if (strIconType == QLatin1String("Custom")) {
         platform::zSetGeometry(PicCustom, extrasLeft + kSlot, 240, 540, 540);
         zShowPicture(PicCustom, true);
-        zMenuEntry(QStringLiteral("mnuPopCustom"))->setVisible(false);
-        zMenuEntry(QStringLiteral("mnuSep4"))->setVisible(false);
+        mnuPopCustom->setVisible(false);
+        mnuSep4->setVisible(false);
     } else if (strIconType == QLatin1String("Open")) {
         platform::zSetGeometry(PicOpen, extrasLeft + kSlot * wcIcons, 240, 540, 540);
         zShowPicture(PicOpen, true);
-        zMenuEntry(QStringLiteral("mnuPopOpenBase"))->setVisible(false);
+        mnuPopOpenBase->setVisible(false);
     }
     const int frameWidth = kFrameWidth + kSlot * wcIcons;
     platform::zSetGeometry(FrameTool, platform::zPxToTwips(FrameTool->x()), platform::zPxToTwips(FrameTool->y()),

@@ -3,11 +3,11 @@
 
 #include "platform/CommonDialog.h"
 
+#include <QAction>
 #include <QFrame>
 #include <QToolButton>
 #include <QWidget>
 
-class QAction;
 class QMenu;
 namespace note {
 struct NextNote;
@@ -37,8 +37,15 @@ public:
     QMenu *mnuPop;
     QMenu *mnuCusPop;
     QMenu *mnuOpenPop;
-    // An entry of the pop-up menus by its name (submenus by the name of their entry).
-    QAction *zMenuEntry(const QString &strName) const;
+    // Their entries, each with the name of its object; a submenu's entry is the one that opens it.
+    QAction *mnuPopOpenBase, *mnuPopOpen, *mnuPopOpenAll, *mnuPopOpenDate;
+    QAction *mnuPopSave, *mnuPopSaveConfirm, *mnuPopSaveNoConfirm;
+    QAction *mnuPopClose, *mnuPopFind, *mnuPopSep2, *mnuPopDel, *mnuPopSep1;
+    QAction *mnuPopInfo, *mnuPopDisplay, *mnuPopActive;
+    QAction *mnuPopMan, *mnuPopCascade, *mnuPopMini, *mnuPopNormal, *mnuPopSep3;
+    QAction *mnuPopCustom, *mnuPopCusFont, *mnuPopCusSet, *mnuPopCusTool, *mnuSep4, *mnuPopAbout;
+    QAction *mnuCusPopFont, *mnuCusPopSett, *mnuCusPopTool;
+    QAction *mnuOpenPopNote, *mnuOpenPopAll, *mnuOpenPopDate, *mnuOpenPopFind;
 
     // Place of the next note window, in twips.
     qint32 lNoteTop = 0;
