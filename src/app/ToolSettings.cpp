@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/frmTool.h"
 
-#include "app/frmSett.h"
 #include "common/Settings.h"
 #include "common/modCommon.h"
 #include "platform/Geometry.h"
@@ -39,5 +38,3 @@ void frmTool::zSaveBootPlace()
         return;
     zWriteSettings({{SettingKey::BootTop, top}, {SettingKey::BootLeft, left}});
 }
-
-void frmTool::mnuPopCusSet_Click() { platform::ModalWindow::zLoad<frmSett>(this)->zShowModal(); }

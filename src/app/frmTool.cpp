@@ -3,6 +3,9 @@
 
 #include "app/PictureKeys.h"
 #include "app/RightPress.h"
+#include "app/ToolbarIcons.h"
+#include "app/frmAbout.h"
+#include "app/frmSett.h"
 #include "collection/AllNotes.h"
 #include "collection/DayTurn.h"
 #include "collection/DeleteNote.h"
@@ -304,6 +307,14 @@ QMenu *frmTool::zMenuOf(const QWidget *picture) const
     return mnuPop;
 }
 
+void frmTool::zResetToolBar() { ToolbarIcons(*this).zResetToolBar(); }
+void frmTool::zAddToolIcon(const QString &strIconType, qint16 wcIcons)
+{
+    ToolbarIcons(*this).zAddToolIcon(strIconType, wcIcons);
+}
+void frmTool::zAddOptionalIcons() { ToolbarIcons(*this).zAddOptionalIcons(); }
+void frmTool::zShowAbout() { platform::ModalWindow::zLoad<frmAbout>(this)->zShowModal(); }
+
 note::NextNote frmTool::zNextNote() { return {lNoteTop, lNoteLeft, modCommon::wNoteCount, this}; }
 
 void frmTool::zDoOpen(const QString &strFile) { note::zDoOpen(strFile, zNextNote()); }
@@ -346,6 +357,8 @@ void frmTool::mnuPopCusFont_Click()
     });
 }
 
+void frmTool::mnuPopCusSet_Click() { platform::ModalWindow::zLoad<frmSett>(this)->zShowModal(); }
+void frmTool::mnuPopCusTool_Click() { ToolbarIcons(*this).zCustomize(); }
 void frmTool::mnuPopAbout_Click() { zShowAbout(); }
 void frmTool::FrameTool_MouseDown() { zShowAbout(); }
 void frmTool::PicExit_MouseDown() { zShowList(); }
