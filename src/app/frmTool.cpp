@@ -257,7 +257,7 @@ bool frmTool::Form_Unload()
     });
     if (!allClosed)
         return false;
-    zSaveBootPlace();
+    modCommon::zSaveBootPlace(*this);
     return true;
 }
 
@@ -307,6 +307,7 @@ QMenu *frmTool::zMenuOf(const QWidget *picture) const
     return mnuPop;
 }
 
+void frmTool::zGetSets() { modCommon::zLoadSettings(*this); }
 void frmTool::zResetToolBar() { ToolbarIcons(*this).zResetToolBar(); }
 void frmTool::zAddToolIcon(const QString &strIconType, qint16 wcIcons)
 {
@@ -346,16 +347,7 @@ void frmTool::mnuPopCascade_Click() { collection::zCascadeNotes(this); }
 void frmTool::mnuPopMini_Click() { collection::zMinimizeNotes(); }
 void frmTool::mnuPopNormal_Click() { collection::zNormalizeNotes(); }
 
-void frmTool::mnuPopCusFont_Click()
-{
-    note::zChangeDefaultFont(CMDlg1, [] {
-        using namespace modCommon;
-        zWriteSettings({{SettingKey::FontName, strFontName},
-                        {SettingKey::FontSize, wFontSize},
-                        {SettingKey::FontBold, wFontBold},
-                        {SettingKey::FontItalic, wFontItalic}});
-    });
-}
+void frmTool::mnuPopCusFont_Click() { note::zChangeDefaultFont(CMDlg1, modCommon::zSaveDefaultFont); }
 
 void frmTool::mnuPopCusSet_Click() { platform::ModalWindow::zLoad<frmSett>(this)->zShowModal(); }
 void frmTool::mnuPopCusTool_Click() { ToolbarIcons(*this).zCustomize(); }

@@ -55,7 +55,8 @@ public:
 
     // Public operations. Those of the notes and the commands over many notes are the note and
     // collection layers' own; the members here hand them the window's part.
-    // Reads the settings store into the toolbar window's place and the shared state.
+    // Start-up's read of the stored settings (modCommon::zLoadSettings): the toolbar window's
+    // place and the shared state.
     void zGetSets();
     // Takes both optional pictures off the toolbar and restores the fixed layout.
     void zResetToolBar();
@@ -122,8 +123,6 @@ private:
     bool Form_Unload();
     void FrameTool_MouseDown();
     void PicExit_MouseDown();
-    // The toolbar window's place in the settings store: read by zGetSets, written at shutdown.
-    void zSaveBootPlace();
     // The menu of a picture's click: at the mouse pointer, or below the picture for a click by
     // the keyboard.
     void zPopUp(QMenu *menu, QWidget *picture);

@@ -23,7 +23,7 @@ int main(int argc, char *argv[])
         return code;
     const platform::ProgramFolder folder = platform::zFindProgramFolder();
     // Today's notes are looked for while the toolkit starts, so a large folder adds no wait.
-    if (platform::QtSettingsStore store; modCommon::zStoredOpenToday(store))
+    if (modCommon::zStoredOpenToday())
         collection::zScanAhead(folder.folder, collection::kDateScanLines);
     const auto dropScan = qScopeGuard(collection::zDropScanAhead);
     startup::zChooseQtPlatform();
