@@ -5,10 +5,10 @@
 #include "collection/FolderScan.h"
 #include "common/FirstEvent.h"
 #include "common/Handlers.h"
-#include "common/Icons.h"
 #include "common/Settings.h"
 #include "note/frmNote.h"
 #include "platform/Services.h"
+#include "platform/SharedArrowStyle.h"
 
 #include <QApplication>
 #include <QScopeGuard>
@@ -28,7 +28,7 @@ int main(int argc, char *argv[])
     const auto dropScan = qScopeGuard(collection::zDropScanAhead);
     startup::zChooseQtPlatform();
     QApplication app(argc, argv);
-    modCommon::shareStyleIcons();
+    platform::zUseSharedArrowStyle();
     platform::zInstallQtServices(folder);
     startup::SingleInstance instance(platform::services().programFolder);
     switch (instance.zClaim()) {
