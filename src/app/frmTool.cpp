@@ -12,6 +12,7 @@
 #include "collection/ListCommands.h"
 #include "collection/OpenCommands.h"
 #include "collection/frmFind.h"
+#include "common/Boxes.h"
 #include "common/Convert.h"
 #include "common/Handlers.h"
 #include "common/Icons.h"
