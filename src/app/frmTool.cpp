@@ -23,6 +23,7 @@
 #include "note/NewNote.h"
 #include "note/NoteFonts.h"
 #include "note/NoteOpen.h"
+#include "note/OpenNotes.h"
 #include "note/RecoveryNote.h"
 #include "platform/Geometry.h"
 #include "platform/OnScreen.h"
@@ -32,8 +33,10 @@
 #include <QCursor>
 #include <QDate>
 #include <QDir>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QSessionManager>
 #include <QToolButton>
 
 using modCommon::zRunHandler;
@@ -54,6 +57,7 @@ frmTool::frmTool()
     zBuildPictures();
     platform::zFitTexts(this);
     zBuildMenus();
+    zWire(qGuiApp, &QGuiApplication::commitDataRequest, this, "commitDataRequest", [this] { zCommitData(); });
     services().windows.load(this);
     Form_Load();
 }
@@ -315,6 +319,10 @@ void frmTool::zAddToolIcon(const QString &strIconType, qint16 wcIcons)
     ToolbarIcons(*this).zAddToolIcon(strIconType, wcIcons);
 }
 void frmTool::zAddOptionalIcons() { ToolbarIcons(*this).zAddOptionalIcons(); }
+void frmTool::zCommitData()
+{
+    note::zWalkNotes(platform::Walk::Upward, [](frmNote &note) { note.zKeepRecoveryCopy(); });
+}
 void frmTool::zShowAbout() { platform::ModalWindow::zLoad<frmAbout>(this)->zShowModal(); }
 
 note::NextNote frmTool::zNextNote() { return {lNoteTop, lNoteLeft, modCommon::wNoteCount, this}; }

@@ -134,4 +134,7 @@ private:
     void zAddOptionalIcons();
     // Shows the About window, modally.
     void zShowAbout();
+    // The desktop session ends: every open note's recovery copy is written at once, so the next
+    // start brings back what was not saved. Nothing is asked; the session may not wait for it.
+    void zCommitData();
 };
