@@ -77,7 +77,7 @@ private slots:
         env->dialogs.answerFile(env->path("two.sav"));
         env->boxes.answer(MsgAnswer::Yes); // overwrite two.sav
         env->dialogs.answerCancel();
-        tool->zMenuEntry("mnuPopSaveConfirm")->trigger();
+        tool->mnuPopSaveConfirm->trigger();
         QStringList suggested;
         for (const auto &d : env->dialogs.shown()) {
             QCOMPARE(d.kind, Kind::Save);
@@ -99,7 +99,7 @@ private slots:
         QVERIFY(one);
         newNote();
         env->dialogs.answerFile(env->path("b.sav"));
-        tool->zMenuEntry("mnuPopSaveNoConfirm")->trigger();
+        tool->mnuPopSaveNoConfirm->trigger();
         QCOMPARE(env->dialogs.shown().size(), size_t(1));
         QCOMPARE(env->dialogs.shown()[0].filename, QStringLiteral("Note2"));
         QVERIFY(env->boxes.shown().empty());
@@ -115,7 +115,7 @@ private slots:
         QVERIFY(changedNoteWithFile(env->path("one.sav")));
         newNote()->setText("never saved");
         env->boxes.answer(MsgAnswer::No);
-        tool->zMenuEntry("mnuPopClose")->trigger();
+        tool->mnuPopClose->trigger();
         QCOMPARE(boxTexts(*env), QStringList{"Save?|Note 2 is not saved, save before exit?"});
         QTRY_VERIFY(notes().empty());
         QCOMPARE(TestEnv::readFile(env->path("one.sav")), kNote);
@@ -157,7 +157,7 @@ private slots:
         frmNote *third = newNote();
         const QPoint next(tool->lNoteLeft, tool->lNoteTop);
         tool->activateWindow();
-        tool->zMenuEntry("mnuPopCascade")->trigger();
+        tool->mnuPopCascade->trigger();
         QCOMPARE(noteAt(0)->frameGeometry().topLeft(), placePx(3215, 3605));
         QCOMPARE(noteAt(1)->frameGeometry().topLeft(), placePx(3315, 3705));
         QCOMPARE(third->frameGeometry().topLeft(), placePx(3415, 3805));
@@ -226,12 +226,12 @@ private slots:
         newNote();
         newNote()->showMaximized();
         newNote()->showMinimized();
-        tool->zMenuEntry("mnuPopMini")->trigger();
+        tool->mnuPopMini->trigger();
         for (frmNote *n : notes())
             QCOMPARE(platform::zWindowState(n), WindowState::Minimized);
         QVERIFY(!tool->isMinimized());
         platform::zSetWindowState(noteAt(1), WindowState::Maximized);
-        tool->zMenuEntry("mnuPopNormal")->trigger();
+        tool->mnuPopNormal->trigger();
         for (frmNote *n : notes()) {
             QCOMPARE(platform::zWindowState(n), WindowState::Normal);
             QVERIFY(n->isVisible());
@@ -273,7 +273,7 @@ private slots:
             env->boxes.answer(MsgAnswer(answer));
         if (!last.isEmpty())
             env->boxes.answer(MsgAnswer::Ok);
-        tool->zMenuEntry("mnuPopDel")->trigger();
+        tool->mnuPopDel->trigger();
 
         const auto &dialog = env->dialogs.shown().at(0);
         QCOMPARE(dialog.kind, Kind::Open);

@@ -41,9 +41,9 @@ QString zLayout(const frmTool *tool)
 {
     const auto left = [](const QWidget *w) { return w->isVisibleTo(w->window()) ? platform::zPxToTwips(w->x()) : -1; };
     QStringList entries;
-    for (const char *name : {"mnuPopCustom", "mnuSep4", "mnuPopOpenBase"})
-        if (tool->zMenuEntry(QString::fromLatin1(name))->isVisible())
-            entries << QString::fromLatin1(name);
+    for (const QAction *entry : {tool->mnuPopCustom, tool->mnuSep4, tool->mnuPopOpenBase})
+        if (entry->isVisible())
+            entries << entry->objectName();
     return QStringLiteral("%1 %2 %3 %4 %5 %6")
         .arg(left(tool->PicCustom))
         .arg(left(tool->PicOpen))

@@ -135,7 +135,7 @@ private slots:
                 QCOMPARE(line, platform::zPathText(name) + " " +
                                    QLocale().toString(QDate::currentDate(), QLocale::ShortFormat) + " -  A");
             } else if (how == "find") {
-                tool->zMenuEntry("mnuPopFind")->trigger();
+                tool->mnuPopFind->trigger();
                 auto *find = static_cast<frmFind *>(platform::services().windows.named(frmFind::kName).at(0));
                 QVERIFY(QTest::qWaitFor([find] { return find->zNotesRead(); }));
                 find->TFind->setText("A text");
@@ -184,7 +184,7 @@ private slots:
         env->dialogs.answerFile(platform::zPathAsListed(shown));
         env->boxes.answer(MsgAnswer::Yes);
         env->boxes.answer(MsgAnswer::Ok);
-        tool->zMenuEntry("mnuPopDel")->trigger();
+        tool->mnuPopDel->trigger();
         QCOMPARE(env->boxes.shown().back().title, QStringLiteral("File Deleted"));
         QCOMPARE(namesIn(env->programFolder()), (QList<QByteArray>{"Lumvik.log", "tw\xE8in.sav", "tw\xE9in.sav"}));
     }

@@ -79,7 +79,7 @@ private:
     // Find Notes from the Extras menu, its notes read.
     frmFind *openFind()
     {
-        tool->zMenuEntry("mnuPopFind")->trigger();
+        tool->mnuPopFind->trigger();
         const std::vector<QWidget *> found = findWindows();
         if (found.size() != 1)
             return nullptr;
@@ -267,7 +267,7 @@ private slots:
                                    [](QAction *a) { return a->text().contains("&F", Qt::CaseInsensitive); }),
                      1);
         }
-        tool->zMenuEntry("mnuPopFind")->trigger();
+        tool->mnuPopFind->trigger();
         QCOMPARE(findWindows().size(), size_t(1));
         auto *find = static_cast<frmFind *>(findWindows().front());
         QCOMPARE(find->windowTitle(), QStringLiteral("Find Notes"));
@@ -322,7 +322,7 @@ private slots:
         QCOMPARE(find->TFind->selectedText(), QStringLiteral("milk"));
         find->PButClose->click();
         QVERIFY(!find->isVisible());
-        tool->zMenuEntry("mnuPopFind")->trigger();
+        tool->mnuPopFind->trigger();
         QCOMPARE(findWindows(), std::vector<QWidget *>{find});
 
         // Its close box unloads it; the next Find Notes is a new window.
@@ -338,7 +338,7 @@ private slots:
     {
         for (int i = 0; i < 2000; ++i)
             write(QStringLiteral("n%1.sav").arg(i), noteBytes("N", "text"));
-        tool->zMenuEntry("mnuPopFind")->trigger();
+        tool->mnuPopFind->trigger();
         QCOMPARE(findWindows().size(), size_t(1));
         QPointer<QWidget> find = findWindows().front();
         QVERIFY(tool->close());

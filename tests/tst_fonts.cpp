@@ -11,6 +11,7 @@
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -190,7 +191,8 @@ private slots:
 
     // The real font dialog's size field, as a person types into it: a size with a fraction is
     // kept by a note and rounded half to even by the default font; the field shows a note's own
-    // fraction, and picking another family keeps the size typed.
+    // fraction, the sample line the size the field holds, and picking another family keeps the
+    // size typed.
     void fontDialogSizeTakesAFraction_data()
     {
         QTest::addColumn<bool>("defaultFont");
@@ -225,6 +227,7 @@ private slots:
 
         QString seen = QStringLiteral("no size field");
         QString family;
+        double fieldSize = 0, sampleSize = -1;
         QTimer::singleShot(0, this, [&] {
             auto *dlg = qobject_cast<QFontDialog *>(QApplication::activeModalWidget());
             if (!dlg)
@@ -247,6 +250,12 @@ private slots:
                 families->setCurrentIndex(families->model()->index(families->currentIndex().row() == 0 ? 1 : 0, 0));
                 family = families->currentIndex().data().toString();
             }
+            // The sample line, the line edit of the sample group, shows the size the field holds.
+            if (field)
+                fieldSize = QLocale().toDouble(field->text());
+            for (QGroupBox *group : dlg->findChildren<QGroupBox *>())
+                if (auto *sample = group->findChild<QLineEdit *>())
+                    sampleSize = sample->font().pointSizeF();
             dlg->accept();
         });
         if (defaultFont)
@@ -254,6 +263,7 @@ private slots:
         else
             note->mnuCusFont_Click();
         QCOMPARE(seen, shown);
+        QCOMPARE(sampleSize, fieldSize);
         if (defaultFont) {
             QCOMPARE(double(wFontSize), after);
             QVERIFY(env->settings.writes.contains("Dabbit/Fonts/Size=" + QString::number(after)));

@@ -103,7 +103,7 @@ private slots:
             geometry = list.geometry();
             list.close();
         });
-        tool->zMenuEntry("mnuPopActive")->trigger();
+        tool->mnuPopActive->trigger();
         QCOMPARE(seen, expected);
         QCOMPARE(geometry, QRect(146, 166, 199, 171));                      // 2190,2490 and 2985 x 2565 twips
         QTRY_VERIFY(platform::services().windows.named("frmList").empty()); // the close box unloads it
@@ -197,7 +197,7 @@ private slots:
             doubleClick(saved.LBoxHistory, "my list.sav 3/18/96 -  Groceries");
         });
         env->boxes.answer(MsgAnswer::Ok);
-        tool->zMenuEntry("mnuPopDisplay")->trigger();
+        tool->mnuPopDisplay->trigger();
         QCOMPARE(caption, QStringLiteral("Saved Notes History"));
         QCOMPARE(seen, (QStringList{"my list.sav 3/18/96 -  Groceries", "Note10.sav 3/18/96 -  Ten",
                                     "Note2.sav 3/18/96 -  Two  ", "old.sav 3/18/96 -  Old",

@@ -332,11 +332,11 @@ private slots:
         env->dialogs.answerFile(env->path("two.sav"));
         env->boxes.answer(MsgAnswer::No); // overwrite?
         env->dialogs.answerCancel();
-        tool->zMenuEntry("mnuPopSaveConfirm")->trigger();
+        tool->mnuPopSaveConfirm->trigger();
         env->dialogs.answerCancel();
-        tool->zMenuEntry("mnuPopDel")->trigger();
+        tool->mnuPopDel->trigger();
         env->boxes.answerCancel();
-        tool->zMenuEntry("mnuOpenPopDate")->trigger();
+        tool->mnuOpenPopDate->trigger();
         const auto &dialogs = env->dialogs.shown();
         const auto &boxes = env->boxes.shown();
         QCOMPARE(dialogs.size(), size_t(3));

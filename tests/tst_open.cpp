@@ -140,7 +140,7 @@ private slots:
         makeFixtureFolder();
         startTool();
         env->boxes.answer(MsgAnswer::Ok); // the note reader's report on the empty file
-        tool->zMenuEntry("mnuPopOpenAll")->trigger();
+        tool->mnuPopOpenAll->trigger();
         QCOMPARE(captions(),
                  (QStringList{"1 marker-only.sav - Saved", "2 Two - Note2.sav - Saved", "3 Ten - Note10.sav - Saved",
                               "4 Other - other.sav - Saved", "5 SHOP.SAV - Saved", "6 Short - short.sav - Saved"}));
@@ -326,7 +326,7 @@ private slots:
         env->boxes.answerInput(answer);
         if (!box.isEmpty())
             env->boxes.answer(MsgAnswer::Ok);
-        tool->zMenuEntry("mnuOpenPopDate")->trigger();
+        tool->mnuOpenPopDate->trigger();
         const auto &shown = env->boxes.shown();
         QCOMPARE(shown[0].kind, platform::ScriptedMessageBoxes::Kind::Input);
         QCOMPARE(shown[0].title, QStringLiteral("Date"));
@@ -347,7 +347,7 @@ private slots:
         write("Note1.sav", noteBytes("One", ""));
         startTool();
         env->dialogs.answerFile(env->path("Note1.sav"));
-        tool->zMenuEntry("mnuPopOpen")->trigger();
+        tool->mnuPopOpen->trigger();
         env->dialogs.answerCancel();
         tool->mnuOpenPopNote_Click();
         QCOMPARE(env->dialogs.shown().size(), size_t(2));

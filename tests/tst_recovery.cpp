@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSessionManager>
 #include <QTimer>
 #include <QtTest>
 
@@ -128,6 +129,28 @@ private slots:
         QVERIFY(note->mnuFileSave_Click());
         QVERIFY(noTrace());
         QVERIFY(!note->TRecovery->isActive());
+    }
+
+    // At logout the session asks for the program's data: every changed note's copy is written
+    // then, not when typing stops, and nothing is asked (a box would fail the test).
+    void logoutWritesEveryCopyAtOnce()
+    {
+        auto *session = qApp->findChild<QSessionManager *>();
+        QVERIFY(session);
+        frmNote *behind = newNote();
+        QTest::keyClicks(behind->TName, "Milk");
+        behind->zKeepRecoveryCopy();
+        QTest::keyClicks(behind->TName, "!");
+        frmNote *fresh = newNote();
+        QTest::keyClicks(fresh->TName, "Eggs");
+        newNote(); // nothing typed: no copy
+        QCOMPARE(copies().size(), 1);
+        emit qApp->commitDataRequest(*session);
+        QCOMPARE(copies().size(), 2);
+        QCOMPARE(note::zReadRecovery(TestEnv::readFile(behind->zRecoveryFile()))->text, QStringLiteral("Milk!"));
+        QCOMPARE(note::zReadRecovery(TestEnv::readFile(fresh->zRecoveryFile()))->text, QStringLiteral("Eggs"));
+        QVERIFY(!behind->TRecovery->isActive());
+        QVERIFY(!fresh->TRecovery->isActive());
     }
 
     void noCopyWithoutUnsavedChanges()

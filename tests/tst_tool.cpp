@@ -294,7 +294,7 @@ private slots:
                 seen << QStringLiteral("%1 %2").arg(sett.CBoxToday->isChecked()).arg(sett.CBoxBeep->isChecked());
                 act(sett);
             });
-            tool->zMenuEntry("mnuPopCusSet")->trigger();
+            tool->mnuPopCusSet->trigger();
         };
 
         // Done stores both keys even when nothing changed, and hides the window.
@@ -565,7 +565,7 @@ private slots:
         QFETCH(QString, parent);
         QFETCH(bool, separator);
         QPointer<frmTool> tool = new frmTool;
-        QAction *entry = tool->zMenuEntry(name);
+        QAction *entry = tool->findChild<QAction *>(name);
         QVERIFY2(entry, qPrintable(name));
         QCOMPARE(entry->isSeparator(), separator);
         if (!separator)

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/SingleInstance.h"
 
+#include "common/Boxes.h"
 #include "common/Handlers.h"
-#include "common/Log.h"
 #include "platform/Geometry.h"
 #include "platform/Services.h"
 #include "platform/System.h"

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/ToolbarIcons.h"
+
 #include "app/frmIcon.h"
 #include "app/frmTool.h"
 #include "common/modCommon.h"
@@ -30,40 +32,44 @@ void zSetFixedWinWidth(QWidget *w, int twips)
 }
 } // namespace
 
-void frmTool::zResetToolBar()
+void ToolbarIcons::zResetToolBar()
 {
-    zShowPicture(PicCustom, false);
-    zShowPicture(PicOpen, false);
-    platform::zSetGeometry(FrameTool, 120, 0, kFrameWidth, 855);
-    platform::zSetGeometry(PicNew, 120, 240, 540, 540);
-    platform::zSetGeometry(PicExtras, 960, 240, 540, 540);
-    platform::zSetGeometry(PicExit, kExitLeft, 240, 540, 540);
-    zSetFixedWinWidth(this, kFrameWidth + kWindowOverFrame);
-    for (const char *entry : {"mnuPopCustom", "mnuSep4", "mnuPopOpenBase"})
-        zMenuEntry(QString::fromLatin1(entry))->setVisible(true);
+    frmTool &tool = m_tool;
+    zShowPicture(tool.PicCustom, false);
+    zShowPicture(tool.PicOpen, false);
+    platform::zSetGeometry(tool.FrameTool, 120, 0, kFrameWidth, 855);
+    platform::zSetGeometry(tool.PicNew, 120, 240, 540, 540);
+    platform::zSetGeometry(tool.PicExtras, 960, 240, 540, 540);
+    platform::zSetGeometry(tool.PicExit, kExitLeft, 240, 540, 540);
+    zSetFixedWinWidth(&tool, kFrameWidth + kWindowOverFrame);
+    for (QAction *entry : {tool.mnuPopCustom, tool.mnuSep4, tool.mnuPopOpenBase})
+        entry->setVisible(true);
 }
 
-void frmTool::zAddToolIcon(const QString &strIconType, qint16 wcIcons)
+void ToolbarIcons::zAddToolIcon(const QString &strIconType, qint16 wcIcons)
 {
-    const int extrasLeft = platform::zPxToTwips(PicExtras->x());
+    frmTool &tool = m_tool;
+    const int extrasLeft = platform::zPxToTwips(tool.PicExtras->x());
     if (strIconType == QLatin1String("Custom")) {
-        platform::zSetGeometry(PicCustom, extrasLeft + kSlot, 240, 540, 540);
-        zShowPicture(PicCustom, true);
-        zMenuEntry(QStringLiteral("mnuPopCustom"))->setVisible(false);
-        zMenuEntry(QStringLiteral("mnuSep4"))->setVisible(false);
+        platform::zSetGeometry(tool.PicCustom, extrasLeft + kSlot, 240, 540, 540);
+        zShowPicture(tool.PicCustom, true);
+        tool.mnuPopCustom->setVisible(false);
+        tool.mnuSep4->setVisible(false);
     } else if (strIconType == QLatin1String("Open")) {
-        platform::zSetGeometry(PicOpen, extrasLeft + kSlot * wcIcons, 240, 540, 540);
-        zShowPicture(PicOpen, true);
-        zMenuEntry(QStringLiteral("mnuPopOpenBase"))->setVisible(false);
+        platform::zSetGeometry(tool.PicOpen, extrasLeft + kSlot * wcIcons, 240, 540, 540);
+        zShowPicture(tool.PicOpen, true);
+        tool.mnuPopOpenBase->setVisible(false);
     }
     const int frameWidth = kFrameWidth + kSlot * wcIcons;
-    platform::zSetGeometry(FrameTool, platform::zPxToTwips(FrameTool->x()), platform::zPxToTwips(FrameTool->y()),
-                           frameWidth, platform::zPxToTwips(FrameTool->height()));
-    zSetFixedWinWidth(this, frameWidth + kWindowOverFrame);
-    platform::zSetGeometry(PicExit, kExitLeft + kSlot * wcIcons, platform::zPxToTwips(PicExit->y()), 540, 540);
+    platform::zSetGeometry(tool.FrameTool, platform::zPxToTwips(tool.FrameTool->x()),
+                           platform::zPxToTwips(tool.FrameTool->y()), frameWidth,
+                           platform::zPxToTwips(tool.FrameTool->height()));
+    zSetFixedWinWidth(&tool, frameWidth + kWindowOverFrame);
+    platform::zSetGeometry(tool.PicExit, kExitLeft + kSlot * wcIcons, platform::zPxToTwips(tool.PicExit->y()), 540,
+                           540);
 }
 
-void frmTool::zAddOptionalIcons()
+void ToolbarIcons::zAddOptionalIcons()
 {
     // Custom takes slot 1, Open the next free one.
     qint16 wcIcons = 0;
@@ -77,10 +83,10 @@ void frmTool::zAddOptionalIcons()
     }
 }
 
-void frmTool::mnuPopCusTool_Click()
+void ToolbarIcons::zCustomize()
 {
     // Done leaves the window loaded for the next showing; its close box unloads it.
-    platform::ModalWindow::zLoad<frmIcon>(this)->zShowModal();
+    platform::ModalWindow::zLoad<frmIcon>(&m_tool)->zShowModal();
     zResetToolBar();
     zAddOptionalIcons();
 }

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/frmAbout.h"
-#include "app/frmTool.h"
 
 #include "common/Handlers.h"
 #include "common/Separators.h"
@@ -67,5 +66,3 @@ void frmAbout::Form_Load()
     // The label breaks lines at line feeds only.
     LAbout->setText(lines.join(QLatin1Char('\n')));
 }
-
-void frmTool::zShowAbout() { platform::ModalWindow::zLoad<frmAbout>(this)->zShowModal(); }

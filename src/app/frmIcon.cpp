@@ -136,7 +136,4 @@ void frmIcon::PButDone_Click()
     hide();
 }
 
-void frmIcon::zSaveIconSets()
-{
-    zWriteSettings({{SettingKey::IconOpen, wOpenIcon}, {SettingKey::IconCustom, wCustomIcon}});
-}
+void frmIcon::zSaveIconSets() { zSaveIconChoices(); }

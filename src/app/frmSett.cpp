@@ -41,9 +41,7 @@ void frmSett::zSaveSets()
 {
     modCommon::wOpenToday = CBoxToday->isChecked() ? 1 : 0;
     modCommon::wBeepToday = CBoxBeep->isChecked() ? 1 : 0;
-    // A write for each key, so a store that cannot be written is logged for each.
-    modCommon::zWriteSettings({{modCommon::SettingKey::OpenToday, modCommon::wOpenToday}});
-    modCommon::zWriteSettings({{modCommon::SettingKey::BeepToday, modCommon::wBeepToday}});
+    modCommon::zSaveStartupChoices();
 }
 
 void frmSett::PButDone_Click()

@@ -3,12 +3,16 @@
 
 #include "app/PictureKeys.h"
 #include "app/RightPress.h"
+#include "app/ToolbarIcons.h"
+#include "app/frmAbout.h"
+#include "app/frmSett.h"
 #include "collection/AllNotes.h"
 #include "collection/DayTurn.h"
 #include "collection/DeleteNote.h"
 #include "collection/ListCommands.h"
 #include "collection/OpenCommands.h"
 #include "collection/frmFind.h"
+#include "common/Boxes.h"
 #include "common/Convert.h"
 #include "common/Handlers.h"
 #include "common/Icons.h"
@@ -19,6 +23,7 @@
 #include "note/NewNote.h"
 #include "note/NoteFonts.h"
 #include "note/NoteOpen.h"
+#include "note/OpenNotes.h"
 #include "note/RecoveryNote.h"
 #include "platform/Geometry.h"
 #include "platform/OnScreen.h"
@@ -28,8 +33,10 @@
 #include <QCursor>
 #include <QDate>
 #include <QDir>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QSessionManager>
 #include <QToolButton>
 
 using modCommon::zRunHandler;
@@ -50,6 +57,7 @@ frmTool::frmTool()
     zBuildPictures();
     platform::zFitTexts(this);
     zBuildMenus();
+    zWire(qGuiApp, &QGuiApplication::commitDataRequest, this, "commitDataRequest", [this] { zCommitData(); });
     services().windows.load(this);
     Form_Load();
 }
@@ -122,18 +130,17 @@ void frmTool::zBuildMenus()
 {
     using Handler = void (frmTool::*)();
     struct Entry {
+        QAction *&action;
         const char *name;
-        const char *caption; // "-" is a separator line
-        const char *submenu; // name of the submenu the entry belongs to, or nullptr
-        Handler handler;     // nullptr for a submenu or separator
+        const char *caption;     // "-" is a separator line
+        QAction *const *submenu; // the entry of the submenu it belongs to, or nullptr
+        Handler handler;         // nullptr for a submenu or separator
     };
     const auto build = [this](const char *menuName, std::initializer_list<Entry> entries) {
         auto *menu = new QMenu(this);
         menu->setObjectName(QString::fromLatin1(menuName));
         for (const Entry &e : entries) {
-            QMenu *into = menu;
-            if (e.submenu)
-                into = menu->findChild<QMenu *>(QString::fromLatin1(e.submenu), Qt::FindDirectChildrenOnly);
+            QMenu *into = e.submenu ? QMenu::menuInAction(*e.submenu) : menu;
             const QString name = QString::fromLatin1(e.name);
             const QString caption = QString::fromLatin1(e.caption);
             QAction *action = nullptr;
@@ -149,65 +156,58 @@ void frmTool::zBuildMenus()
                 zWire(action, &QAction::triggered, this, QByteArray(e.name) + "_Click", [this, h] { (this->*h)(); });
             }
             action->setObjectName(name);
+            e.action = action;
         }
         return menu;
     };
 
-    mnuPop =
-        build("mnuPop",
-              {
-                  {"mnuPopOpenBase", "&Open", nullptr, nullptr},
-                  {"mnuPopOpen", "O&pen Note", "mnuPopOpenBase", &frmTool::mnuPopOpen_Click},
-                  {"mnuPopOpenAll", "Op&en All notes", "mnuPopOpenBase", &frmTool::mnuPopOpenAll_Click},
-                  {"mnuPopOpenDate", "Open &Date Specific Notes", "mnuPopOpenBase", &frmTool::mnuPopOpenDate_Click},
-                  {"mnuPopSave", "&Save", nullptr, nullptr},
-                  {"mnuPopSaveConfirm", "All Notes", "mnuPopSave", &frmTool::mnuPopSaveConfirm_Click},
-                  {"mnuPopSaveNoConfirm", "All Notes (not confirm)", "mnuPopSave", &frmTool::mnuPopSaveNoConfirm_Click},
-                  {"mnuPopClose", "&Close All Notes", nullptr, &frmTool::mnuPopClose_Click},
-                  {"mnuPopFind", "&Find Notes", nullptr, &frmTool::mnuPopFind_Click},
-                  {"mnuPopSep2", "-", nullptr, nullptr},
-                  {"mnuPopDel", "&Delete Saved Note", nullptr, &frmTool::mnuPopDel_Click},
-                  {"mnuPopSep1", "-", nullptr, nullptr},
-                  {"mnuPopInfo", "Note &Info", nullptr, nullptr},
-                  {"mnuPopDisplay", "&Display Saved Notes", "mnuPopInfo", &frmTool::mnuPopDisplay_Click},
-                  {"mnuPopActive", "Show &Active Notes", "mnuPopInfo", &frmTool::mnuPopActive_Click},
-                  {"mnuPopMan", "&Manipulate Note", nullptr, nullptr},
-                  {"mnuPopCascade", "&Cascade All Notes", "mnuPopMan", &frmTool::mnuPopCascade_Click},
-                  {"mnuPopMini", "&Minimize All Notes", "mnuPopMan", &frmTool::mnuPopMini_Click},
-                  {"mnuPopNormal", "&Normalize All Notes", "mnuPopMan", &frmTool::mnuPopNormal_Click},
-                  {"mnuPopSep3", "-", nullptr, nullptr},
-                  {"mnuPopCustom", "C&ustom", nullptr, nullptr},
-                  {"mnuPopCusFont", "Note Default Text &Font", "mnuPopCustom", &frmTool::mnuPopCusFont_Click},
-                  {"mnuPopCusSet", "&Settings", "mnuPopCustom", &frmTool::mnuPopCusSet_Click},
-                  {"mnuPopCusTool", "Customize &Toolbar", "mnuPopCustom", &frmTool::mnuPopCusTool_Click},
-                  {"mnuSep4", "-", nullptr, nullptr},
-                  {"mnuPopAbout", "Abo&ut", nullptr, &frmTool::mnuPopAbout_Click},
-              });
+    mnuPop = build(
+        "mnuPop",
+        {
+            {mnuPopOpenBase, "mnuPopOpenBase", "&Open", nullptr, nullptr},
+            {mnuPopOpen, "mnuPopOpen", "O&pen Note", &mnuPopOpenBase, &frmTool::mnuPopOpen_Click},
+            {mnuPopOpenAll, "mnuPopOpenAll", "Op&en All notes", &mnuPopOpenBase, &frmTool::mnuPopOpenAll_Click},
+            {mnuPopOpenDate, "mnuPopOpenDate", "Open &Date Specific Notes", &mnuPopOpenBase,
+             &frmTool::mnuPopOpenDate_Click},
+            {mnuPopSave, "mnuPopSave", "&Save", nullptr, nullptr},
+            {mnuPopSaveConfirm, "mnuPopSaveConfirm", "All Notes", &mnuPopSave, &frmTool::mnuPopSaveConfirm_Click},
+            {mnuPopSaveNoConfirm, "mnuPopSaveNoConfirm", "All Notes (not confirm)", &mnuPopSave,
+             &frmTool::mnuPopSaveNoConfirm_Click},
+            {mnuPopClose, "mnuPopClose", "&Close All Notes", nullptr, &frmTool::mnuPopClose_Click},
+            {mnuPopFind, "mnuPopFind", "&Find Notes", nullptr, &frmTool::mnuPopFind_Click},
+            {mnuPopSep2, "mnuPopSep2", "-", nullptr, nullptr},
+            {mnuPopDel, "mnuPopDel", "&Delete Saved Note", nullptr, &frmTool::mnuPopDel_Click},
+            {mnuPopSep1, "mnuPopSep1", "-", nullptr, nullptr},
+            {mnuPopInfo, "mnuPopInfo", "Note &Info", nullptr, nullptr},
+            {mnuPopDisplay, "mnuPopDisplay", "&Display Saved Notes", &mnuPopInfo, &frmTool::mnuPopDisplay_Click},
+            {mnuPopActive, "mnuPopActive", "Show &Active Notes", &mnuPopInfo, &frmTool::mnuPopActive_Click},
+            {mnuPopMan, "mnuPopMan", "&Manipulate Note", nullptr, nullptr},
+            {mnuPopCascade, "mnuPopCascade", "&Cascade All Notes", &mnuPopMan, &frmTool::mnuPopCascade_Click},
+            {mnuPopMini, "mnuPopMini", "&Minimize All Notes", &mnuPopMan, &frmTool::mnuPopMini_Click},
+            {mnuPopNormal, "mnuPopNormal", "&Normalize All Notes", &mnuPopMan, &frmTool::mnuPopNormal_Click},
+            {mnuPopSep3, "mnuPopSep3", "-", nullptr, nullptr},
+            {mnuPopCustom, "mnuPopCustom", "C&ustom", nullptr, nullptr},
+            {mnuPopCusFont, "mnuPopCusFont", "Note Default Text &Font", &mnuPopCustom, &frmTool::mnuPopCusFont_Click},
+            {mnuPopCusSet, "mnuPopCusSet", "&Settings", &mnuPopCustom, &frmTool::mnuPopCusSet_Click},
+            {mnuPopCusTool, "mnuPopCusTool", "Customize &Toolbar", &mnuPopCustom, &frmTool::mnuPopCusTool_Click},
+            {mnuSep4, "mnuSep4", "-", nullptr, nullptr},
+            {mnuPopAbout, "mnuPopAbout", "Abo&ut", nullptr, &frmTool::mnuPopAbout_Click},
+        });
     mnuCusPop =
-        build("mnuCusPop", {
-                               {"mnuCusPopFont", "Note Default Text &Font", nullptr, &frmTool::mnuCusPopFont_Click},
-                               {"mnuCusPopSett", "&Settings", nullptr, &frmTool::mnuCusPopSett_Click},
-                               {"mnuCusPopTool", "Customize &Toolbar", nullptr, &frmTool::mnuCusPopTool_Click},
-                           });
-    mnuOpenPop = build("mnuOpenPop",
-                       {
-                           {"mnuOpenPopNote", "O&pen Note", nullptr, &frmTool::mnuOpenPopNote_Click},
-                           {"mnuOpenPopAll", "Op&en All notes", nullptr, &frmTool::mnuOpenPopAll_Click},
-                           {"mnuOpenPopDate", "Open &Date Specific Notes", nullptr, &frmTool::mnuOpenPopDate_Click},
-                           {"mnuOpenPopFind", "&Find Notes", nullptr, &frmTool::mnuOpenPopFind_Click},
-                       });
-}
-
-QAction *frmTool::zMenuEntry(const QString &strName) const
-{
-    for (QMenu *menu : {mnuPop, mnuCusPop, mnuOpenPop}) {
-        if (auto *a = menu->findChild<QAction *>(strName))
-            return a;
-        for (QMenu *sub : menu->findChildren<QMenu *>())
-            if (sub->objectName() == strName)
-                return sub->menuAction();
-    }
-    return nullptr;
+        build("mnuCusPop",
+              {
+                  {mnuCusPopFont, "mnuCusPopFont", "Note Default Text &Font", nullptr, &frmTool::mnuCusPopFont_Click},
+                  {mnuCusPopSett, "mnuCusPopSett", "&Settings", nullptr, &frmTool::mnuCusPopSett_Click},
+                  {mnuCusPopTool, "mnuCusPopTool", "Customize &Toolbar", nullptr, &frmTool::mnuCusPopTool_Click},
+              });
+    mnuOpenPop = build(
+        "mnuOpenPop",
+        {
+            {mnuOpenPopNote, "mnuOpenPopNote", "O&pen Note", nullptr, &frmTool::mnuOpenPopNote_Click},
+            {mnuOpenPopAll, "mnuOpenPopAll", "Op&en All notes", nullptr, &frmTool::mnuOpenPopAll_Click},
+            {mnuOpenPopDate, "mnuOpenPopDate", "Open &Date Specific Notes", nullptr, &frmTool::mnuOpenPopDate_Click},
+            {mnuOpenPopFind, "mnuOpenPopFind", "&Find Notes", nullptr, &frmTool::mnuOpenPopFind_Click},
+        });
 }
 
 void frmTool::Form_Load()
@@ -262,7 +262,7 @@ bool frmTool::Form_Unload()
     });
     if (!allClosed)
         return false;
-    zSaveBootPlace();
+    modCommon::zSaveBootPlace(*this);
     return true;
 }
 
@@ -312,6 +312,19 @@ QMenu *frmTool::zMenuOf(const QWidget *picture) const
     return mnuPop;
 }
 
+void frmTool::zGetSets() { modCommon::zLoadSettings(*this); }
+void frmTool::zResetToolBar() { ToolbarIcons(*this).zResetToolBar(); }
+void frmTool::zAddToolIcon(const QString &strIconType, qint16 wcIcons)
+{
+    ToolbarIcons(*this).zAddToolIcon(strIconType, wcIcons);
+}
+void frmTool::zAddOptionalIcons() { ToolbarIcons(*this).zAddOptionalIcons(); }
+void frmTool::zCommitData()
+{
+    note::zWalkNotes(platform::Walk::Upward, [](frmNote &note) { note.zKeepRecoveryCopy(); });
+}
+void frmTool::zShowAbout() { platform::ModalWindow::zLoad<frmAbout>(this)->zShowModal(); }
+
 note::NextNote frmTool::zNextNote() { return {lNoteTop, lNoteLeft, this}; }
 
 void frmTool::zDoOpen(const QString &strFile) { note::zDoOpen(strFile, zNextNote()); }
@@ -343,17 +356,10 @@ void frmTool::mnuPopCascade_Click() { collection::zCascadeNotes(this); }
 void frmTool::mnuPopMini_Click() { collection::zMinimizeNotes(); }
 void frmTool::mnuPopNormal_Click() { collection::zNormalizeNotes(); }
 
-void frmTool::mnuPopCusFont_Click()
-{
-    note::zChangeDefaultFont(CMDlg1, [] {
-        using namespace modCommon;
-        zWriteSettings({{SettingKey::FontName, strFontName},
-                        {SettingKey::FontSize, wFontSize},
-                        {SettingKey::FontBold, wFontBold},
-                        {SettingKey::FontItalic, wFontItalic}});
-    });
-}
+void frmTool::mnuPopCusFont_Click() { note::zChangeDefaultFont(CMDlg1, modCommon::zSaveDefaultFont); }
 
+void frmTool::mnuPopCusSet_Click() { platform::ModalWindow::zLoad<frmSett>(this)->zShowModal(); }
+void frmTool::mnuPopCusTool_Click() { ToolbarIcons(*this).zCustomize(); }
 void frmTool::mnuPopAbout_Click() { zShowAbout(); }
 void frmTool::FrameTool_MouseDown() { zShowAbout(); }
 void frmTool::PicExit_MouseDown() { zShowList(); }

@@ -3,11 +3,11 @@
 
 #include "platform/CommonDialog.h"
 
+#include <QAction>
 #include <QFrame>
 #include <QToolButton>
 #include <QWidget>
 
-class QAction;
 class QMenu;
 namespace note {
 struct NextNote;
@@ -37,8 +37,15 @@ public:
     QMenu *mnuPop;
     QMenu *mnuCusPop;
     QMenu *mnuOpenPop;
-    // An entry of the pop-up menus by its name (submenus by the name of their entry).
-    QAction *zMenuEntry(const QString &strName) const;
+    // Their entries, each with the name of its object; a submenu's entry is the one that opens it.
+    QAction *mnuPopOpenBase, *mnuPopOpen, *mnuPopOpenAll, *mnuPopOpenDate;
+    QAction *mnuPopSave, *mnuPopSaveConfirm, *mnuPopSaveNoConfirm;
+    QAction *mnuPopClose, *mnuPopFind, *mnuPopSep2, *mnuPopDel, *mnuPopSep1;
+    QAction *mnuPopInfo, *mnuPopDisplay, *mnuPopActive;
+    QAction *mnuPopMan, *mnuPopCascade, *mnuPopMini, *mnuPopNormal, *mnuPopSep3;
+    QAction *mnuPopCustom, *mnuPopCusFont, *mnuPopCusSet, *mnuPopCusTool, *mnuSep4, *mnuPopAbout;
+    QAction *mnuCusPopFont, *mnuCusPopSett, *mnuCusPopTool;
+    QAction *mnuOpenPopNote, *mnuOpenPopAll, *mnuOpenPopDate, *mnuOpenPopFind;
 
     // Place of the next note window, in twips.
     qint32 lNoteTop = 0;
@@ -48,7 +55,8 @@ public:
 
     // Public operations. Those of the notes and the commands over many notes are the note and
     // collection layers' own; the members here hand them the window's part.
-    // Reads the settings store into the toolbar window's place and the shared state.
+    // Start-up's read of the stored settings (modCommon::zLoadSettings): the toolbar window's
+    // place and the shared state.
     void zGetSets();
     // Takes both optional pictures off the toolbar and restores the fixed layout.
     void zResetToolBar();
@@ -115,8 +123,6 @@ private:
     bool Form_Unload();
     void FrameTool_MouseDown();
     void PicExit_MouseDown();
-    // The toolbar window's place in the settings store: read by zGetSets, written at shutdown.
-    void zSaveBootPlace();
     // The menu of a picture's click: at the mouse pointer, or below the picture for a click by
     // the keyboard.
     void zPopUp(QMenu *menu, QWidget *picture);
@@ -128,4 +134,7 @@ private:
     void zAddOptionalIcons();
     // Shows the About window, modally.
     void zShowAbout();
+    // The desktop session ends: every open note's recovery copy is written at once, so the next
+    // start brings back what was not saved. Nothing is asked; the session may not wait for it.
+    void zCommitData();
 };

@@ -5,12 +5,12 @@
 #include "collection/FolderScan.h"
 #include "common/FirstEvent.h"
 #include "common/Handlers.h"
-#include "common/Icons.h"
 #include "common/Log.h"
 #include "common/Settings.h"
 #include "note/frmNote.h"
 #include "platform/OpenFile.h"
 #include "platform/Services.h"
+#include "platform/SharedArrowStyle.h"
 
 #include <QApplication>
 #include <QScopeGuard>
@@ -25,12 +25,12 @@ int main(int argc, char *argv[])
         return code;
     const platform::ProgramFolder folder = platform::zFindProgramFolder();
     // Today's notes are looked for while the toolkit starts, so a large folder adds no wait.
-    if (platform::QtSettingsStore store; modCommon::zStoredOpenToday(store))
+    if (modCommon::zStoredOpenToday())
         collection::zScanAhead(folder.folder, collection::kDateScanLines);
     const auto dropScan = qScopeGuard(collection::zDropScanAhead);
     startup::zChooseQtPlatform();
     QApplication app(argc, argv);
-    modCommon::shareStyleIcons();
+    platform::zUseSharedArrowStyle();
     platform::zInstallQtServices(folder);
     startup::SingleInstance instance(platform::services().programFolder);
     switch (instance.zClaim()) {

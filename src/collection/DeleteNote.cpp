@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "collection/DeleteNote.h"
 
+#include "common/Boxes.h"
 #include "common/Files.h"
-#include "common/Log.h"
 #include "common/Separators.h"
 #include "platform/Folders.h"
 #include "platform/OpenFile.h"

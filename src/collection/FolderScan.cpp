@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "collection/FolderScan.h"
 
+#include "common/Boxes.h"
 #include "common/Log.h"
 #include "common/WordList.h"
 #include "note/NoteFile.h"

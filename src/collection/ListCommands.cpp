@@ -5,6 +5,7 @@
 #include "collection/SortedList.h"
 #include "collection/frmList.h"
 #include "collection/frmSaved.h"
+#include "common/Boxes.h"
 #include "common/Files.h"
 #include "common/Log.h"
 #include "common/WordList.h"

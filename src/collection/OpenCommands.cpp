@@ -2,6 +2,7 @@
 #include "collection/OpenCommands.h"
 
 #include "collection/FolderScan.h"
+#include "common/Boxes.h"
 #include "common/Files.h"
 #include "common/Log.h"
 #include "note/DateEntry.h"

@@ -9,8 +9,6 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QPixmapCache>
-#include <QProxyStyle>
-#include <QStyleOption>
 #include <QTransform>
 
 #include <algorithm>
@@ -525,32 +523,5 @@ QIcon icon(Icon id)
         shared = QIcon(new PaintedIconEngine(id));
     return shared;
 }
-
-namespace {
-// The application's own style, except that the overflow arrow every menu bar and toolbar asks
-// for when it is made is loaded once (the style reads it from its image files on each call,
-// a sixth of the time a new note takes).
-class SharedArrowStyle final : public QProxyStyle {
-public:
-    using QProxyStyle::QProxyStyle;
-
-    QIcon standardIcon(StandardPixmap id, const QStyleOption *option, const QWidget *widget) const override
-    {
-        if (id != SP_ToolBarHorizontalExtensionButton && id != SP_ToolBarVerticalExtensionButton)
-            return QProxyStyle::standardIcon(id, option, widget);
-        // The arrow depends on the direction alone.
-        const bool rtl = option ? option->direction == Qt::RightToLeft : QGuiApplication::isRightToLeft();
-        QIcon &shared = arrows_[id == SP_ToolBarVerticalExtensionButton][rtl];
-        if (shared.isNull())
-            shared = QProxyStyle::standardIcon(id, option, widget);
-        return shared;
-    }
-
-private:
-    mutable QIcon arrows_[2][2];
-};
-} // namespace
-
-void shareStyleIcons() { QApplication::setStyle(new SharedArrowStyle(QApplication::style()->name())); }
 
 } // namespace modCommon

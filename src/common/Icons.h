@@ -7,7 +7,4 @@ enum class Icon { Tool, New, Extras, Exit, Custom, Open, Note, Print, Save, Save
 // for the application's palette (on a dark one each picture gets a light rim). One icon per picture is
 // shared by the whole program; all the pictures are ours, so they are one family on every desktop.
 QIcon icon(Icon id);
-// Puts the application's style behind one that loads the icons every bar asks for only once;
-// called once, after the application is made.
-void shareStyleIcons();
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/Log.h"
 
+#include "common/Boxes.h"
 #include "common/Separators.h"
 #include "common/modCommon.h"
 #include "platform/SaveFile.h"
@@ -62,17 +63,6 @@ void zReportError(const platform::Failure &failure, const QString &strProcName, 
         zMsgBox(message);
     if (wDoLog == ReportLog::Written)
         zWriteLog(message);
-}
-
-platform::MsgAnswer zMsgBox(const QString &text, platform::MsgButtons buttons, platform::MsgIcon icon,
-                            const QString &title)
-{
-    return platform::services().boxes->msgBox(text, buttons, icon, title, platform::BoxOwner::current());
-}
-
-std::optional<QString> zInputBox(const QString &prompt, const QString &title, const QString &initial)
-{
-    return platform::services().boxes->inputBox(prompt, title, initial, platform::BoxOwner::current());
 }
 
 } // namespace modCommon

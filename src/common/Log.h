@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "common/Boxes.h" // for the files that still take the boxes from here
 #include "platform/Failure.h"
-#include "platform/MessageBoxes.h"
 
 #include <QDateTime>
 #include <QString>
 #include <QtGlobal>
-#include <optional>
 
 namespace modCommon {
 
@@ -32,11 +31,5 @@ enum class ReportLog : qint16 { None = 0, Written = -1 };
 // Reports a caught failure: a message box when wDoMsgBox is Shown, then a log line when wDoLog
 // is Written. Any other value does nothing.
 void zReportError(const platform::Failure &failure, const QString &strProcName, ReportBox wDoMsgBox, ReportLog wDoLog);
-
-// Message and input boxes over the window whose command runs (platform::BoxOwner); an empty
-// title means the application title. The input box gives none for Cancel.
-platform::MsgAnswer zMsgBox(const QString &text, platform::MsgButtons buttons = platform::MsgButtons::OkOnly,
-                            platform::MsgIcon icon = platform::MsgIcon::None, const QString &title = {});
-std::optional<QString> zInputBox(const QString &prompt, const QString &title = {}, const QString &initial = {});
 
 } // namespace modCommon

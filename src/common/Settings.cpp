@@ -4,17 +4,51 @@
 #include "common/Convert.h"
 #include "common/Log.h"
 #include "common/WordList.h"
+#include "common/modCommon.h"
 #include "platform/Failure.h"
+#include "platform/Geometry.h"
 #include "platform/Services.h"
+#include "platform/SettingsStore.h"
+
+#include <QList>
+#include <QWidget>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <iterator>
 #include <limits>
+#include <optional>
+#include <utility>
+#include <variant>
 
 namespace modCommon {
 
 namespace {
+
+// The application name every setting is stored under (~/.config/Dabbit/Dabbit.conf).
+const QString kSettingsApp = QStringLiteral("Dabbit");
+
+// Every key the program keeps in the settings store, in the order start-up reads them; where
+// each lives, its default and how its text is read and written: kRows below.
+enum class SettingKey {
+    BootTop,
+    BootLeft,
+    FontSize,
+    FontName,
+    FontBold,
+    FontItalic,
+    OpenToday,
+    BeepToday,
+    IconCustom,
+    IconOpen,
+};
+constexpr std::size_t kSettingKeyCount = std::size_t(SettingKey::IconOpen) + 1;
+
+// What a key holds: a place in twips, a 16-bit number or flag, or a font name. A place key
+// that holds nothing leaves the window where it was designed to stand.
+using SettingValue = std::variant<std::monostate, float, qint16, QString>;
 
 // The largest point size a note's text area takes.
 constexpr float kMaxFontSize = 2160.0f;
@@ -88,25 +122,28 @@ const SettingRow &zRow(SettingKey key)
     return row;
 }
 
-} // namespace
+// The keys as the store holds them: each text converted by its key's rule, or the key's default
+// where the text is empty or cannot be converted; a damaged key leaves the others alone.
+struct StoredSettings {
+    std::array<SettingValue, kSettingKeyCount> values;
 
-bool zUsableFontSize(float size) { return size > 0.0f && size <= kMaxFontSize; }
+    StoredSettings()
+    {
+        for (const SettingRow &row : kRows)
+            values[std::size_t(row.key)] = row.byDefault;
+    }
+    std::optional<float> place(SettingKey key) const
+    {
+        if (const float *twips = std::get_if<float>(&values[std::size_t(key)]))
+            return *twips;
+        return std::nullopt;
+    }
+    qint16 number(SettingKey key) const { return std::get<qint16>(values[std::size_t(key)]); }
+    QString text(SettingKey key) const { return std::get<QString>(values[std::size_t(key)]); }
+};
 
-StoredSettings::StoredSettings()
-{
-    for (const SettingRow &row : kRows)
-        m_values[std::size_t(row.key)] = row.byDefault;
-}
-
-StoredSettings StoredSettings::zRead(platform::SettingsStore &store)
-{
-    QList<SettingKey> keys;
-    for (const SettingRow &row : kRows)
-        keys << row.key;
-    return zRead(store, keys);
-}
-
-StoredSettings StoredSettings::zRead(platform::SettingsStore &store, const QList<SettingKey> &keys)
+// The keys given, in one read of the store; the others hold their defaults.
+StoredSettings zReadSettings(platform::SettingsStore &store, const QList<SettingKey> &keys)
 {
     QList<std::pair<QString, QString>> sectionsAndKeys;
     for (const SettingKey key : keys)
@@ -118,23 +155,15 @@ StoredSettings StoredSettings::zRead(platform::SettingsStore &store, const QList
         if (text.isEmpty())
             continue;
         try {
-            stored.m_values[std::size_t(keys[i])] = zRow(keys[i]).fromText(text);
+            stored.values[std::size_t(keys[i])] = zRow(keys[i]).fromText(text);
         } catch (const platform::Failure &) {
         }
     }
     return stored;
 }
 
-std::optional<float> StoredSettings::place(SettingKey key) const
-{
-    if (const float *twips = std::get_if<float>(&m_values[std::size_t(key)]))
-        return *twips;
-    return std::nullopt;
-}
-
-qint16 StoredSettings::number(SettingKey key) const { return std::get<qint16>(m_values[std::size_t(key)]); }
-QString StoredSettings::text(SettingKey key) const { return std::get<QString>(m_values[std::size_t(key)]); }
-
+// Stores the values in the order given, each in its key's text form, in one write of the store
+// (of the services) per section. A store that cannot be written is logged, and the program goes on.
 void zWriteSettings(const QList<std::pair<SettingKey, SettingValue>> &values)
 {
     for (qsizetype i = 0; i < values.size();) {
@@ -152,9 +181,68 @@ void zWriteSettings(const QList<std::pair<SettingKey, SettingValue>> &values)
     }
 }
 
+} // namespace
+
+bool zUsableFontSize(float size) { return size > 0.0f && size <= kMaxFontSize; }
+
+void zLoadSettings(QWidget &bootWindow)
+{
+    QList<SettingKey> keys;
+    for (const SettingRow &row : kRows)
+        keys << row.key;
+    const StoredSettings stored = zReadSettings(*platform::services().settings, keys);
+    if (const std::optional<float> twips = stored.place(SettingKey::BootTop))
+        platform::zSetWinTop(&bootWindow, *twips);
+    if (const std::optional<float> twips = stored.place(SettingKey::BootLeft))
+        platform::zSetWinLeft(&bootWindow, *twips);
+    wFontSize = stored.number(SettingKey::FontSize);
+    strFontName = stored.text(SettingKey::FontName);
+    wFontBold = stored.number(SettingKey::FontBold);
+    wFontItalic = stored.number(SettingKey::FontItalic);
+    wOpenToday = stored.number(SettingKey::OpenToday);
+    wBeepToday = stored.number(SettingKey::BeepToday);
+    wCustomIcon = stored.number(SettingKey::IconCustom);
+    wOpenIcon = stored.number(SettingKey::IconOpen);
+}
+
+void zSaveBootPlace(const QWidget &bootWindow)
+{
+    const auto top = float(platform::zWinTop(&bootWindow));
+    const auto left = float(platform::zWinLeft(&bootWindow));
+    // Writing the store syncs its file to disk: an Exit where the window has not moved skips it.
+    const StoredSettings stored =
+        zReadSettings(*platform::services().settings, {SettingKey::BootTop, SettingKey::BootLeft});
+    if (stored.place(SettingKey::BootTop) == top && stored.place(SettingKey::BootLeft) == left)
+        return;
+    zWriteSettings({{SettingKey::BootTop, top}, {SettingKey::BootLeft, left}});
+}
+
+void zSaveDefaultFont()
+{
+    zWriteSettings({{SettingKey::FontName, strFontName},
+                    {SettingKey::FontSize, wFontSize},
+                    {SettingKey::FontBold, wFontBold},
+                    {SettingKey::FontItalic, wFontItalic}});
+}
+
+void zSaveStartupChoices()
+{
+    // A write for each key, so a store that cannot be written is logged for each.
+    zWriteSettings({{SettingKey::OpenToday, wOpenToday}});
+    zWriteSettings({{SettingKey::BeepToday, wBeepToday}});
+}
+
+void zSaveIconChoices() { zWriteSettings({{SettingKey::IconOpen, wOpenIcon}, {SettingKey::IconCustom, wCustomIcon}}); }
+
 bool zStoredOpenToday(platform::SettingsStore &store)
 {
-    return StoredSettings::zRead(store, {SettingKey::OpenToday}).number(SettingKey::OpenToday) == 1;
+    return zReadSettings(store, {SettingKey::OpenToday}).number(SettingKey::OpenToday) == 1;
+}
+
+bool zStoredOpenToday()
+{
+    platform::QtSettingsStore store;
+    return zStoredOpenToday(store);
 }
 
 } // namespace modCommon

@@ -1,73 +1,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QList>
-#include <QString>
-#include <QtGlobal>
-
-#include <array>
-#include <cstddef>
-#include <optional>
-#include <utility>
-#include <variant>
-
+class QWidget;
 namespace platform {
 class SettingsStore;
 }
 
+// The settings kept between runs, read and written here alone: the toolbar window's place, the
+// default note font, the two start-up choices and the optional toolbar pictures. The store is
+// the services' one; a key that holds nothing or what cannot be read gives the key's default.
 namespace modCommon {
-
-// The application name every setting is stored under (~/.config/Dabbit/Dabbit.conf).
-inline const QString kSettingsApp = QStringLiteral("Dabbit");
-
-// Every key the program keeps in the settings store, in the order start-up reads them. Where
-// each lives, its default and how its text is read and written: the table in Settings.cpp.
-enum class SettingKey {
-    BootTop,
-    BootLeft,
-    FontSize,
-    FontName,
-    FontBold,
-    FontItalic,
-    OpenToday,
-    BeepToday,
-    IconCustom,
-    IconOpen,
-};
-inline constexpr std::size_t kSettingKeyCount = std::size_t(SettingKey::IconOpen) + 1;
-
-// What a key holds: a place in twips, a 16-bit number or flag, or a font name. A place key
-// that holds nothing leaves the window where it was designed to stand.
-using SettingValue = std::variant<std::monostate, float, qint16, QString>;
 
 // Whether a note's text area takes this point size; a stored default size it refuses would
 // make every new note fail.
 bool zUsableFontSize(float size);
 
-// The keys as the store holds them: each text converted by its key's rule, or the key's default
-// where the text is empty or cannot be converted; a damaged key leaves the others alone.
-class StoredSettings {
-public:
-    // Every key, in one read of the store.
-    static StoredSettings zRead(platform::SettingsStore &store);
-    // The keys given, in one read of the store; the others hold their defaults.
-    static StoredSettings zRead(platform::SettingsStore &store, const QList<SettingKey> &keys);
+// Start-up: every key in one read of the store. The globals of modCommon take their values, and
+// bootWindow is moved to the place stored for it, where one is.
+void zLoadSettings(QWidget &bootWindow);
 
-    std::optional<float> place(SettingKey key) const;
-    qint16 number(SettingKey key) const;
-    QString text(SettingKey key) const;
+// The saves of the handlers that change a setting, each of its keys: a store that cannot be
+// written is logged, and the program goes on.
+// bootWindow's place, at Exit; skipped where the store holds that place already.
+void zSaveBootPlace(const QWidget &bootWindow);
+// The default note font: strFontName, wFontSize, wFontBold and wFontItalic, in one write.
+void zSaveDefaultFont();
+// The settings window's wOpenToday and wBeepToday, a write for each.
+void zSaveStartupChoices();
+// The toolbar customization's wOpenIcon and wCustomIcon, in one write.
+void zSaveIconChoices();
 
-private:
-    StoredSettings();
-    std::array<SettingValue, kSettingKeyCount> m_values;
-};
-
-// Stores the values in the order given, each in its key's text form, in one write of the store
-// (of the services) per section. A store that cannot be written is logged, and the program goes on.
-void zWriteSettings(const QList<std::pair<SettingKey, SettingValue>> &values);
-
-// Whether the store asks for today's notes at start-up, read before the services are in place
-// by the same rule as the start-up load.
+// Whether the store asks for today's notes at start-up, by the same rule as the start-up load.
 bool zStoredOpenToday(platform::SettingsStore &store);
+// ... in the program's own store, read before the services are in place.
+bool zStoredOpenToday();
 
 } // namespace modCommon

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -15,6 +16,7 @@
 #include <QValidator>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 namespace platform {
@@ -112,30 +114,39 @@ bool QtDialogBackend::showSave(CommonDialog &dialog) { return showFile(dialog, t
 namespace {
 
 // Qt's own font dialog takes whole sizes only: its size field's validator drops the point of
-// "10.5" (giving 105), and the sample it answers with is built at the whole size. The field is
-// given a validator of decimal numbers, and the sample follows the field's value. A desktop's
-// own font dialog, where one stands in, has a size field of its own.
-void zTakeFractionalSizes(QFontDialog &dlg, float initialSize)
+// "10.5" (giving 105), and the font it answers with is built at the whole size. The field is
+// given a validator of decimal numbers, and the size it holds when the dialog is accepted is the
+// answer's; meanwhile the sample line shows the font at that size. Gives the size the field
+// holds, or 0 when it holds none. A desktop's own font dialog, where one stands in, has a size
+// field of its own: then it gives 0 always.
+std::function<double()> zTakeFractionalSizes(QFontDialog &dlg, float initialSize)
 {
     QLineEdit *field = nullptr;
     for (QLineEdit *edit : dlg.findChildren<QLineEdit *>())
         if (qobject_cast<const QIntValidator *>(edit->validator()))
             field = edit;
-    auto *sample = dlg.findChild<QLineEdit *>(QStringLiteral("qt_fontDialog_sampleEdit"));
-    if (!field || !sample)
-        return;
+    if (!field)
+        return [] { return 0.0; };
+    // The sample line is the line edit of the dialog's sample group.
+    QLineEdit *sample = nullptr;
+    for (QGroupBox *group : dlg.findChildren<QGroupBox *>())
+        if (auto *edit = group->findChild<QLineEdit *>())
+            sample = edit;
     auto *decimals = new QDoubleValidator(1, 512, 2, field);
     decimals->setNotation(QDoubleValidator::StandardNotation);
     field->setValidator(decimals);
+    const auto typed = [field, decimals] {
+        bool ok = false;
+        const double size = decimals->locale().toDouble(field->text(), &ok);
+        return ok && size > 0 ? size : 0.0;
+    };
     // The dialog keeps a whole size of its own: a fraction reads as 0 there, and picking another
     // family or style writes that 0 back into the field. The last size the field held stands in.
     auto held = std::make_shared<double>(0);
-    const auto follow = [field, sample, decimals, held] {
-        bool ok = false;
-        const double size = decimals->locale().toDouble(field->text(), &ok);
-        if (ok && size > 0) {
+    const auto follow = [field, sample, decimals, held, typed] {
+        if (const double size = typed(); size > 0) {
             *held = size;
-            if (sample->font().pointSizeF() != size) {
+            if (sample && sample->font().pointSizeF() != size) {
                 QFont font = sample->font();
                 font.setPointSizeF(size);
                 sample->setFont(font);
@@ -149,6 +160,7 @@ void zTakeFractionalSizes(QFontDialog &dlg, float initialSize)
     // The dialog shows a size rounded to a whole one.
     if (initialSize > 0 && std::floor(initialSize) != initialSize)
         field->setText(decimals->locale().toString(double(initialSize)));
+    return typed;
 }
 
 } // namespace
@@ -162,13 +174,15 @@ bool QtDialogBackend::showFont(CommonDialog &dialog)
     initial.setItalic(dialog.FontItalic());
     const KeyboardBack back(dialog.owner());
     QFontDialog dlg(initial, dialog.owner());
-    zTakeFractionalSizes(dlg, dialog.FontSize());
+    const std::function<double()> typedSize = zTakeFractionalSizes(dlg, dialog.FontSize());
     // A font the machine lacks is shown as the nearest one it has; unless the user picks another
     // family, the name stays as stored, so the note file and the store keep it.
     const QString shownFamily = dlg.currentFont().family();
     if (dlg.exec() != QDialog::Accepted)
         return false;
-    const QFont chosen = dlg.selectedFont();
+    QFont chosen = dlg.selectedFont();
+    if (const double size = typedSize(); size > 0)
+        chosen.setPointSizeF(size);
     dialog.setFontName(chosen.family() == shownFamily ? dialog.FontName() : chosen.family());
     dialog.setFontSize(static_cast<float>(chosen.pointSizeF()));
     dialog.setFontBold(chosen.bold());

@@ -8,7 +8,6 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
-#include <chrono>
 #include <vector>
 
 #include <cerrno>
@@ -18,12 +17,6 @@
 #include <unistd.h>
 
 namespace platform {
-
-qint64 SystemClock::elapsedMs() const
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
 
 void SystemBeeper::beep() { QApplication::beep(); }
 

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 
 #include <sys/timerfd.h>
@@ -95,6 +96,12 @@ private:
 
 SystemClock::SystemClock() = default;
 SystemClock::~SystemClock() = default;
+
+qint64 SystemClock::elapsedMs() const
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 void SystemClock::zWakeAt(const QDateTime &when, std::function<void()> wake)
 {
