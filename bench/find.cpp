@@ -192,8 +192,7 @@ int main(int argc, char *argv[])
     const QString folder = QString::fromStdString(dir.string());
     platform::zInstallQtServices({folder, {}});
     qint32 top = 0, left = 0;
-    qint16 count = 0;
-    const note::NextNote next{top, left, count, nullptr};
+    const note::NextNote next{top, left, nullptr};
     // Once first, so that every measure finds the folder in the page cache.
     grepMs(dir);
 

@@ -90,8 +90,7 @@ int main(int argc, char *argv[])
 
     QWidget toolbar;
     qint32 top = 2205, left = 2715;
-    qint16 count = 0;
-    const note::NextNote next{top, left, count, &toolbar};
+    const note::NextNote next{top, left, &toolbar};
     std::map<std::string, std::string> times;
     std::vector<std::string> order;
     const auto add = [&](const std::string &measure, double ms) {
