@@ -112,12 +112,14 @@ bool zUnloadOk(frmNote &note)
     const QString path = note.zTagWord(TagWord::FilePath);
     if (mark != kSavedMark && !path.trimmed().isEmpty()) {
         platform::zRestoreAndRaise(&note);
-        // No drops the text: no stray key may answer it.
+        // No drops the text: a stray Escape or close box answers Cancel, which keeps it.
         const MsgAnswer answer =
             zMsgBox(QStringLiteral("Note %1 is not saved, save before exit?").arg(note.zCaptionNumber()),
-                    MsgButtons::YesNoWithoutEscape, MsgIcon::Question, QStringLiteral("Save?"));
+                    MsgButtons::YesNoCancel, MsgIcon::Question, QStringLiteral("Save?"));
         if (answer == MsgAnswer::No)
             return true;
+        if (answer != MsgAnswer::Yes)
+            return false;
         // A save that failed keeps the note open, so its text is not lost.
         if (!zSaveNote(note))
             return false;
