@@ -105,24 +105,46 @@ bool zUnchangedOnDiskOk(const frmNote &note, const QString &strFile)
                    MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("Changed on disk")) == MsgAnswer::Yes;
 }
 
+// What a close without a save would lose: the changes of a note with a file, or a note never
+// saved that holds a text, a title or a date marker.
+bool zHasUnsavedWork(const frmNote &note)
+{
+    if (note.zTagWord(TagWord::SavedMark) == kSavedMark)
+        return false;
+    if (!note.zTagWord(TagWord::FilePath).trimmed().isEmpty())
+        return true;
+    return !note.Text().isEmpty() || !note.zTagWord(TagWord::Title).isEmpty() ||
+           !note.zTagWord(TagWord::DateMarker).isEmpty();
+}
+
+enum class CloseAnswer { Saved, Discarded, Stays };
+
+// The question before a close. Yes saves as Save does (through the save dialog for a note
+// without a file); a save that did not happen keeps the note open, and so does Cancel.
+CloseAnswer zAskBeforeClose(frmNote &note)
+{
+    platform::zRestoreAndRaise(&note);
+    // No drops the text: a stray Escape or close box answers Cancel, which keeps it.
+    const MsgAnswer answer =
+        zMsgBox(QStringLiteral("Note %1 is not saved, save before exit?").arg(note.zCaptionNumber()),
+                MsgButtons::YesNoCancel, MsgIcon::Question, QStringLiteral("Save?"));
+    switch (answer) {
+    case MsgAnswer::No: return CloseAnswer::Discarded;
+    case MsgAnswer::Yes: return zSaveNote(note) ? CloseAnswer::Saved : CloseAnswer::Stays;
+    default: return CloseAnswer::Stays;
+    }
+}
+
 // The Unload of the note window: false keeps it open.
 bool zUnloadOk(frmNote &note)
 {
-    const QString mark = note.zTagWord(TagWord::SavedMark);
-    const QString path = note.zTagWord(TagWord::FilePath);
-    if (mark != kSavedMark && !path.trimmed().isEmpty()) {
-        platform::zRestoreAndRaise(&note);
-        // No drops the text: a stray Escape or close box answers Cancel, which keeps it.
-        const MsgAnswer answer =
-            zMsgBox(QStringLiteral("Note %1 is not saved, save before exit?").arg(note.zCaptionNumber()),
-                    MsgButtons::YesNoCancel, MsgIcon::Question, QStringLiteral("Save?"));
-        if (answer == MsgAnswer::No)
+    if (zHasUnsavedWork(note)) {
+        const CloseAnswer answer = zAskBeforeClose(note);
+        if (answer == CloseAnswer::Stays)
+            return false;
+        // The numbering goes on after No, even when this was the last note.
+        if (answer == CloseAnswer::Discarded)
             return true;
-        if (answer != MsgAnswer::Yes)
-            return false;
-        // A save that failed keeps the note open, so its text is not lost.
-        if (!zSaveNote(note))
-            return false;
     }
     if (zCountNotes() == 1)
         modCommon::zSetNoteCount(0);

@@ -30,8 +30,9 @@ bool zSaveNoteAs(frmNote &note);
 // The save dialog, suggesting strOldFileName.
 bool zDoConfirmSave(frmNote &note, const QString &strOldFileName);
 
-// The close handling of a note window, however it was asked to close: an unsaved note with a
-// file asks first, and a save that fails keeps the note open.
+// The close handling of a note window, however it was asked to close: a note with changes, or a
+// note never saved that is not empty, asks first. Cancel, and a save that did not happen, keep the
+// note open and refuse the close, so the command that was closing it ends there.
 void zCloseNote(frmNote &note, QCloseEvent &event);
 
 } // namespace note

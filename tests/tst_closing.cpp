@@ -1,0 +1,216 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TestFixture.h"
+
+#include "NoteBytes.h"
+#include "app/frmTool.h"
+#include "common/modCommon.h"
+#include "note/NoteTag.h"
+#include "note/RecoveryCopy.h"
+#include "note/frmNote.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QToolButton>
+#include <QWindow>
+#include <QtTest>
+
+using namespace modCommon;
+using platform::MsgAnswer;
+using platform::MsgButtons;
+
+namespace {
+const QByteArray kKept = notebytes::zNoteFile({.title = "Kept", .text = {"old text"}});
+
+QStringList copies() { return QDir(note::zRecoveryFolder()).entryList({"*.copy"}, QDir::Files); }
+
+// The names of the open notes, in the order they were loaded.
+QStringList openNotes()
+{
+    QStringList names;
+    for (frmNote *n : notes())
+        names << n->zTagWord(TagWord::Name);
+    return names;
+}
+
+// Every way a note is closed, each note's state before, and every answer to its question.
+enum class How { CloseBox, FileExit, CloseAll, ToolExit };
+enum class State { SavedUnchanged, SavedChanged, NeverSavedText, NeverSavedEmpty };
+enum class Answer { Yes, No, Cancel, Escape };
+const char *const kHowNames[] = {"close box", "File > Exit", "Close All Notes", "toolbar Exit"};
+const char *const kStateNames[] = {"saved unchanged", "saved changed", "never saved with text", "never saved empty"};
+const char *const kAnswerNames[] = {"Yes", "No", "Cancel", "Escape"};
+} // namespace
+
+class TestClosing : public ToolFixture {
+    Q_OBJECT
+
+private slots:
+    // Three notes: Note1 saved and unchanged (the walks reach it last), Note2 in the state of
+    // the row, Note3 new and empty (the walks close it first). Note2 is closed one way and its
+    // question answered; what stays open, what is on disk and which recovery copies are left
+    // follow from the rule below.
+    void closeTable_data()
+    {
+        QTest::addColumn<How>("how");
+        QTest::addColumn<State>("state");
+        QTest::addColumn<Answer>("answer");
+        for (int h = 0; h < 4; ++h)
+            for (int s = 0; s < 4; ++s)
+                for (int a = 0; a < 4; ++a)
+                    QTest::addRow("%s, %s, %s", kHowNames[h], kStateNames[s], kAnswerNames[a])
+                        << How(h) << State(s) << Answer(a);
+    }
+    void closeTable()
+    {
+        QFETCH(How, how);
+        QFETCH(State, state);
+        QFETCH(Answer, answer);
+        const bool asks = state == State::SavedChanged || state == State::NeverSavedText;
+        const bool hasFile = state == State::SavedUnchanged || state == State::SavedChanged;
+        const bool stays = asks && (answer == Answer::Cancel || answer == Answer::Escape);
+        const bool saves = asks && answer == Answer::Yes;
+        const bool walk = how == How::CloseAll || how == How::ToolExit;
+
+        const QString a = env->path("a.sav");
+        const QString b = env->path("b.sav");
+        const QString chosen = env->path("new.sav");
+        QVERIFY(TestEnv::writeFile(a, kKept));
+        QVERIFY(TestEnv::writeFile(b, kKept));
+        tool->zDoOpen(a);
+        frmNote *subject = nullptr;
+        if (hasFile) {
+            tool->zDoOpen(b);
+            subject = notes().back();
+        } else {
+            subject = newNote();
+        }
+        newNote();
+        if (state == State::SavedChanged || state == State::NeverSavedText) {
+            QTest::keyClicks(subject->TName, "Eggs");
+            subject->zKeepRecoveryCopy();
+            QCOMPARE(copies().size(), 1);
+        }
+        const QString typed = subject->Text();
+        const QString copy = subject->zRecoveryFile();
+
+        if (asks) {
+            if (answer == Answer::Escape)
+                env->boxes.answerEscape();
+            else
+                env->boxes.answer(answer == Answer::Yes  ? MsgAnswer::Yes
+                                  : answer == Answer::No ? MsgAnswer::No
+                                                         : MsgAnswer::Cancel);
+        }
+        if (saves && !hasFile)
+            env->dialogs.answerFile(chosen);
+
+        switch (how) {
+        case How::CloseBox: {
+            // As the window manager asks a window to close.
+            QCloseEvent close;
+            QCoreApplication::sendEvent(subject->windowHandle(), &close);
+            break;
+        }
+        case How::FileExit: subject->mnuFileExit->trigger(); break;
+        case How::CloseAll: tool->zMenuEntry("mnuPopClose")->trigger(); break;
+        case How::ToolExit: tool->PicExit->click(); break;
+        }
+
+        // The question, once, over the note it asks about; none where nothing can be lost.
+        const auto &boxes = env->boxes.shown();
+        QCOMPARE(boxes.size(), size_t(asks ? 1 : 0));
+        if (asks) {
+            QCOMPARE(boxes[0].text, QStringLiteral("Note 2 is not saved, save before exit?"));
+            QCOMPARE(boxes[0].title, QStringLiteral("Save?"));
+            QCOMPARE(boxes[0].buttons, MsgButtons::YesNoCancel);
+            QCOMPARE(boxes[0].owner, subject);
+        }
+
+        // A walk closes Note3 before it reaches Note2, and stops there on Cancel: Note1 stays.
+        QStringList open;
+        if (!walk || stays)
+            open << "Note1";
+        if (stays)
+            open << "Note2";
+        if (!walk)
+            open << "Note3";
+        QCOMPARE(openNotes(), open);
+        if (stays)
+            QCOMPARE(subject->Text(), typed);
+        const bool toolStays = how != How::ToolExit || stays;
+        QCOMPARE(bool(tool) && tool->isVisible(), toolStays);
+        // The toolbar window's place is stored only when the program ends.
+        QCOMPARE(env->settings.read("Dabbit", "Boot", "Top").isEmpty(), toolStays);
+
+        QCOMPARE(TestEnv::readFile(a), kKept);
+        const QByteArray written = notebytes::zNoteFile({.title = hasFile ? "Kept" : "", .text = {typed.toUtf8()}});
+        QCOMPARE(TestEnv::readFile(b), hasFile && saves ? written : kKept);
+        QCOMPARE(TestEnv::readFile(chosen), !hasFile && saves ? written : QByteArray());
+        QCOMPARE(env->dialogs.shown().size(), size_t(!hasFile && saves ? 1 : 0));
+
+        // The copy goes with a close, whatever the answer, and stays with the note kept open.
+        QCOMPARE(copies().size(), stays ? 1 : 0);
+        if (stays)
+            QVERIFY(QFile::exists(copy));
+    }
+
+    // A note never saved asks when its text, title or date marker holds anything at all.
+    void neverSavedNoteAsksUnlessEmpty_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<bool>("asks");
+        QTest::newRow("empty in all three") << ""
+                                            << ""
+                                            << "" << false;
+        QTest::newRow("a space of text") << " "
+                                         << ""
+                                         << "" << true;
+        QTest::newRow("a title only") << ""
+                                      << "Shop"
+                                      << "" << true;
+        QTest::newRow("a date marker only") << ""
+                                            << ""
+                                            << "03/18/96" << true;
+    }
+    void neverSavedNoteAsksUnlessEmpty()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, title);
+        QFETCH(QString, date);
+        QFETCH(bool, asks);
+        frmNote *note = newNote();
+        note->setText(text);
+        note->zSetTagWords({{TagWord::Title, title}, {TagWord::DateMarker, date}});
+        if (asks)
+            env->boxes.answer(MsgAnswer::No);
+        QVERIFY(note->close());
+        QCOMPARE(env->boxes.shown().size(), size_t(asks ? 1 : 0));
+        QVERIFY(notes().empty());
+    }
+
+    // Yes, then Cancel in the save dialog: nothing was saved, so nothing is lost. The note stays
+    // with its text and its copy, and Exit ends there, before the toolbar window's place is stored.
+    void cancelledSaveDialogKeepsTheNoteAndTheProgram()
+    {
+        frmNote *kept = newNote();
+        QTest::keyClicks(kept->TName, "Milk");
+        kept->zKeepRecoveryCopy();
+        newNote();
+        env->boxes.answer(MsgAnswer::Yes);
+        env->dialogs.answerCancel();
+        QVERIFY(!tool->close());
+        QCOMPARE(env->dialogs.shown().at(0).filename, QStringLiteral("Note1"));
+        QCOMPARE(openNotes(), QStringList{"Note1"});
+        QCOMPARE(kept->Text(), QStringLiteral("Milk"));
+        QCOMPARE(kept->windowTitle(), QStringLiteral("1"));
+        QCOMPARE(copies().size(), 1);
+        QVERIFY(tool->isVisible());
+        QCOMPARE(env->settings.read("Dabbit", "Boot", "Top"), QString());
+    }
+};
+
+QTEST_MAIN(TestClosing)
+#include "tst_closing.moc"
