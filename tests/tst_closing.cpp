@@ -3,6 +3,7 @@
 
 #include "NoteBytes.h"
 #include "app/frmTool.h"
+#include "collection/AllNotes.h"
 #include "common/modCommon.h"
 #include "note/NoteTag.h"
 #include "note/RecoveryCopy.h"
@@ -209,6 +210,121 @@ private slots:
         QCOMPARE(copies().size(), 1);
         QVERIFY(tool->isVisible());
         QCOMPARE(env->settings.read("Dabbit", "Boot", "Top"), QString());
+    }
+
+    // Saving as one types, on the test's clock: 2 s after the last change, not the first.
+    void savedTwoSecondsAfterTypingStops()
+    {
+        wAutoSave = 1;
+        const QString b = env->path("b.sav");
+        QVERIFY(TestEnv::writeFile(b, kKept));
+        tool->zDoOpen(b);
+        frmNote *note = notes().back();
+        const QDateTime start = env->clock.time;
+        QTest::keyClicks(note->TName, "E");
+        QVERIFY(note->TAutoSave->isActive());
+        env->clock.time = start.addMSecs(1500);
+        QTest::keyClicks(note->TName, "g");
+        // The time the first change's save was due: typing went on.
+        env->clock.time = start.addMSecs(2000);
+        note->zAutoSaveDue();
+        QCOMPARE(TestEnv::readFile(b), kKept);
+        QCOMPARE(note->windowTitle(), QStringLiteral("1 Kept - b.sav"));
+        QVERIFY(note->TAutoSave->isActive());
+        QCOMPARE(note->TAutoSave->interval(), 1500);
+        env->clock.time = start.addMSecs(3500);
+        note->zAutoSaveDue();
+        QCOMPARE(note->windowTitle(), QStringLiteral("1 Kept - b.sav - Saved"));
+        QCOMPARE(TestEnv::readFile(b), notebytes::zNoteFile({.title = "Kept", .text = {"Egold text"}}));
+        QVERIFY(!note->TAutoSave->isActive());
+        QVERIFY(copies().isEmpty());
+    }
+
+    // Where Save would ask, the save as one types neither asks nor writes: the note stays
+    // unsaved, the log says why (once), and the next Save asks as it always did.
+    void fileChangedOnDiskIsNotOverwritten()
+    {
+        wAutoSave = 1;
+        const QString b = env->path("b.sav");
+        QVERIFY(TestEnv::writeFile(b, kKept));
+        tool->zDoOpen(b);
+        frmNote *note = notes().back();
+        QTest::keyClicks(note->TName, "E");
+        const QByteArray theirs = notebytes::zNoteFile({.title = "Theirs", .text = {"written elsewhere"}});
+        QVERIFY(TestEnv::writeFile(b, theirs));
+        for (int pause = 1; pause <= 2; ++pause) {
+            env->clock.time = env->clock.time.addSecs(2);
+            note->zAutoSaveDue();
+            QCOMPARE(TestEnv::readFile(b), theirs);
+            QCOMPARE(note->windowTitle(), QStringLiteral("1 Kept - b.sav"));
+            QTest::keyClicks(note->TName, "x");
+        }
+        QCOMPARE(TestEnv::logged(), QStringList{"Note 1 was not saved as typed: " + b +
+                                                " has been changed by another program since this note was opened or"
+                                                " last saved."});
+        env->boxes.answer(MsgAnswer::No);
+        QVERIFY(!note->mnuFileSave_Click());
+        QCOMPARE(env->boxes.shown().at(0).title, QStringLiteral("Changed on disk"));
+        QCOMPARE(TestEnv::readFile(b), theirs);
+    }
+
+    // Saving as one types, Exit asks only where a save as typed cannot do: a note without a
+    // file, and a note whose file was changed on disk. The others are saved and go.
+    void exitSavesNotesWithAFile()
+    {
+        wAutoSave = 1;
+        const QString a = env->path("a.sav");
+        const QString c = env->path("c.sav");
+        QVERIFY(TestEnv::writeFile(a, kKept));
+        QVERIFY(TestEnv::writeFile(c, kKept));
+        tool->zDoOpen(a);
+        QTest::keyClicks(noteAt(0)->TName, "New ");
+        QTest::keyClicks(newNote()->TName, "Milk");
+        tool->zDoOpen(c);
+        QTest::keyClicks(noteAt(2)->TName, "Mine ");
+        const QByteArray theirs = notebytes::zNoteFile({.title = "Theirs"});
+        QVERIFY(TestEnv::writeFile(c, theirs));
+        env->boxes.answer(MsgAnswer::No);
+        env->boxes.answer(MsgAnswer::No);
+        QVERIFY(tool->close());
+        QStringList asked;
+        for (const auto &box : env->boxes.shown())
+            asked << box.text;
+        QCOMPARE(asked,
+                 (QStringList{"Note 3 is not saved, save before exit?", "Note 2 is not saved, save before exit?"}));
+        QCOMPARE(TestEnv::readFile(a), notebytes::zNoteFile({.title = "Kept", .text = {"New old text"}}));
+        QCOMPARE(TestEnv::readFile(c), theirs);
+        QVERIFY(notes().empty());
+    }
+
+    // At the end of the desktop session: every note with a file and changes is saved when the
+    // option is on, nothing when it is off; a note without a file is left to its recovery copy.
+    void sessionEndSavesAsTyped_data()
+    {
+        QTest::addColumn<int>("option");
+        QTest::newRow("save as I type on") << 1;
+        QTest::newRow("off: nothing is saved") << 0;
+    }
+    void sessionEndSavesAsTyped()
+    {
+        QFETCH(int, option);
+        wAutoSave = qint16(option);
+        const QString a = env->path("a.sav");
+        QVERIFY(TestEnv::writeFile(a, kKept));
+        tool->zDoOpen(a);
+        frmNote *withFile = noteAt(0);
+        QTest::keyClicks(withFile->TName, "New ");
+        frmNote *without = newNote();
+        QTest::keyClicks(without->TName, "Milk");
+        QCOMPARE(withFile->TAutoSave->isActive(), option == 1);
+        QVERIFY(!without->TAutoSave->isActive());
+        collection::zSaveAllAsTyped();
+        QCOMPARE(TestEnv::readFile(a),
+                 option == 1 ? notebytes::zNoteFile({.title = "Kept", .text = {"New old text"}}) : kKept);
+        QCOMPARE(withFile->windowTitle(),
+                 option == 1 ? QStringLiteral("1 Kept - a.sav - Saved") : QStringLiteral("1 Kept - a.sav"));
+        QCOMPARE(without->windowTitle(), QStringLiteral("2"));
+        QCOMPARE(openNotes(), (QStringList{"Note1", "Note2"}));
     }
 };
 

@@ -34,6 +34,13 @@ void zSaveAllNoConfirm()
     });
 }
 
+void zSaveAllAsTyped()
+{
+    if (wAutoSave != 1)
+        return;
+    note::zWalkNotes(Walk::Downward, [](frmNote &note) { static_cast<void>(note.zSaveAsTyped()); });
+}
+
 bool zCloseAllNotes()
 {
     // Each note runs its own closing, save question included; one that stays open (Cancel, or a
