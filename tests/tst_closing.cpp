@@ -8,11 +8,14 @@
 #include "note/NoteTag.h"
 #include "note/RecoveryCopy.h"
 #include "note/frmNote.h"
+#include "platform/Trash.h"
 
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QToolButton>
+#include <QUrl>
 #include <QWindow>
 #include <QtTest>
 
@@ -43,8 +46,58 @@ const char *const kStateNames[] = {"saved unchanged", "saved changed", "never sa
 const char *const kAnswerNames[] = {"Yes", "No", "Cancel", "Escape"};
 } // namespace
 
+// A home folder of the test's own beside the program folder, so both are on one disk, and a data
+// folder below it that is not made; the desktop's trash in the services, as the program has it.
+// Both are put back at the end.
+class TrashHome {
+public:
+    explicit TrashHome(const QString &strData)
+        : m_oldHome(qgetenv("HOME")), m_oldData(qgetenv("XDG_DATA_HOME")), m_data(m_home.path() + '/' + strData)
+    {
+        qputenv("HOME", QFile::encodeName(m_home.path()));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_data));
+        platform::services().trash = platform::zMoveToTrash;
+    }
+    ~TrashHome()
+    {
+        qputenv("HOME", m_oldHome);
+        if (m_oldData.isNull())
+            qunsetenv("XDG_DATA_HOME");
+        else
+            qputenv("XDG_DATA_HOME", m_oldData);
+        platform::services().trash = nullptr;
+    }
+    TrashHome(const TrashHome &) = delete;
+    TrashHome &operator=(const TrashHome &) = delete;
+    QString path() const { return m_home.path(); }
+    QString data() const { return m_data; }
+
+private:
+    QTemporaryDir m_home;
+    QByteArray m_oldHome;
+    QByteArray m_oldData;
+    QString m_data;
+};
+
 class TestClosing : public ToolFixture {
     Q_OBJECT
+
+private:
+    // Extras, Delete Saved Note, the file picked and Yes: the boxes shown, as "title|text", that
+    // are not the question and "File Deleted"; empty when those two came, and only they.
+    QString zDeleteByMenu(const QString &strFile)
+    {
+        env->dialogs.answerFile(strFile);
+        env->boxes.answer(MsgAnswer::Yes);
+        env->boxes.answer(MsgAnswer::Ok);
+        tool->zMenuEntry("mnuPopDel")->trigger();
+        QStringList seen;
+        for (const auto &box : env->boxes.shown())
+            seen << box.title + '|' + box.text;
+        const QStringList expected{"Delete?|Are you sure you want to delete " + strFile + ".",
+                                   "File Deleted|" + strFile + " deleted."};
+        return seen == expected ? QString() : seen.join('\n');
+    }
 
 private slots:
     // Three notes: Note1 saved and unchanged (the walks reach it last), Note2 in the state of
@@ -325,6 +378,44 @@ private slots:
                  option == 1 ? QStringLiteral("1 Kept - a.sav - Saved") : QStringLiteral("1 Kept - a.sav"));
         QCOMPARE(without->windowTitle(), QStringLiteral("2"));
         QCOMPARE(openNotes(), (QStringList{"Note1", "Note2"}));
+    }
+
+    // Delete Saved Note with the desktop's trash: the file goes to the user's trash under a
+    // data folder that does not exist yet, as on a first login, and can be brought back from
+    // there. The question and "File Deleted" are as they were; the log says where it went.
+    void deleteMovesToTheTrash()
+    {
+        const TrashHome home(QStringLiteral("data/share"));
+        const QString file = env->path("Note1.sav");
+        QVERIFY(TestEnv::writeFile(file, kKept));
+        QCOMPARE(zDeleteByMenu(file), QString());
+        QVERIFY(!QFileInfo::exists(file));
+        const QDir trash(home.data() + "/Trash");
+        const QStringList inTrash = QDir(trash.filePath("files")).entryList(QDir::Files);
+        QCOMPARE(inTrash.size(), 1);
+        const QString trashed = trash.filePath("files/" + inTrash.at(0));
+        QCOMPARE(TestEnv::readFile(trashed), kKept);
+        // What a file manager reads to bring it back to its place.
+        const QByteArray info = TestEnv::readFile(trash.filePath("info/" + inTrash.at(0) + ".trashinfo"));
+        QVERIFY2(info.contains("\nPath=" + QUrl::toPercentEncoding(file, "/") + "\n"), info.constData());
+        QCOMPARE(TestEnv::logged(), QStringList{"The file '" + file + "' was moved to the trash: " + trashed});
+        QVERIFY(!QFileInfo::exists(QDir::current().filePath("files/" + inTrash.at(0))));
+    }
+
+    // Where no trash can be made for the file's disk (here a plain file stands where the data
+    // folder would be, which stops root too), it is deleted as it always was, and nothing of a
+    // trash is left in the working folder, where Qt 6.4 would have made one.
+    void deleteWithoutATrashDeletes()
+    {
+        const TrashHome home(QStringLiteral("blocker/share"));
+        QVERIFY(TestEnv::writeFile(home.path() + "/blocker", "x"));
+        const QString file = env->path("Note1.sav");
+        QVERIFY(TestEnv::writeFile(file, kKept));
+        QCOMPARE(zDeleteByMenu(file), QString());
+        QVERIFY(!QFileInfo::exists(file));
+        QCOMPARE(TestEnv::logged(), QStringList{"The file '" + file + "' was deleted: there is no trash for it."});
+        QVERIFY(!QFileInfo::exists(QDir::current().filePath("files")));
+        QVERIFY(!QFileInfo::exists(QDir::current().filePath("info")));
     }
 };
 
