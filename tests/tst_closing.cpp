@@ -417,6 +417,21 @@ private slots:
         QVERIFY(!QFileInfo::exists(QDir::current().filePath("files")));
         QVERIFY(!QFileInfo::exists(QDir::current().filePath("info")));
     }
+
+    // The date scan reads the marker line and two more: a file of exactly those three lines and
+    // no date line is passed over in silence; one that ends before them is logged.
+    void dateScanPassesOverThreeLinesWithoutADate()
+    {
+        using notebytes::kMarkerLine;
+        const QByteArray font = "[FONTDATA] " + notebytes::zFontWords("MS Sans Serif", "8") + "\r\n";
+        QVERIFY(TestEnv::writeFile(env->path("three.sav"), kMarkerLine + "[HEADER] Three\r\n" + font));
+        QVERIFY(TestEnv::writeFile(env->path("three text.sav"), kMarkerLine + "[HEADER] Three\r\ntext\r\n"));
+        QVERIFY(TestEnv::writeFile(env->path("two.sav"), kMarkerLine + "[HEADER] Two\r\n"));
+        tool->zOpenDateNotes("03/18/96", 0);
+        QVERIFY(notes().empty());
+        QCOMPARE(TestEnv::logged(), QStringList{"The note file '" + env->path("two.sav") +
+                                                "' ends before its date line; the date scan passed it over."});
+    }
 };
 
 QTEST_MAIN(TestClosing)
