@@ -107,16 +107,18 @@ private slots:
         QVERIFY(TestEnv::readFile(env->path("one.sav")).endsWith("\r\nnew text\r\n"));
     }
 
-    // Each note's own closing runs: a changed note with a file asks once, the others close as
-    // they are; with none left the numbers start again.
+    // Each note's own closing runs: a changed note with a file and a note never saved with a
+    // text ask once each, the empty one closes as it is; with none left the numbers start again.
     void closeAllAsksOnce()
     {
         newNote();
         QVERIFY(changedNoteWithFile(env->path("one.sav")));
         newNote()->setText("never saved");
         env->boxes.answer(MsgAnswer::No);
+        env->boxes.answer(MsgAnswer::No);
         tool->mnuPopClose->trigger();
-        QCOMPARE(boxTexts(*env), QStringList{"Save?|Note 2 is not saved, save before exit?"});
+        QCOMPARE(boxTexts(*env), (QStringList{"Save?|Note 3 is not saved, save before exit?",
+                                              "Save?|Note 2 is not saved, save before exit?"}));
         QTRY_VERIFY(notes().empty());
         QCOMPARE(TestEnv::readFile(env->path("one.sav")), kNote);
         // No note at all: nothing is shown, and the numbers start again all the same.

@@ -294,8 +294,8 @@ private slots:
             const auto &box = env->boxes.shown().at(0);
             QCOMPARE(box.text, QStringLiteral("Note 2 is not saved, save before exit?"));
             QCOMPARE(box.title, QStringLiteral("Save?"));
-            // No drops the text: Escape is no answer to it.
-            QCOMPARE(box.buttons, MsgButtons::YesNoWithoutEscape);
+            // No drops the text: Escape and the close box answer Cancel.
+            QCOMPARE(box.buttons, MsgButtons::YesNoCancel);
             QCOMPARE(box.icon, MsgIcon::Question);
             QCOMPARE(box.owner, note);
         }

@@ -124,32 +124,41 @@ private slots:
     {
         QTest::addColumn<int>("buttons"); // -1: the input box
         QTest::addColumn<QString>("action");
-        QTest::addColumn<bool>("staysOpen"); // then Yes ends it
         QTest::addColumn<QString>("answer");
         const int yesNo = int(platform::MsgButtons::YesNo);
-        const int noEscape = int(platform::MsgButtons::YesNoWithoutEscape);
-        QTest::newRow("Yes/No: Escape is No") << yesNo << "Escape" << false << "No";
-        QTest::newRow("Yes/No: the close box is No") << yesNo << "close box" << false << "No";
-        QTest::newRow("no Escape answer: Escape leaves it open") << noEscape << "Escape" << true << "Yes";
-        QTest::newRow("no Escape answer: the close box leaves it open") << noEscape << "close box" << true << "Yes";
-        QTest::newRow("no Escape answer: No") << noEscape << "&No" << false << "No";
-        QTest::newRow("no Escape answer: Yes") << noEscape << "&Yes" << false << "Yes";
-        QTest::newRow("input: OK with the field emptied is an empty answer") << -1 << "OK emptied" << false << "''";
-        QTest::newRow("input: Cancel is none") << -1 << "Cancel" << false << "none";
-        QTest::newRow("input: Escape is none") << -1 << "Escape" << false << "none";
+        const int withCancel = int(platform::MsgButtons::YesNoCancel);
+        QTest::newRow("Yes/No: Escape is No") << yesNo << "Escape"
+                                              << "No";
+        QTest::newRow("Yes/No: the close box is No") << yesNo << "close box"
+                                                     << "No";
+        // The close question: no key but a chosen one drops the text.
+        QTest::newRow("with Cancel: Escape is Cancel") << withCancel << "Escape"
+                                                       << "Cancel";
+        QTest::newRow("with Cancel: the close box is Cancel") << withCancel << "close box"
+                                                              << "Cancel";
+        QTest::newRow("with Cancel: Cancel") << withCancel << "Cancel"
+                                             << "Cancel";
+        QTest::newRow("with Cancel: No") << withCancel << "&No"
+                                         << "No";
+        QTest::newRow("with Cancel: Yes") << withCancel << "&Yes"
+                                          << "Yes";
+        QTest::newRow("input: OK with the field emptied is an empty answer") << -1 << "OK emptied"
+                                                                             << "''";
+        QTest::newRow("input: Cancel is none") << -1 << "Cancel"
+                                               << "none";
+        QTest::newRow("input: Escape is none") << -1 << "Escape"
+                                               << "none";
     }
     void qtBoxes()
     {
         QFETCH(int, buttons);
         QFETCH(QString, action);
-        QFETCH(bool, staysOpen);
         QFETCH(QString, answer);
         QWidget owner;
         owner.show();
         QVERIFY(QTest::qWaitForWindowExposed(&owner));
         QWidget *parent = nullptr;
         QWindow *transientFor = nullptr;
-        bool openAfter = false;
         QTimer::singleShot(0, this, [&] {
             auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget());
             if (!box)
@@ -170,9 +179,6 @@ private slots:
                 press("OK");
             } else
                 press(action);
-            openAfter = box->isVisible();
-            if (openAfter)
-                press("&Yes");
         });
         platform::QtMessageBoxes boxes;
         QString got;
@@ -183,11 +189,11 @@ private slots:
             const platform::MsgAnswer a =
                 boxes.msgBox("Note 1 is not saved, save before exit?", platform::MsgButtons(buttons),
                              platform::MsgIcon::Question, "Save?", &owner);
-            got = a == platform::MsgAnswer::Yes ? "Yes" : a == platform::MsgAnswer::No ? "No" : "Ok";
+            const char *names[] = {"Ok", "Yes", "No", "Cancel"};
+            got = QString::fromLatin1(names[int(a)]);
         }
         QCOMPARE(parent, &owner);
         QCOMPARE(transientFor, owner.windowHandle());
-        QCOMPARE(openAfter, staysOpen);
         QCOMPARE(got, answer);
         // The keyboard is the owner's again.
         QTRY_COMPARE(QApplication::activeWindow(), &owner);

@@ -165,7 +165,7 @@ private slots:
     void closingRemovesTheCopy_data()
     {
         QTest::addColumn<bool>("hasFile");
-        QTest::newRow("never saved: closes without a question") << false;
+        QTest::newRow("never saved: No to \"Save?\"") << false;
         QTest::newRow("saved, then changed: No to \"Save?\"") << true;
     }
     void closingRemovesTheCopy()
@@ -176,8 +176,8 @@ private slots:
             QVERIFY(TestEnv::writeFile(env->path("shop.sav"), kShopping));
             tool->zDoOpen(env->path("shop.sav"));
             note = notes().back();
-            env->boxes.answer(MsgAnswer::No);
         }
+        env->boxes.answer(MsgAnswer::No);
         QTest::keyClicks(note->TName, "x");
         note->zKeepRecoveryCopy();
         QCOMPARE(copies().size(), 1);
@@ -255,6 +255,7 @@ private slots:
         frmNote *note = newNote();
         QTest::keyClicks(note->TName, "x");
         note->zKeepRecoveryCopy();
+        env->boxes.answer(MsgAnswer::No);
         tool->close();
         QVERIFY(noTrace());
     }

@@ -247,20 +247,8 @@ void frmTool::Form_Load()
 
 bool frmTool::Form_Unload()
 {
-    platform::WindowRegistry &windows = services().windows;
-    const bool allClosed = windows.walk(platform::Walk::Downward, [&windows](QWidget &w) {
-        if (qobject_cast<frmTool *>(&w))
-            return true;
-        // A note whose save failed stays open, and so does the program, so its text is not lost.
-        if (!w.close())
-            return false;
-        if (windows.contains(&w)) {
-            windows.unload(&w);
-            w.deleteLater();
-        }
-        return true;
-    });
-    if (!allClosed)
+    // A note that stays open (Cancel, a save that did not happen) keeps the program running.
+    if (!collection::zCloseAllWindows(this))
         return false;
     modCommon::zSaveBootPlace(*this);
     return true;

@@ -34,14 +34,39 @@ void zSaveAllNoConfirm()
     });
 }
 
-void zCloseAllNotes()
+void zSaveAllAsTyped()
 {
-    // Each note runs its own closing, save question included; one whose save did not happen
-    // stays open.
-    note::zWalkNotes(Walk::Downward, [](frmNote &note) { note.close(); });
+    if (wAutoSave != 1)
+        return;
+    note::zWalkNotes(Walk::Downward, [](frmNote &note) { static_cast<void>(note.zSaveAsTyped()); });
+}
+
+bool zCloseAllNotes()
+{
+    // Each note runs its own closing, save question included; one that stays open (Cancel, or a
+    // save that did not happen) ends the command, and the notes not yet visited stay too.
+    const bool allClosed = note::zWalkNotes(Walk::Downward, [](frmNote &note) { return note.close(); });
     // Numbering starts again only when no note is left, so no two open notes share a number.
     if (note::zCountNotes() == 0)
         zSetNoteCount(0);
+    return allClosed;
+}
+
+bool zCloseAllWindows(const QWidget *keep)
+{
+    platform::WindowRegistry &windows = platform::services().windows;
+    return windows.walk(Walk::Downward, [&windows, keep](QWidget &w) {
+        if (&w == keep)
+            return true;
+        // A note that stays open ends the walk: the windows not yet visited stay as they are.
+        if (!w.close())
+            return false;
+        if (windows.contains(&w)) {
+            windows.unload(&w);
+            w.deleteLater();
+        }
+        return true;
+    });
 }
 
 void zCascadeNotes(const QWidget *tool)

@@ -3,6 +3,7 @@
 
 #include "common/Boxes.h"
 #include "common/Files.h"
+#include "common/Log.h"
 #include "common/Separators.h"
 #include "platform/Folders.h"
 #include "platform/OpenFile.h"
@@ -25,13 +26,22 @@ void zDeleteSavedNote(platform::CommonDialog &dialog)
     if (zMsgBox(QStringLiteral("Are you sure you want to delete ") + file + QStringLiteral("."), MsgButtons::YesNo,
                 MsgIcon::Question, QStringLiteral("Delete?")) != MsgAnswer::Yes)
         return;
-    if (const int error = platform::zRemoveFile(file)) {
+    // To the trash, so that a file manager can bring it back; deleted for good only where its
+    // disk has no trash.
+    const platform::Services &s = platform::services();
+    QString went = s.trash ? s.trash(file) : QString();
+    if (!went.isEmpty()) {
+        went = QStringLiteral("The file '%1' was moved to the trash: %2").arg(file, went);
+    } else if (const int error = platform::zRemoveFile(file)) {
         // Gone already, no right to its folder, a folder picked: say so, and nothing is deleted.
         zMsgBox(QStringLiteral("The file ") + file + QStringLiteral(" could not be deleted.") + kCrLf + kCrLf +
                     platform::zSystemFailure(error).description(),
                 MsgButtons::OkOnly, MsgIcon::None, QStringLiteral("Not deleted"));
         return;
+    } else {
+        went = QStringLiteral("The file '%1' was deleted: there is no trash for it.").arg(file);
     }
+    zWriteLog(went);
     zMsgBox(file + QStringLiteral(" deleted."), MsgButtons::OkOnly, MsgIcon::None, QStringLiteral("File Deleted"));
 }
 

@@ -7,8 +7,9 @@ class CommonDialog;
 
 namespace collection {
 
-// Delete Saved Note: a file picked in the open dialog of the given common dialog is deleted
-// once the user has said yes.
+// Delete Saved Note: a file picked in the open dialog of the given common dialog is moved to the
+// trash, or deleted where there is no trash for it, once the user has said yes. The log says
+// where it went.
 void zDeleteSavedNote(platform::CommonDialog &dialog);
 
 } // namespace collection

@@ -365,7 +365,9 @@ DateMatch zMatchDate(const ScannedFile &file, const QString &strDate)
         return DateMatch::PassOver;
     if (file.cutOff)
         return DateMatch::CutOff;
-    return file.lines.size() < kDateScanLines ? DateMatch::EndsEarly : DateMatch::PassOver;
+    // The marker line and the two after it are all the scan reads of a date: a file that holds
+    // them and no date line is one without a date marker, not one cut short.
+    return file.lines.size() < 3 ? DateMatch::EndsEarly : DateMatch::PassOver;
 }
 
 void zLogPassedOver(const QString &strPath, const QString &strWhy, const QString &strScan)

@@ -93,7 +93,7 @@ enum class DateMatch {
     PassOver,  // no note file, another day or no date marker
     Failure,   // the file could not be read
     Empty,     // logged and passed over
-    EndsEarly, // the marker line but no date line: logged and passed over
+    EndsEarly, // fewer than three lines, the marker line first: logged and passed over
     CutOff,    // a line before the date marker runs past kHeadCap: logged and passed over
     Dated,     // a note of that day
 };

@@ -8,6 +8,8 @@
 
 frmList::frmList(QWidget *owner) : ModalWindow(owner, kName)
 {
+    // No caption. For an empty one Qt gives the window manager the program's name instead.
+    setWindowTitle(QStringLiteral(" "));
     platform::zSetGeometry(this, 2190, 2490, 2985, 2565);
     setFixedSize(size());
     LBoxList = new QListWidget(this);

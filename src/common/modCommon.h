@@ -17,6 +17,9 @@ extern qint16 wFontItalic;
 extern qint16 wOpenToday;
 extern qint16 wBeepToday;
 
+// Save notes as I type: the state of a check box, 1 or 0.
+extern qint16 wAutoSave;
+
 // Optional toolbar pictures.
 extern qint16 wCustomIcon;
 extern qint16 wOpenIcon;

@@ -17,6 +17,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QTimer>
 
 using modCommon::kCrLf;
 using modCommon::zGetFileFromPath;
@@ -48,7 +49,29 @@ bool zOverwriteOk(const QString &strFile)
                    MsgIcon::Question, QStringLiteral("Overwrite?")) == MsgAnswer::Yes;
 }
 
-// The completion of every save; false when the file could not be written.
+// The completion of every save. Fails when the file could not be written, with the note put
+// back as it was: it must go on showing as unsaved.
+void zComplete(frmNote &note, const QString &strFile)
+{
+    const QString oldCaption = note.windowTitle();
+    const QString oldTag = note.Tag();
+    note.setWindowTitle(
+        zSavedNoteCaption(zNoteNumber(note.zTagWord(TagWord::Name)), note.zTagWord(TagWord::Title), strFile));
+    note.zSetTagWords({{TagWord::FilePath, strFile}, {TagWord::SavedMark, kSavedMark}});
+    FileStamp written;
+    try {
+        written = zDoSave(note, strFile);
+    } catch (const Failure &) {
+        note.setWindowTitle(oldCaption);
+        note.setTag(oldTag);
+        throw;
+    }
+    note.zSetFileState(note.zFileEncoding(), written);
+    note.zDropRecoveryCopy();
+}
+
+// The completion, with a failure said in a box and the log; false when the file could not be
+// written.
 bool zSaveTo(frmNote &note, const QString &strFile)
 {
     if (strFile.contains(QLatin1Char('"'))) {
@@ -58,18 +81,10 @@ bool zSaveTo(frmNote &note, const QString &strFile)
                 MsgButtons::OkOnly, MsgIcon::None, QStringLiteral("Not saved"));
         return false;
     }
-    const QString oldCaption = note.windowTitle();
-    const QString oldTag = note.Tag();
-    const QString number = zNoteNumber(note.zTagWord(TagWord::Name));
-    note.setWindowTitle(zSavedNoteCaption(number, note.zTagWord(TagWord::Title), strFile));
-    note.zSetTagWords({{TagWord::FilePath, strFile}, {TagWord::SavedMark, kSavedMark}});
-    FileStamp written;
     try {
-        written = zDoSave(note, strFile);
+        zComplete(note, strFile);
     } catch (const Failure &f) {
-        // Not written: the note must go on showing as unsaved.
-        note.setWindowTitle(oldCaption);
-        note.setTag(oldTag);
+        const QString number = zNoteNumber(note.zTagWord(TagWord::Name));
         zMsgBox(QStringLiteral("Note %1 could not be saved to %2.").arg(number, QDir::toNativeSeparators(strFile)) +
                     kCrLf + kCrLf + f.description(),
                 MsgButtons::OkOnly, MsgIcon::None, QStringLiteral("Not saved"));
@@ -77,8 +92,6 @@ bool zSaveTo(frmNote &note, const QString &strFile)
                                 modCommon::ReportLog::Written);
         return false;
     }
-    note.zSetFileState(note.zFileEncoding(), written);
-    note.zDropRecoveryCopy();
     return true;
 }
 
@@ -91,36 +104,77 @@ bool zSaveAs(frmNote &note, const QString &strSuggestion)
     return zSaveTo(note, chosen);
 }
 
-// False when the note's file was changed on disk by someone else and the user keeps it.
-bool zUnchangedOnDiskOk(const frmNote &note, const QString &strFile)
+// True when the note's file was changed on disk by someone else since the note read or wrote it.
+// A file gone meanwhile is written anew, as it always was.
+bool zChangedOnDisk(const frmNote &note, const QString &strFile)
 {
-    // A file gone meanwhile is written anew, as it always was.
     const FileStamp now = zFileStampOf(strFile);
     const FileStamp known = note.zFileStamp();
-    if (known.size < 0 || now.size < 0 || now.zMatches(known))
+    return known.size >= 0 && now.size >= 0 && !now.zMatches(known);
+}
+
+const QString kChangedOnDisk =
+    QStringLiteral(" has been changed by another program since this note was opened or last saved.");
+
+// False when the note's file was changed on disk and the user keeps that file.
+bool zUnchangedOnDiskOk(const frmNote &note, const QString &strFile)
+{
+    if (!zChangedOnDisk(note, strFile))
         return true;
-    return zMsgBox(strFile +
-                       QStringLiteral(" has been changed by another program since this note was opened or last saved."
-                                      " Overwrite it with this note?"),
-                   MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("Changed on disk")) == MsgAnswer::Yes;
+    return zMsgBox(strFile + kChangedOnDisk + QStringLiteral(" Overwrite it with this note?"), MsgButtons::YesNo,
+                   MsgIcon::Question, QStringLiteral("Changed on disk")) == MsgAnswer::Yes;
+}
+
+// What a close without a save would lose: the changes of a note with a file, or a note never
+// saved that holds a text, a title or a date marker.
+bool zHasUnsavedWork(const frmNote &note)
+{
+    if (note.zTagWord(TagWord::SavedMark) == kSavedMark)
+        return false;
+    if (!note.zTagWord(TagWord::FilePath).trimmed().isEmpty())
+        return true;
+    return !note.Text().isEmpty() || !note.zTagWord(TagWord::Title).isEmpty() ||
+           !note.zTagWord(TagWord::DateMarker).isEmpty();
+}
+
+enum class CloseAnswer { Saved, Discarded, Stays };
+
+// The question before a close. Yes saves as Save does (through the save dialog for a note
+// without a file); a save that did not happen keeps the note open, and so does Cancel.
+CloseAnswer zAskBeforeClose(frmNote &note)
+{
+    platform::zRestoreAndRaise(&note);
+    // No drops the text: a stray Escape or close box answers Cancel, which keeps it.
+    const MsgAnswer answer =
+        zMsgBox(QStringLiteral("Note %1 is not saved, save before exit?").arg(note.zCaptionNumber()),
+                MsgButtons::YesNoCancel, MsgIcon::Question, QStringLiteral("Save?"));
+    switch (answer) {
+    case MsgAnswer::No: return CloseAnswer::Discarded;
+    case MsgAnswer::Yes: return zSaveNote(note) ? CloseAnswer::Saved : CloseAnswer::Stays;
+    default: return CloseAnswer::Stays;
+    }
+}
+
+// Saving as one types: a note with a file goes after a last save, without the question, unless
+// its file was changed on disk, which only the question may decide.
+CloseAnswer zSaveOrAskBeforeClose(frmNote &note)
+{
+    const QString path = note.zTagWord(TagWord::FilePath);
+    if (modCommon::wAutoSave != 1 || path.isEmpty() || zChangedOnDisk(note, path))
+        return zAskBeforeClose(note);
+    return zSaveTo(note, path) ? CloseAnswer::Saved : CloseAnswer::Stays;
 }
 
 // The Unload of the note window: false keeps it open.
 bool zUnloadOk(frmNote &note)
 {
-    const QString mark = note.zTagWord(TagWord::SavedMark);
-    const QString path = note.zTagWord(TagWord::FilePath);
-    if (mark != kSavedMark && !path.trimmed().isEmpty()) {
-        platform::zRestoreAndRaise(&note);
-        // No drops the text: no stray key may answer it.
-        const MsgAnswer answer =
-            zMsgBox(QStringLiteral("Note %1 is not saved, save before exit?").arg(note.zCaptionNumber()),
-                    MsgButtons::YesNoWithoutEscape, MsgIcon::Question, QStringLiteral("Save?"));
-        if (answer == MsgAnswer::No)
-            return true;
-        // A save that failed keeps the note open, so its text is not lost.
-        if (!zSaveNote(note))
+    if (zHasUnsavedWork(note)) {
+        const CloseAnswer answer = zSaveOrAskBeforeClose(note);
+        if (answer == CloseAnswer::Stays)
             return false;
+        // The numbering goes on after No, even when this was the last note.
+        if (answer == CloseAnswer::Discarded)
+            return true;
     }
     if (zCountNotes() == 1)
         modCommon::zSetNoteCount(0);
@@ -199,6 +253,24 @@ bool zDoConfirmSave(frmNote &note, const QString &strOldFileName)
     return zSaveAs(note, strOldFileName);
 }
 
+QString zSaveAsTyped(frmNote &note)
+{
+    const QString path = note.zTagWord(TagWord::FilePath);
+    if (path.isEmpty() || note.zTagWord(TagWord::SavedMark) == kSavedMark)
+        return {};
+    const QString why =
+        QStringLiteral("Note %1 was not saved as typed: ").arg(zNoteNumber(note.zTagWord(TagWord::Name)));
+    // Where Save would ask, nothing is written: the next Save asks.
+    if (zChangedOnDisk(note, path))
+        return why + path + kChangedOnDisk;
+    try {
+        zComplete(note, path);
+    } catch (const Failure &f) {
+        return why + QStringLiteral("%1 could not be written. %2").arg(path, f.description());
+    }
+    return {};
+}
+
 void zCloseNote(frmNote &note, QCloseEvent &event)
 {
     // Closed by the toolbar window's Exit or Close All too: the question is still the note's.
@@ -211,6 +283,7 @@ void zCloseNote(frmNote &note, QCloseEvent &event)
     }
     // Whatever the answer to the question, the note's changes go with it.
     note.zDropRecoveryCopy();
+    note.TAutoSave->stop();
     event.accept();
     services().windows.unload(&note);
 }

@@ -30,8 +30,15 @@ bool zSaveNoteAs(frmNote &note);
 // The save dialog, suggesting strOldFileName.
 bool zDoConfirmSave(frmNote &note, const QString &strOldFileName);
 
-// The close handling of a note window, however it was asked to close: an unsaved note with a
-// file asks first, and a save that fails keeps the note open.
+// Save as it runs while one types: to the note's file, where it has one and changes, with no
+// question and no box. Where Save would ask (the file was changed on disk) nothing is written.
+// Empty when the note holds no change that is not in its file now; otherwise why, for the log.
+QString zSaveAsTyped(frmNote &note);
+
+// The close handling of a note window, however it was asked to close: a note with changes, or a
+// note never saved that is not empty, asks first; saving as one types, a note with a file is
+// saved instead. Cancel, and a save that did not happen, keep the note open and refuse the close,
+// so the command that was closing it ends there.
 void zCloseNote(frmNote &note, QCloseEvent &event);
 
 } // namespace note

@@ -51,6 +51,11 @@ frmNote::frmNote() : CMDlg1(this)
     TRecovery->setSingleShot(true);
     LUMVIK_WIRE(TRecovery, &QTimer::timeout, this, zKeepRecoveryCopy);
 
+    TAutoSave = new QTimer(this);
+    TAutoSave->setObjectName(QStringLiteral("TAutoSave"));
+    TAutoSave->setSingleShot(true);
+    LUMVIK_WIRE(TAutoSave, &QTimer::timeout, this, zAutoSaveDue);
+
     zBuildMenus();
     zBuildToolBar();
 
@@ -308,6 +313,7 @@ void frmNote::zUnSaveNote()
         setTag(zCleanUpTag(m_tag));
     }
     zScheduleRecoveryCopy();
+    zScheduleAutoSave();
 }
 
 void frmNote::zSetFileState(note::Encoding encoding, const note::FileStamp &stamp)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "note/AutoSaver.h"
 #include "note/NoteFile.h"
 #include "note/NoteTag.h"
 #include "note/NoteText.h"
@@ -116,6 +117,12 @@ public:
     QString zRecoveryFile() const { return m_recovery.zFile(); }
     void zAdoptRecoveryCopy(const QString &strFile) { m_recovery.zAdopt(strFile); }
 
+    // Saving as one types (note/AutoSaver.h); TAutoSave times the 2 s after the last change.
+    QTimer *TAutoSave;
+    void zScheduleAutoSave() { m_autoSave.zSchedule(); }
+    void zAutoSaveDue() { m_autoSave.zRun(); }
+    bool zSaveAsTyped() { return m_autoSave.zSaveNow(); }
+
 signals:
     // The tag was set: the note may hold another file now.
     void tagChanged();
@@ -138,4 +145,5 @@ private:
     note::Encoding m_encoding = note::Encoding::TodaysRule;
     note::FileStamp m_stamp;
     note::RecoveryKeeper m_recovery{*this};
+    note::AutoSaver m_autoSave{*this};
 };

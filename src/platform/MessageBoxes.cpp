@@ -8,6 +8,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <utility>
+#include <vector>
+
 namespace platform {
 
 namespace {
@@ -40,6 +43,16 @@ void zGiveBackKeyboard(QWidget *owner)
         owner->activateWindow();
 }
 
+MsgAnswer zEscapeAnswer(MsgButtons buttons)
+{
+    switch (buttons) {
+    case MsgButtons::OkOnly: return MsgAnswer::Ok;
+    case MsgButtons::YesNo: return MsgAnswer::No;
+    case MsgButtons::YesNoCancel: return MsgAnswer::Cancel;
+    }
+    return MsgAnswer::Ok;
+}
+
 MsgAnswer QtMessageBoxes::msgBox(const QString &text, MsgButtons buttons, MsgIcon icon, const QString &title,
                                  QWidget *owner)
 {
@@ -47,24 +60,28 @@ MsgAnswer QtMessageBoxes::msgBox(const QString &text, MsgButtons buttons, MsgIco
     QMessageBox box(icon == MsgIcon::Question ? QMessageBox::Question : QMessageBox::NoIcon, titleOrDefault(title),
                     text, QMessageBox::NoButton, ownerOrActive(owner));
     box.setTextFormat(Qt::PlainText);
-    QPushButton *yes = nullptr;
+    std::vector<std::pair<QPushButton *, MsgAnswer>> answers;
+    const auto add = [&](QMessageBox::StandardButton button, MsgAnswer answer) {
+        answers.emplace_back(box.addButton(button), answer);
+    };
     if (buttons == MsgButtons::OkOnly) {
-        box.addButton(QMessageBox::Ok);
+        add(QMessageBox::Ok, MsgAnswer::Ok);
     } else {
-        yes = box.addButton(QMessageBox::Yes);
-        QPushButton *no = box.addButton(QMessageBox::No);
-        if (buttons == MsgButtons::YesNoWithoutEscape) {
-            // QMessageBox makes a No button its answer to Escape and to the close box. In the role
-            // of a button that drops the changes, as its own Discard has, No answers only when
-            // pressed; with no such answer left, Escape and the close box do nothing.
-            box.removeButton(no);
-            box.addButton(no, QMessageBox::DestructiveRole);
-        }
+        add(QMessageBox::Yes, MsgAnswer::Yes);
+        add(QMessageBox::No, MsgAnswer::No);
+        if (buttons == MsgButtons::YesNoCancel)
+            add(QMessageBox::Cancel, MsgAnswer::Cancel);
     }
+    // Said once for the box, not left to QMessageBox's guess from the buttons' roles.
+    const MsgAnswer onEscape = zEscapeAnswer(buttons);
+    for (const auto &[button, answer] : answers)
+        if (answer == onEscape)
+            box.setEscapeButton(button);
     box.exec();
-    if (!yes)
-        return MsgAnswer::Ok;
-    return box.clickedButton() == yes ? MsgAnswer::Yes : MsgAnswer::No;
+    for (const auto &[button, answer] : answers)
+        if (box.clickedButton() == button)
+            return answer;
+    return onEscape;
 }
 
 std::optional<QString> QtMessageBoxes::inputBox(const QString &prompt, const QString &title, const QString &initial,

@@ -8,11 +8,15 @@
 
 namespace platform {
 
-// YesNoWithoutEscape: only Yes or No answers it; Escape and the close box leave it open. For the
-// questions whose No drops unsaved text, so that no stray key answers them.
-enum class MsgButtons { OkOnly, YesNo, YesNoWithoutEscape };
+// YesNoCancel: for the questions whose No drops unsaved text; Cancel steps back from the command
+// that asked, so a stray Escape or close box loses nothing.
+enum class MsgButtons { OkOnly, YesNo, YesNoCancel };
 enum class MsgIcon { None, Question };
-enum class MsgAnswer { Ok, Yes, No };
+enum class MsgAnswer { Ok, Yes, No, Cancel };
+
+// What Escape and the box's close button answer: the one button of OK only, No of Yes and No,
+// Cancel where there is one.
+MsgAnswer zEscapeAnswer(MsgButtons buttons);
 
 // The window whose command is running while one lives: the boxes and dialogs the command opens
 // are that window's children (transient for it, so a window manager keeps them above it), and

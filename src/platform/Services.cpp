@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Services.h"
 
+#include "platform/Trash.h"
+
 namespace platform {
 
 Services &services()
@@ -23,6 +25,7 @@ void zInstallServices(MessageBoxes &boxes, DialogBackend &dialogs, SettingsStore
     s.diskWrite = nullptr;
     s.readFault = nullptr;
     s.folders = nullptr;
+    s.trash = nullptr;
     s.folderProblem.clear();
 }
 
@@ -36,6 +39,7 @@ void zInstallQtServices(const ProgramFolder &found)
     static SystemBeeper beeper;
     zInstallServices(boxes, dialogs, settings, printer, clock, beeper, found.folder);
     services().folderProblem = found.problem;
+    services().trash = zMoveToTrash;
 }
 
 } // namespace platform

@@ -10,6 +10,8 @@
 #include "platform/System.h"
 #include "platform/WindowRegistry.h"
 
+#include <functional>
+
 namespace platform {
 
 // Everything that waits for a person or touches the machine. The program installs the Qt
@@ -34,6 +36,10 @@ struct Services {
     ReadFault readFault;
     // Null: the file system's own (zFolders).
     Folders *folders = nullptr;
+    // Moves a deleted file to the desktop's trash and gives where it went (zMoveToTrash); empty,
+    // or giving an empty text, where there is none: the file is then deleted for good. The tests'
+    // services have none, so that no test fills the trash of the person who runs it.
+    std::function<QString(const QString &strFile)> trash;
 };
 
 Services &services();

@@ -24,11 +24,17 @@ MsgAnswer ScriptedMessageBoxes::msgBox(const QString &text, MsgButtons buttons, 
                                        QWidget *owner)
 {
     Answer a;
-    if (!takeAnswer(a, {Kind::Message, text, title.isEmpty() ? services().appTitle : title, buttons, icon, {}, owner}))
-        return buttons == MsgButtons::OkOnly ? MsgAnswer::Ok : MsgAnswer::No;
+    const Shown box{Kind::Message, text, title.isEmpty() ? services().appTitle : title, buttons, icon, {}, owner};
+    // A box nobody scripted is left as Escape leaves it, which loses nothing.
+    if (!takeAnswer(a, box) || a.escape)
+        return zEscapeAnswer(buttons);
     if (buttons == MsgButtons::OkOnly)
         return MsgAnswer::Ok;
-    return a.button == MsgAnswer::Yes ? MsgAnswer::Yes : MsgAnswer::No;
+    if (a.button == MsgAnswer::Cancel && buttons != MsgButtons::YesNoCancel) {
+        m_unexpected << box.title + QStringLiteral(": Cancel for a box without it: ") + box.text;
+        return zEscapeAnswer(buttons);
+    }
+    return a.button == MsgAnswer::Yes || a.button == MsgAnswer::Cancel ? a.button : MsgAnswer::No;
 }
 
 std::optional<QString> ScriptedMessageBoxes::inputBox(const QString &prompt, const QString &title,

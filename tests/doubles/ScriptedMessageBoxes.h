@@ -27,6 +27,8 @@ public:
     };
 
     void answer(MsgAnswer a) { m_answers.push_back({a, {}}); }
+    // The key Escape, or the box's close button: the answer zEscapeAnswer gives for its buttons.
+    void answerEscape() { m_answers.push_back({MsgAnswer::Ok, {}, true}); }
     // An input box answered with OK (the text may be empty), or with Cancel.
     void answerInput(const QString &text) { m_answers.push_back({MsgAnswer::Ok, text}); }
     void answerCancel() { m_answers.push_back({MsgAnswer::Ok, std::nullopt}); }
@@ -49,6 +51,7 @@ private:
     struct Answer {
         MsgAnswer button;
         std::optional<QString> text;
+        bool escape = false;
     };
     bool takeAnswer(Answer &out, const Shown &box);
     std::deque<Answer> m_answers;

@@ -103,11 +103,16 @@ window '^3 One - One\.sav - Saved$' >/dev/null
 active_is "$(window '^4 Two - Two\.sav - Saved$')"
 xdotool mousemove 1000 900
 
-# Exit with note 2 changed: the question stands over the note. Escape is no answer to it (it
-# counted as No, and the text was lost); Yes saves, and the program ends.
+# Exit with note 2 changed: the question stands over the note. Escape is Cancel (it once counted
+# as No, and the text was lost): the note keeps the keyboard and the program runs on. At the next
+# Exit, Yes saves, and the program ends.
 xdotool mousemove --window "$TOOL" 146 34 click 1
 active_titled '^Save\?$' >/dev/null
 xdotool key Escape
+active_is "$NOTE2"
+running || fail "Escape at the question ended the program"
+xdotool mousemove --window "$TOOL" 146 34 click 1
+active_titled '^Save\?$' >/dev/null
 xdotool key y
 wait_end
 printf '[LUMVIK NOTE]\r\n[HEADER] Shop\r\n[DATESPECIFIC] \r\n[FONTDATA] "MS Sans Serif" "8" "False" "False"\r\nEggs\r\nBread\r\nJam\r\n' >"$WORK/expected"
