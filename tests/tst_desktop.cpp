@@ -277,7 +277,7 @@ private slots:
 
         auto *tool = new frmTool;
         const QList<std::pair<QWidget *, QSize>> windows{{tool, {2670, 900}},
-                                                         {new frmSett(tool), {3165, 1830}},
+                                                         {new frmSett(tool), {3165, 2190}},
                                                          {new frmIcon(tool), {3615, 3225}},
                                                          {new frmAbout(tool), {4350, 5430}},
                                                          {new frmList(tool), {2985, 2565}},

@@ -153,6 +153,27 @@ private slots:
         QVERIFY(!fresh->TRecovery->isActive());
     }
 
+    // With saving as you type, logout also writes every changed note that has a file, and asks nothing.
+    void logoutSavesWhatIsTyped_data()
+    {
+        QTest::addColumn<int>("autoSave");
+        QTest::newRow("saving as you type") << 1;
+        QTest::newRow("off: only the copy") << 0;
+    }
+    void logoutSavesWhatIsTyped()
+    {
+        QFETCH(int, autoSave);
+        wAutoSave = qint16(autoSave);
+        QVERIFY(TestEnv::writeFile(env->path("shop.sav"), kShopping));
+        tool->zDoOpen(env->path("shop.sav"));
+        frmNote *note = noteAt(0);
+        QTest::keyClick(note->TName, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(note->TName, "Zucchini");
+        emit qApp->commitDataRequest(*qApp->findChild<QSessionManager *>());
+        QCOMPARE(TestEnv::readFile(env->path("shop.sav")).contains("Zucchini"), autoSave == 1);
+        QCOMPARE(note->zTagWord(TagWord::SavedMark), autoSave == 1 ? QStringLiteral("Saved") : QString());
+    }
+
     void noCopyWithoutUnsavedChanges()
     {
         QVERIFY(TestEnv::writeFile(env->path("shop.sav"), kShopping));

@@ -227,33 +227,34 @@ private slots:
     void getSets_data()
     {
         QTest::addColumn<QStringList>("stored"); // section/key=value
-        QTest::addColumn<QString>("loaded");     // top left size name bold italic openToday beepToday custom open
+        QTest::addColumn<QString>("loaded"); // top left size name bold italic openToday beepToday custom open autoSave
         const QString designed = "2205 2715 ";
-        QTest::newRow("empty store") << QStringList{} << designed + "8 MS Sans Serif|0 0 0 0 0 0";
+        QTest::newRow("empty store") << QStringList{} << designed + "8 MS Sans Serif|0 0 0 0 0 0 0";
         QTest::newRow("every key") << QStringList{"Boot/Top=3000",        "Boot/Left=1500",
                                                   "Fonts/Size=12",        "Fonts/Name=DejaVu Sans",
                                                   "Fonts/Bold=True",      "Fonts/Italic=False",
                                                   "Settings/OpenToday=1", "Settings/BeepToday=1",
-                                                  "Icons/Custom=-1",      "Icons/Open=-1"}
-                                   << "3000 1500 12 DejaVu Sans|-1 0 1 1 -1 -1";
+                                                  "Icons/Custom=-1",      "Icons/Open=-1",
+                                                  "Settings/AutoSave=1"}
+                                   << "3000 1500 12 DejaVu Sans|-1 0 1 1 -1 -1 1";
         QTest::newRow("damaged Top: the window stays, the rest loads")
             << QStringList{"Boot/Top=abc",    "Boot/Left=1500",       "Fonts/Size=12",        "Fonts/Name=Serif",
                            "Fonts/Bold=True", "Settings/OpenToday=1", "Settings/BeepToday=1", "Icons/Open=-1"}
-            << "2205 1500 12 Serif|-1 0 1 1 0 -1";
+            << "2205 1500 12 Serif|-1 0 1 1 0 -1 0";
         QTest::newRow("Top out of any screen's range")
-            << QStringList{"Boot/Top=1e30", "Settings/OpenToday=1"} << designed + "8 MS Sans Serif|0 0 1 0 0 0";
+            << QStringList{"Boot/Top=1e30", "Settings/OpenToday=1"} << designed + "8 MS Sans Serif|0 0 1 0 0 0 0";
         QTest::newRow("size 0 is refused by the text area")
-            << QStringList{"Fonts/Size=0", "Fonts/Italic=1"} << designed + "8 MS Sans Serif|0 -1 0 0 0 0";
+            << QStringList{"Fonts/Size=0", "Fonts/Italic=1"} << designed + "8 MS Sans Serif|0 -1 0 0 0 0 0";
         QTest::newRow("size 3000 likewise")
-            << QStringList{"Fonts/Size=3000"} << designed + "8 MS Sans Serif|0 0 0 0 0 0";
+            << QStringList{"Fonts/Size=3000"} << designed + "8 MS Sans Serif|0 0 0 0 0 0 0";
         QTest::newRow("size 40000 overflows")
-            << QStringList{"Fonts/Size=40000", "Fonts/Bold=-1"} << designed + "8 MS Sans Serif|-1 0 0 0 0 0";
+            << QStringList{"Fonts/Size=40000", "Fonts/Bold=-1"} << designed + "8 MS Sans Serif|-1 0 0 0 0 0 0";
         QTest::newRow("size rounds half to even")
-            << QStringList{"Fonts/Size=10.5"} << designed + "10 MS Sans Serif|0 0 0 0 0 0";
+            << QStringList{"Fonts/Size=10.5"} << designed + "10 MS Sans Serif|0 0 0 0 0 0 0";
         QTest::newRow("damaged Bold and OpenToday")
             << QStringList{"Fonts/Bold=maybe", "Fonts/Italic=True", "Settings/OpenToday=yes", "Settings/BeepToday=1",
                            "Icons/Custom=-1"}
-            << designed + "8 MS Sans Serif|0 -1 0 1 -1 0";
+            << designed + "8 MS Sans Serif|0 -1 0 1 -1 0 0";
     }
     void getSets()
     {
@@ -264,7 +265,7 @@ private slots:
             env->settings.write("Dabbit", path.section('/', 0, 0), path.section('/', 1), entry.section('=', 1));
         }
         QPointer<frmTool> tool = new frmTool;
-        const QString got = QStringLiteral("%1 %2 %3 %4|%5 %6 %7 %8 %9 %10")
+        const QString got = QStringLiteral("%1 %2 %3 %4|%5 %6 %7 %8 %9 %10 %11")
                                 .arg(platform::zWinTop(tool))
                                 .arg(platform::zWinLeft(tool))
                                 .arg(wFontSize)
@@ -274,7 +275,8 @@ private slots:
                                 .arg(wOpenToday)
                                 .arg(wBeepToday)
                                 .arg(wCustomIcon)
-                                .arg(wOpenIcon);
+                                .arg(wOpenIcon)
+                                .arg(wAutoSave);
         QCOMPARE(got, loaded);
         // The default font loaded is one every new note takes.
         tool->PicNew_Click();
@@ -304,16 +306,20 @@ private slots:
             sett.PButDone->click();
         });
         QCOMPARE(seen, QStringList{"1 0"});
-        QCOMPARE(store.writes, (QStringList{"Dabbit/Settings/OpenToday=1", "Dabbit/Settings/BeepToday=0"}));
+        QCOMPARE(store.writes, (QStringList{"Dabbit/Settings/OpenToday=1", "Dabbit/Settings/BeepToday=0",
+                                            "Dabbit/Settings/AutoSave=0"}));
         QVERIFY(first);
         QVERIFY(first->isHidden());
         QCOMPARE(platform::services().windows.named("frmSett").size(), size_t(1));
         QCOMPARE(first->windowTitle(), QStringLiteral("Settings"));
-        QCOMPARE(first->geometry(), QRect(233, 253, 211, 122)); // 3495,3795 and 3165 x 1830 twips
+        // 3495,3795 and 3165 x 1830 twips, and a row of 360 for saving as you type
+        QCOMPARE(first->geometry(), QRect(233, 253, 211, 146));
         QCOMPARE(first->CBoxToday->text(), QStringLiteral("Open today's notes on startup"));
         QCOMPARE(first->CBoxBeep->text(), QStringLiteral("Beep on daily notes"));
         QCOMPARE(first->PButDone->text(), QStringLiteral("&Done"));
-        QCOMPARE(first->PButDone->geometry(), QRect(120, 88, 81, 25));
+        QCOMPARE(first->CBoxAutoSave->text(), QStringLiteral("Save notes as I type"));
+        QCOMPARE(first->CBoxAutoSave->geometry().top(), 56);
+        QCOMPARE(first->PButDone->geometry(), QRect(120, 112, 81, 25));
 
         // The close box drops the changes and unloads the window; the next showing shows the old state.
         store.writes.clear();
@@ -329,10 +335,13 @@ private slots:
         QVERIFY(platform::services().windows.named("frmSett").empty());
         showAnd([](frmSett &sett) {
             sett.CBoxBeep->setChecked(true);
+            sett.CBoxAutoSave->setChecked(true);
             sett.PButDone->click();
         });
-        QCOMPARE(store.writes, (QStringList{"Dabbit/Settings/OpenToday=1", "Dabbit/Settings/BeepToday=1"}));
+        QCOMPARE(store.writes, (QStringList{"Dabbit/Settings/OpenToday=1", "Dabbit/Settings/BeepToday=1",
+                                            "Dabbit/Settings/AutoSave=1"}));
         QCOMPARE(int(wBeepToday), 1);
+        QCOMPARE(int(wAutoSave), 1);
         QCOMPARE(seen, (QStringList{"1 0", "1 0", "1 0"}));
         QCOMPARE(env->settings.read("Dabbit", "Settings", "BeepToday"), QStringLiteral("1"));
         // Shutdown closes the hidden, still loaded window as well.
@@ -354,7 +363,7 @@ private slots:
         QFile::remove(folder);
         QCOMPARE(int(wOpenToday), 1);
         const QByteArray log = TestEnv::readFile(strLogFile);
-        QCOMPARE(log.count("Bad call in 'zWriteSetting'. Error (75) : The settings could not be written to "), 2);
+        QCOMPARE(log.count("Bad call in 'zWriteSetting'. Error (75) : The settings could not be written to "), 3);
         QVERIFY(env->boxes.shown().empty());
     }
 

@@ -6,7 +6,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 
-// The settings window: the two start-up choices. Done stores them and hides the window, which
+// The settings window: the two start-up choices and saving as you type. Done stores them and hides the window, which
 // stays loaded with its state; the close box drops the changes and unloads it.
 class frmSett : public platform::ModalWindow {
     Q_OBJECT
@@ -16,9 +16,10 @@ public:
 
     QCheckBox *CBoxToday;
     QCheckBox *CBoxBeep;
+    QCheckBox *CBoxAutoSave;
     QPushButton *PButDone;
 
-    // Copies the check boxes into the start-up settings and stores both keys.
+    // Copies the check boxes into the settings and stores their keys.
     void zSaveSets();
 
 private:

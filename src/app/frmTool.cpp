@@ -309,7 +309,9 @@ void frmTool::zAddToolIcon(const QString &strIconType, qint16 wcIcons)
 void frmTool::zAddOptionalIcons() { ToolbarIcons(*this).zAddOptionalIcons(); }
 void frmTool::zCommitData()
 {
+    // No question at logout: every copy current, and with saving as you type, every file too.
     note::zWalkNotes(platform::Walk::Upward, [](frmNote &note) { note.zKeepRecoveryCopy(); });
+    collection::zSaveAllAsTyped();
 }
 void frmTool::zShowAbout() { platform::ModalWindow::zLoad<frmAbout>(this)->zShowModal(); }
 

@@ -43,8 +43,9 @@ enum class SettingKey {
     BeepToday,
     IconCustom,
     IconOpen,
+    AutoSave,
 };
-constexpr std::size_t kSettingKeyCount = std::size_t(SettingKey::IconOpen) + 1;
+constexpr std::size_t kSettingKeyCount = std::size_t(SettingKey::AutoSave) + 1;
 
 // What a key holds: a place in twips, a 16-bit number or flag, or a font name. A place key
 // that holds nothing leaves the window where it was designed to stand.
@@ -112,6 +113,7 @@ const SettingRow kRows[] = {
     {SettingKey::BeepToday, "Settings", "BeepToday", qint16(0), zNumberFromText, zNumberText},
     {SettingKey::IconCustom, "Icons", "Custom", qint16(0), zNumberFromText, zNumberText},
     {SettingKey::IconOpen, "Icons", "Open", qint16(0), zNumberFromText, zNumberText},
+    {SettingKey::AutoSave, "Settings", "AutoSave", qint16(0), zNumberFromText, zNumberText},
 };
 static_assert(std::size(kRows) == kSettingKeyCount, "one row for every key");
 
@@ -203,6 +205,7 @@ void zLoadSettings(QWidget &bootWindow)
     wBeepToday = stored.number(SettingKey::BeepToday);
     wCustomIcon = stored.number(SettingKey::IconCustom);
     wOpenIcon = stored.number(SettingKey::IconOpen);
+    wAutoSave = stored.number(SettingKey::AutoSave);
 }
 
 void zSaveBootPlace(const QWidget &bootWindow)
@@ -230,6 +233,7 @@ void zSaveStartupChoices()
     // A write for each key, so a store that cannot be written is logged for each.
     zWriteSettings({{SettingKey::OpenToday, wOpenToday}});
     zWriteSettings({{SettingKey::BeepToday, wBeepToday}});
+    zWriteSettings({{SettingKey::AutoSave, wAutoSave}});
 }
 
 void zSaveIconChoices() { zWriteSettings({{SettingKey::IconOpen, wOpenIcon}, {SettingKey::IconCustom, wCustomIcon}}); }

@@ -25,7 +25,7 @@ void zLoadSettings(QWidget &bootWindow);
 void zSaveBootPlace(const QWidget &bootWindow);
 // The default note font: strFontName, wFontSize, wFontBold and wFontItalic, in one write.
 void zSaveDefaultFont();
-// The settings window's wOpenToday and wBeepToday, a write for each.
+// The settings window's wOpenToday, wBeepToday and wAutoSave, a write for each.
 void zSaveStartupChoices();
 // The toolbar customization's wOpenIcon and wCustomIcon, in one write.
 void zSaveIconChoices();
