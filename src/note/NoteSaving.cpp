@@ -18,6 +18,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <optional>
+
 using modCommon::kCrLf;
 using modCommon::zGetFileFromPath;
 using modCommon::zMsgBox;
@@ -48,15 +50,21 @@ bool zOverwriteOk(const QString &strFile)
                    MsgIcon::Question, QStringLiteral("Overwrite?")) == MsgAnswer::Yes;
 }
 
-// The completion of every save; false when the file could not be written.
-bool zSaveTo(frmNote &note, const QString &strFile)
+enum class SaveOutcome {
+    Written,
+    NotWritten,
+    ChangedMeanwhile, // another program changed the file during the save: nothing was written
+};
+
+// The completion of every save. With replaces, the write goes only over that content.
+SaveOutcome zSaveTo(frmNote &note, const QString &strFile, const std::optional<FileStamp> &replaces = {})
 {
     if (strFile.contains(QLatin1Char('"'))) {
         // The note tag has no way to hold this character in a file path.
         zMsgBox(QStringLiteral("The note cannot be saved as ") + strFile +
                     QStringLiteral(", because the name holds a double quote (\")."),
                 MsgButtons::OkOnly, MsgIcon::None, QStringLiteral("Not saved"));
-        return false;
+        return SaveOutcome::NotWritten;
     }
     const QString oldCaption = note.windowTitle();
     const QString oldTag = note.Tag();
@@ -65,21 +73,23 @@ bool zSaveTo(frmNote &note, const QString &strFile)
     note.zSetTagWords({{TagWord::FilePath, strFile}, {TagWord::SavedMark, kSavedMark}});
     FileStamp written;
     try {
-        written = zDoSave(note, strFile);
+        written = zDoSave(note, strFile, replaces ? &*replaces : nullptr);
     } catch (const Failure &f) {
         // Not written: the note must go on showing as unsaved.
         note.setWindowTitle(oldCaption);
         note.setTag(oldTag);
+        if (replaces && f.number() == platform::err::FileAlreadyExists)
+            return SaveOutcome::ChangedMeanwhile;
         zMsgBox(QStringLiteral("Note %1 could not be saved to %2.").arg(number, QDir::toNativeSeparators(strFile)) +
                     kCrLf + kCrLf + f.description(),
                 MsgButtons::OkOnly, MsgIcon::None, QStringLiteral("Not saved"));
         modCommon::zReportError(f, QStringLiteral("zDoSave"), modCommon::ReportBox::None,
                                 modCommon::ReportLog::Written);
-        return false;
+        return SaveOutcome::NotWritten;
     }
     note.zSetFileState(note.zFileEncoding(), written);
     note.zDropRecoveryCopy();
-    return true;
+    return SaveOutcome::Written;
 }
 
 // The save dialog, the overwrite question, then the completion.
@@ -88,16 +98,22 @@ bool zSaveAs(frmNote &note, const QString &strSuggestion)
     const QString chosen = zAskSavePath(note, strSuggestion);
     if (chosen.isEmpty() || !zOverwriteOk(chosen))
         return false;
-    return zSaveTo(note, chosen);
+    return zSaveTo(note, chosen) == SaveOutcome::Written;
 }
 
 // False when the note's file was changed on disk by someone else and the user keeps it.
-bool zUnchangedOnDiskOk(const frmNote &note, const QString &strFile)
+// Otherwise replaces is what the save may write over: what is there now, seen by the note or
+// let go by the user; nothing for a note that never knew its file.
+bool zUnchangedOnDiskOk(const frmNote &note, const QString &strFile, std::optional<FileStamp> &replaces)
 {
     // A file gone meanwhile is written anew, as it always was.
     const FileStamp now = zFileStampOf(strFile);
     const FileStamp known = note.zFileStamp();
-    if (known.size < 0 || now.size < 0 || now.zMatches(known))
+    replaces.reset();
+    if (known.size < 0)
+        return true;
+    replaces = now;
+    if (now.size < 0 || now.zMatches(known))
         return true;
     return zMsgBox(strFile +
                        QStringLiteral(" has been changed by another program since this note was opened or last saved."
@@ -143,7 +159,7 @@ NoteContent zContent(const frmNote &note)
     return content;
 }
 
-FileStamp zDoSave(const frmNote &note, const QString &strFile)
+FileStamp zDoSave(const frmNote &note, const QString &strFile, const FileStamp *replaces)
 {
     const QByteArray bytes = zEncodeNote(zContent(note));
     // A file the reader would refuse is not written: the note stays open with its text.
@@ -153,7 +169,13 @@ FileStamp zDoSave(const frmNote &note, const QString &strFile)
                           .arg(zMegabytesUp(bytes.size()))
                           .arg(kMaxNoteFileBytes / kMegabyte));
     // The old file is replaced only once the new one is complete on disk.
-    const platform::WrittenFile written = platform::zWriteWholeFile(strFile, bytes);
+    platform::ReplaceCheck check;
+    if (replaces)
+        check = [replaces](const QString *strDisplaced) {
+            // A file removed meanwhile is written anew; one that came or changed stays.
+            return !strDisplaced || (replaces->size >= 0 && zFileStampOf(*strDisplaced).zMatches(*replaces));
+        };
+    const platform::WrittenFile written = platform::zWriteWholeFile(strFile, bytes, check);
     return {written.size, written.modified, zContentHash(bytes)};
 }
 
@@ -181,8 +203,17 @@ bool zSaveNote(frmNote &note)
 {
     const platform::BoxOwner boxes(&note);
     const QString path = note.zTagWord(TagWord::FilePath);
-    if (!path.isEmpty())
-        return zUnchangedOnDiskOk(note, path) && zSaveTo(note, path);
+    if (!path.isEmpty()) {
+        // A change another program makes during the save is asked about as one made before it.
+        for (;;) {
+            std::optional<FileStamp> replaces;
+            if (!zUnchangedOnDiskOk(note, path, replaces))
+                return false;
+            const SaveOutcome saved = zSaveTo(note, path, replaces);
+            if (saved != SaveOutcome::ChangedMeanwhile)
+                return saved == SaveOutcome::Written;
+        }
+    }
     return zSaveAs(note, note.zTagWord(TagWord::Name).trimmed());
 }
 
