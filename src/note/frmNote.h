@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "note/NoteBar.h"
 #include "note/NoteFile.h"
 #include "note/NoteTag.h"
 #include "note/NoteText.h"
@@ -27,6 +28,8 @@ public:
 
     QToolBar *TBarNote;
     NoteText *TName;
+    // Says what became of the note's file on disk, above the text (note/NoteFollow.h).
+    note::NoteBar *BarNote;
     platform::CommonDialog CMDlg1;
 
     // The menu entries, made by the menu table; the toolbar buttons share them.
