@@ -55,10 +55,10 @@ void FollowWatch::zFollow(NoteFollow *follow, const QString &strFile)
         m_due.insert(follow);
         // A note that opens with a copy beside it names it at once.
         m_foldersDue.insert(zFolderOf(strFile));
-        if (!m_soon.isActive())
-            m_soon.start();
     }
-    zWatchFiles();
+    // The watches are set at the look, once for a whole folder of notes opened at a time.
+    if (!m_soon.isActive())
+        m_soon.start();
 }
 
 void FollowWatch::zSetNextNote(const NextNote &next)
@@ -116,7 +116,8 @@ void FollowWatch::zWatchFiles()
     for (const QString &watched : m_watcher.directories())
         if (!folders.contains(watched))
             m_watcher.removePath(watched);
-    const QStringList watchedFiles = m_watcher.files();
+    const QStringList watchedList = m_watcher.files();
+    const QSet<QString> watchedFiles(watchedList.cbegin(), watchedList.cend());
     for (const QString &file : std::as_const(files)) {
         const platform::FileFacts facts = platform::zFileFacts(file);
         if (!facts.regular)
@@ -131,7 +132,8 @@ void FollowWatch::zWatchFiles()
         if (m_watcher.addPath(file))
             m_watchedInode.insert(file, facts.inode);
     }
-    const QStringList watchedFolders = m_watcher.directories();
+    const QStringList folderList = m_watcher.directories();
+    const QSet<QString> watchedFolders(folderList.cbegin(), folderList.cend());
     for (const QString &folder : std::as_const(folders))
         if (!watchedFolders.contains(folder))
             m_watcher.addPath(folder);
