@@ -15,17 +15,24 @@ command -v syncthing >/dev/null || fail "syncthing is not installed (scripts/set
 SIDES=(a b)
 declare -A DISPLAYS LUMVIK TOOLS HOMES GUI LISTEN IDS STPIDS
 XVFB=
-# Whatever is left running goes at the end: the peers are asked to stop, then killed.
+# Whatever is left running goes at the end: a peer is asked to stop, and killed when it has not
+# within ten seconds.
 stop_all() {
-  local side
+  local side pid
   for side in "${SIDES[@]}"; do
-    [ -n "${STPIDS[$side]:-}" ] && kill "${STPIDS[$side]}" 2>/dev/null
     [ -n "${LUMVIK[$side]:-}" ] && kill -9 "${LUMVIK[$side]}" 2>/dev/null
+    [ -n "${STPIDS[$side]:-}" ] && kill "${STPIDS[$side]}" 2>/dev/null
+  done
+  for side in "${SIDES[@]}"; do
+    pid=${STPIDS[$side]:-}
+    [ -n "$pid" ] || continue
+    for _ in $(seq 100); do
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill -9 "$pid" 2>/dev/null
   done
   [ -n "$XVFB" ] && kill "$XVFB" 2>/dev/null
-  for side in "${SIDES[@]}"; do
-    [ -n "${STPIDS[$side]:-}" ] && wait "${STPIDS[$side]}" 2>/dev/null
-  done
   rm -rf "$WORK"
 }
 trap 'stop_all || true' EXIT
