@@ -55,8 +55,9 @@ private slots:
         QCOMPARE(int(wNoteCount), 2);
         // 3630 x 2520 twips below the menu bar: the toolbar and the text area under it.
         const frmNote *first = noteAt(0);
-        QCOMPARE(first->TBarNote->geometry() | first->TName->geometry(),
-                 QRect(0, first->menuBar()->height(), 242, 168));
+        // (The text area's place in the window: the hidden bar above it takes no room.)
+        const QRect text(first->TName->mapTo(first, QPoint(0, 0)), first->TName->size());
+        QCOMPARE(first->TBarNote->geometry() | text, QRect(0, first->menuBar()->height(), 242, 168));
     }
 
     void counterRestartsWhenTheLastNoteCloses()
@@ -209,7 +210,7 @@ private slots:
             // Below the menu bar the toolbar along the top edge, 390 twips high; the text area fills the rest.
             const QRect bar = note->TBarNote->geometry();
             QCOMPARE(bar, QRect(0, note->menuBar()->geometry().bottom() + 1, note->width(), 26));
-            QCOMPARE(note->TName->geometry(),
+            QCOMPARE(QRect(note->TName->mapTo(note, QPoint(0, 0)), note->TName->size()),
                      QRect(0, bar.bottom() + 1, note->width(), note->height() - bar.bottom() - 1));
         };
         note->resize(400, 300);
@@ -221,7 +222,7 @@ private slots:
         note->resize(400, 20); // below 1800 twips high: snaps back
         QTRY_VERIFY(platform::zWinHeight(note) >= 1800);
         QVERIFY(platform::zWinHeight(note) < 1800 + 15);
-        QTRY_COMPARE(note->TName->geometry().bottom(), note->height() - 1);
+        QTRY_COMPARE(note->TName->mapTo(note, QPoint(0, note->TName->height() - 1)).y(), note->height() - 1);
         checkStack();
         if (QTest::currentTestFailed())
             return;

@@ -20,6 +20,7 @@
 #include "common/Settings.h"
 #include "common/modCommon.h"
 #include "note/DateEntry.h"
+#include "note/FollowWatch.h"
 #include "note/NewNote.h"
 #include "note/NoteFonts.h"
 #include "note/NoteOpen.h"
@@ -243,6 +244,9 @@ void frmTool::Form_Load()
     });
     // The notes of each later day, while the program runs.
     new collection::DayTurn(today, zNextNote(), this);
+    // A conflict copy opened from a note's bar takes the next-note place too.
+    if (note::FollowWatch *watch = note::FollowWatch::zWatch())
+        watch->zSetNextNote(zNextNote());
 }
 
 bool frmTool::Form_Unload()

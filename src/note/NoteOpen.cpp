@@ -17,8 +17,12 @@
 #include "platform/OpenFile.h"
 #include "platform/SaveFile.h"
 
+#include <QScrollBar>
+#include <QTextCursor>
+
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 using namespace modCommon;
 using platform::Failure;
@@ -75,6 +79,16 @@ std::optional<bool> zFontFlag(const QString &strText, qint16 wDefault)
     }
 }
 
+// Whether the first line of a file's bytes carries the note marker. (A regular expression for
+// the line was compiled anew for every file, as much as the rest of the check together.)
+bool zFirstLineHasMarker(const QByteArray &bytes)
+{
+    QString line = note::zDecodeNoteBytes(bytes);
+    line.truncate(std::find_if(line.cbegin(), line.cend(), [](QChar c) { return c == u'\r' || c == u'\n'; }) -
+                  line.cbegin());
+    return note::zHasMarker(line);
+}
+
 // An invalid property value while the window is set up skips that one setting.
 void zSkipInvalid(const std::function<void()> &set)
 {
@@ -86,6 +100,40 @@ void zSkipInvalid(const std::function<void()> &set)
     }
 }
 
+// What an open gives a note from its file, in its order: the font, then the text when one is
+// given, the tag (marked saved), what the file is like on disk, and the caption. The tag is
+// set after the text, so the text's change leaves the note saved.
+void zTakeFile(frmNote &n, const note::ReadNote &read, const QString &strFile, const note::FileStamp &stamp,
+               const QString &number, const std::function<void()> &fontFailed, const std::optional<QString> &text)
+{
+    const note::NoteFont font{float(read.fontSize != 0 ? read.fontSize : wFontSize),
+                              read.fontName.isEmpty() ? strFontName : read.fontName,
+                              zFontFlag(read.boldText, wFontBold), zFontFlag(read.italicText, wFontItalic)};
+    note::zApplyFont(n, font, fontFailed, text);
+    const QString title = zTagWordSafe(read.title.trimmed());
+    n.setTag(zMakeNoteTag({zNoteName(number), title, strFile, kSavedMark, zTagWordSafe(read.date.trimmed())}));
+    n.zSetFileState(read.encoding, stamp);
+    zSkipInvalid([&] { n.setWindowTitle(zOpenedNoteCaption(number, title, strFile)); });
+}
+
+// Puts the cursor back where it stood in the text before, as far as the new text reaches.
+void zPutCursorBack(NoteText &text, int position, int anchor, int vertical, int horizontal)
+{
+    QTextCursor cursor = text.textCursor();
+    const int last = text.document()->characterCount() - 1;
+    cursor.setPosition(qMin(anchor, last));
+    cursor.setPosition(qMin(position, last), QTextCursor::KeepAnchor);
+    text.setTextCursor(cursor);
+    text.verticalScrollBar()->setValue(vertical);
+    text.horizontalScrollBar()->setValue(horizontal);
+}
+
+void zLogReadAgain(const QString &strFile, const QString &strNumber, const QString &strWhat)
+{
+    QString line = QStringLiteral("The note file '%1' changed on disk; note %2 %3.").arg(strFile, strNumber, strWhat);
+    zWriteLog(line);
+}
+
 } // namespace
 
 namespace note {
@@ -95,12 +143,7 @@ qint16 zValidNoteOpen(const QString &strFile, OpenNotesLookup *lookup)
     const QByteArray first = zReadNoteFile(strFile, 64 * 1024, false).bytes;
     if (first.isEmpty())
         throw platform::makeFailure(platform::err::InputPastEnd);
-    QString line = note::zDecodeNoteBytes(first);
-    // The first line ends at the first CR or LF. (A regular expression for it was compiled
-    // anew for every file, as much as the rest of the check together.)
-    line.truncate(std::find_if(line.cbegin(), line.cend(), [](QChar c) { return c == u'\r' || c == u'\n'; }) -
-                  line.cbegin());
-    if (!note::zHasMarker(line))
+    if (!zFirstLineHasMarker(first))
         return 0;
     // A note that already holds the file is brought to the front instead.
     frmNote *note = zNoteHolding(strFile, lookup);
@@ -130,22 +173,50 @@ void zDoOpen(const QString &strFile, const NextNote &next, OpenNotesLookup *look
         const note::FileStamp &stamp = file.stamp;
 
         zShowNextNote(next, [&read, &strFile, &stamp, lookup](frmNote &note, const QString &number) {
-            frmNote *n = &note;
-            const NoteFont font{float(read.fontSize != 0 ? read.fontSize : wFontSize),
-                                read.fontName.isEmpty() ? strFontName : read.fontName,
-                                zFontFlag(read.boldText, wFontBold), zFontFlag(read.italicText, wFontItalic)};
-            // The tag is still empty here, so the text's change marks nothing.
-            zApplyFont(*n, font, zFontFailureMessage, read.text);
-
-            const QString title = zTagWordSafe(read.title.trimmed());
-            n->setTag(zMakeNoteTag({zNoteName(number), title, strFile, kSavedMark, zTagWordSafe(read.date.trimmed())}));
-            n->zSetFileState(read.encoding, stamp);
+            zTakeFile(note, read, strFile, stamp, number, zFontFailureMessage, read.text);
             if (lookup)
-                lookup->zAdd(n);
-            zSkipInvalid([&] { n->setWindowTitle(zOpenedNoteCaption(number, title, strFile)); });
+                lookup->zAdd(&note);
         });
     } catch (const Failure &f) {
         zReportError(f, QStringLiteral("zDoOpen"), ReportBox::Shown, ReportLog::Written);
+    }
+}
+
+bool zReadNoteAgain(frmNote &note)
+{
+    const QString path = note.zTagWord(TagWord::FilePath);
+    const QString number = zNoteNumber(note.zTagWord(TagWord::Name));
+    try {
+        NoteBytes file = zReadNoteFile(path, kMaxNoteFileBytes, true);
+        if (file.stamp.size > kMaxNoteFileBytes || !zFirstLineHasMarker(file.bytes)) {
+            zLogReadAgain(path, number, QStringLiteral("cannot read it, as it holds no note now"));
+            return false;
+        }
+        const ReadNote read = zParseNote(file.bytes);
+        file.stamp.hash = zContentHash(file.bytes);
+        NoteText &text = *note.TName;
+        const int position = text.textCursor().position();
+        const int anchor = text.textCursor().anchor();
+        const int vertical = text.verticalScrollBar()->value();
+        const int horizontal = text.horizontalScrollBar()->value();
+        // The same text is left as it stands, with its cursor, selection and undo.
+        const bool sameText = read.text == note.Text();
+        // Nobody asked for this: a font that cannot be set goes to the log, not to a box.
+        const auto fontFailed = [&path] {
+            QString line = QStringLiteral("The note file '%1' gives a font that cannot be set up.").arg(path);
+            zWriteLog(line);
+        };
+        zTakeFile(note, read, path, file.stamp, number, fontFailed,
+                  sameText ? std::nullopt : std::optional<QString>(read.text));
+        if (!sameText)
+            zPutCursorBack(text, position, anchor, vertical, horizontal);
+        // Whatever the note held that was not in its file is gone now, its recovery copy too.
+        note.zDropRecoveryCopy();
+        zLogReadAgain(path, number, QStringLiteral("read it again"));
+        return true;
+    } catch (const Failure &f) {
+        zLogReadAgain(path, number, QStringLiteral("cannot read it: ") + f.description());
+        return false;
     }
 }
 

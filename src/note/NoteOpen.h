@@ -4,6 +4,8 @@
 #include <QString>
 #include <QtGlobal>
 
+class frmNote;
+
 namespace note {
 
 struct NextNote;
@@ -18,5 +20,11 @@ qint16 zValidNoteOpen(const QString &strFile, OpenNotesLookup *lookup = nullptr)
 // it or it is no note file. Reports its own failures. A command that opens many files hands
 // down its lookup of the open notes, and the new note is added to it.
 void zDoOpen(const QString &strFile, const NextNote &next, OpenNotesLookup *lookup = nullptr);
+
+// Reads the note's file again into the open note, as zDoOpen would have opened it (text, title,
+// date marker, font, caption; marked saved), with the cursor and the text's scroll kept where
+// the new text allows; what the note held that was not in its file is dropped. Logged. False,
+// with the note left as it was, when the file holds no note now or cannot be read.
+bool zReadNoteAgain(frmNote &note);
 
 } // namespace note

@@ -19,6 +19,8 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include <optional>
+
 using modCommon::kCrLf;
 using modCommon::zGetFileFromPath;
 using modCommon::zMsgBox;
@@ -50,8 +52,9 @@ bool zOverwriteOk(const QString &strFile)
 }
 
 // The completion of every save. Fails when the file could not be written, with the note put
-// back as it was: it must go on showing as unsaved.
-void zComplete(frmNote &note, const QString &strFile)
+// back as it was: it must go on showing as unsaved. With replaces, the write goes only over that
+// content.
+void zComplete(frmNote &note, const QString &strFile, const std::optional<FileStamp> &replaces = {})
 {
     const QString oldCaption = note.windowTitle();
     const QString oldTag = note.Tag();
@@ -60,7 +63,7 @@ void zComplete(frmNote &note, const QString &strFile)
     note.zSetTagWords({{TagWord::FilePath, strFile}, {TagWord::SavedMark, kSavedMark}});
     FileStamp written;
     try {
-        written = zDoSave(note, strFile);
+        written = zDoSave(note, strFile, replaces ? &*replaces : nullptr);
     } catch (const Failure &) {
         note.setWindowTitle(oldCaption);
         note.setTag(oldTag);
@@ -70,29 +73,36 @@ void zComplete(frmNote &note, const QString &strFile)
     note.zDropRecoveryCopy();
 }
 
-// The completion, with a failure said in a box and the log; false when the file could not be
-// written.
-bool zSaveTo(frmNote &note, const QString &strFile)
+enum class SaveOutcome {
+    Written,
+    NotWritten,
+    ChangedMeanwhile, // another program changed the file during the save: nothing was written
+};
+
+// The completion, with a failure said in a box and the log.
+SaveOutcome zSaveTo(frmNote &note, const QString &strFile, const std::optional<FileStamp> &replaces = {})
 {
     if (strFile.contains(QLatin1Char('"'))) {
         // The note tag has no way to hold this character in a file path.
         zMsgBox(QStringLiteral("The note cannot be saved as ") + strFile +
                     QStringLiteral(", because the name holds a double quote (\")."),
                 MsgButtons::OkOnly, MsgIcon::None, QStringLiteral("Not saved"));
-        return false;
+        return SaveOutcome::NotWritten;
     }
     try {
-        zComplete(note, strFile);
+        zComplete(note, strFile, replaces);
     } catch (const Failure &f) {
+        if (replaces && f.number() == platform::err::FileAlreadyExists)
+            return SaveOutcome::ChangedMeanwhile;
         const QString number = zNoteNumber(note.zTagWord(TagWord::Name));
         zMsgBox(QStringLiteral("Note %1 could not be saved to %2.").arg(number, QDir::toNativeSeparators(strFile)) +
                     kCrLf + kCrLf + f.description(),
                 MsgButtons::OkOnly, MsgIcon::None, QStringLiteral("Not saved"));
         modCommon::zReportError(f, QStringLiteral("zDoSave"), modCommon::ReportBox::None,
                                 modCommon::ReportLog::Written);
-        return false;
+        return SaveOutcome::NotWritten;
     }
-    return true;
+    return SaveOutcome::Written;
 }
 
 // The save dialog, the overwrite question, then the completion.
@@ -101,7 +111,7 @@ bool zSaveAs(frmNote &note, const QString &strSuggestion)
     const QString chosen = zAskSavePath(note, strSuggestion);
     if (chosen.isEmpty() || !zOverwriteOk(chosen))
         return false;
-    return zSaveTo(note, chosen);
+    return zSaveTo(note, chosen) == SaveOutcome::Written;
 }
 
 // True when the note's file was changed on disk by someone else since the note read or wrote it.
@@ -115,6 +125,15 @@ bool zChangedOnDisk(const frmNote &note, const QString &strFile)
 
 const QString kChangedOnDisk =
     QStringLiteral(" has been changed by another program since this note was opened or last saved.");
+
+// What a save of a note that knew its file may write over: what is there now (seen by the note,
+// or let go by the user); nothing for a note that never knew its file.
+std::optional<FileStamp> zReplaceable(const frmNote &note, const QString &strFile)
+{
+    if (note.zFileStamp().size < 0)
+        return std::nullopt;
+    return zFileStampOf(strFile);
+}
 
 // False when the note's file was changed on disk and the user keeps that file.
 bool zUnchangedOnDiskOk(const frmNote &note, const QString &strFile)
@@ -162,7 +181,12 @@ CloseAnswer zSaveOrAskBeforeClose(frmNote &note)
     const QString path = note.zTagWord(TagWord::FilePath);
     if (modCommon::wAutoSave != 1 || path.isEmpty() || zChangedOnDisk(note, path))
         return zAskBeforeClose(note);
-    return zSaveTo(note, path) ? CloseAnswer::Saved : CloseAnswer::Stays;
+    switch (zSaveTo(note, path, zReplaceable(note, path))) {
+    case SaveOutcome::Written: return CloseAnswer::Saved;
+    case SaveOutcome::ChangedMeanwhile: return zAskBeforeClose(note);
+    case SaveOutcome::NotWritten: break;
+    }
+    return CloseAnswer::Stays;
 }
 
 // The Unload of the note window: false keeps it open.
@@ -197,7 +221,7 @@ NoteContent zContent(const frmNote &note)
     return content;
 }
 
-FileStamp zDoSave(const frmNote &note, const QString &strFile)
+FileStamp zDoSave(const frmNote &note, const QString &strFile, const FileStamp *replaces)
 {
     const QByteArray bytes = zEncodeNote(zContent(note));
     // A file the reader would refuse is not written: the note stays open with its text.
@@ -207,7 +231,13 @@ FileStamp zDoSave(const frmNote &note, const QString &strFile)
                           .arg(zMegabytesUp(bytes.size()))
                           .arg(kMaxNoteFileBytes / kMegabyte));
     // The old file is replaced only once the new one is complete on disk.
-    const platform::WrittenFile written = platform::zWriteWholeFile(strFile, bytes);
+    platform::ReplaceCheck check;
+    if (replaces)
+        check = [replaces](const QString *strDisplaced) {
+            // A file removed meanwhile is written anew; one that came or changed stays.
+            return !strDisplaced || (replaces->size >= 0 && zFileStampOf(*strDisplaced).zMatches(*replaces));
+        };
+    const platform::WrittenFile written = platform::zWriteWholeFile(strFile, bytes, check);
     return {written.size, written.modified, zContentHash(bytes)};
 }
 
@@ -235,8 +265,16 @@ bool zSaveNote(frmNote &note)
 {
     const platform::BoxOwner boxes(&note);
     const QString path = note.zTagWord(TagWord::FilePath);
-    if (!path.isEmpty())
-        return zUnchangedOnDiskOk(note, path) && zSaveTo(note, path);
+    if (!path.isEmpty()) {
+        // A change another program makes during the save is asked about as one made before it.
+        for (;;) {
+            if (!zUnchangedOnDiskOk(note, path))
+                return false;
+            const SaveOutcome saved = zSaveTo(note, path, zReplaceable(note, path));
+            if (saved != SaveOutcome::ChangedMeanwhile)
+                return saved == SaveOutcome::Written;
+        }
+    }
     return zSaveAs(note, note.zTagWord(TagWord::Name).trimmed());
 }
 
@@ -264,8 +302,10 @@ QString zSaveAsTyped(frmNote &note)
     if (zChangedOnDisk(note, path))
         return why + path + kChangedOnDisk;
     try {
-        zComplete(note, path);
+        zComplete(note, path, zReplaceable(note, path));
     } catch (const Failure &f) {
+        if (f.number() == platform::err::FileAlreadyExists)
+            return why + path + kChangedOnDisk;
         return why + QStringLiteral("%1 could not be written. %2").arg(path, f.description());
     }
     return {};

@@ -15,8 +15,10 @@ namespace note {
 // What zDoSave writes: title and date marker from the tag, font, text, encoding.
 NoteContent zContent(const frmNote &note);
 // Writes the note to the file and gives what the file is like on disk now; fails with the
-// reason when it cannot, and with 6 when the note is larger than a note file may be.
-FileStamp zDoSave(const frmNote &note, const QString &strFile);
+// reason when it cannot, and with 6 when the note is larger than a note file may be. With
+// replaces, only over the content it stamps (or where nothing stands, for a stamp of no file):
+// what another program put there meanwhile stays, and the write fails with 58.
+FileStamp zDoSave(const frmNote &note, const QString &strFile, const FileStamp *replaces = nullptr);
 // Size, modification time and content hash of a file; not known (size -1) when there is no
 // such file or it cannot be read.
 FileStamp zFileStampOf(const QString &strFile);

@@ -8,6 +8,7 @@
 #include "common/WordList.h"
 #include "common/modCommon.h"
 #include "note/Captions.h"
+#include "note/NoteFollow.h"
 #include "note/NoteFonts.h"
 #include "note/NotePrinting.h"
 #include "note/NoteSaving.h"
@@ -44,7 +45,10 @@ frmNote::frmNote() : CMDlg1(this)
     TName->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     TName->setTabChangesFocus(false);
     LUMVIK_WIRE(TName, &QPlainTextEdit::textChanged, this, TName_Change);
-    setCentralWidget(TName);
+    BarNote = new note::NoteBar(this, TName);
+    setCentralWidget(note::zTextBelowBar(BarNote, TName));
+    // The note follows its file on disk from the moment its tag names one.
+    new note::NoteFollow(*this, *BarNote);
 
     TRecovery = new QTimer(this);
     TRecovery->setObjectName(QStringLiteral("TRecovery"));

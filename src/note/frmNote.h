@@ -2,6 +2,7 @@
 #pragma once
 
 #include "note/AutoSaver.h"
+#include "note/NoteBar.h"
 #include "note/NoteFile.h"
 #include "note/NoteTag.h"
 #include "note/NoteText.h"
@@ -28,6 +29,8 @@ public:
 
     QToolBar *TBarNote;
     NoteText *TName;
+    // Says what became of the note's file on disk, above the text (note/NoteFollow.h).
+    note::NoteBar *BarNote;
     platform::CommonDialog CMDlg1;
 
     // The menu entries, made by the menu table; the toolbar buttons share them.

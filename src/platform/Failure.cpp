@@ -11,6 +11,7 @@ QString zErrorText(int number)
     case err::TypeMismatch: return QStringLiteral("Type mismatch");
     case err::InternalError: return QStringLiteral("Internal error");
     case err::FileNotFound: return QStringLiteral("File not found");
+    case err::FileAlreadyExists: return QStringLiteral("File already exists");
     case err::InputPastEnd: return QStringLiteral("Input past end of file");
     case err::BadFileName: return QStringLiteral("Bad file name");
     case err::PathFileAccess: return QStringLiteral("Path/File access error");

@@ -28,6 +28,8 @@ inline constexpr int TypeMismatch = 13;
 // Any exception that is no Failure, as an event handler reports it (zRunHandler).
 inline constexpr int InternalError = 51;
 inline constexpr int FileNotFound = 53;
+// A file that changed while it was being replaced.
+inline constexpr int FileAlreadyExists = 58;
 inline constexpr int InputPastEnd = 62;
 inline constexpr int BadFileName = 64;
 inline constexpr int PathFileAccess = 75;

@@ -286,7 +286,7 @@ void NewFile::zWrite(const QByteArray &bytes)
         zFail(m_writeError);
 }
 
-WrittenFile NewFile::zCommit()
+WrittenFile NewFile::zCommit(const ReplaceCheck &check)
 {
     if (m_writeError != 0)
         zFail(m_writeError);
@@ -297,11 +297,66 @@ WrittenFile NewFile::zCommit()
         zFail(errno);
     const int fd = m_fd;
     m_fd = -1;
-    if (::close(fd) != 0 || ::rename(m_temp.constData(), m_target.constData()) != 0)
+    if (::close(fd) != 0)
         zFail(errno);
+    if (!check) {
+        if (::rename(m_temp.constData(), m_target.constData()) != 0)
+            zFail(errno);
+    } else if (!zReplaceChecked(check)) {
+        zDrop();
+        setErrorString(QStringLiteral("changed by another program while it was being saved"));
+        throw Failure(err::FileAlreadyExists, QDir::toNativeSeparators(m_file) + QStringLiteral(": ") + errorString());
+    }
     m_temp.clear();
     QIODevice::close();
     return {qint64(st.st_size), zMilliseconds(st.st_mtim)};
+}
+
+bool NewFile::zReplaceChecked(const ReplaceCheck &check)
+{
+    const char *temp = m_temp.constData();
+    const char *target = m_target.constData();
+    // A few rounds at most: each is lost only to another program that made or removed the file
+    // in between.
+    for (int round = 0; round < 3; ++round) {
+        if (::renameat2(AT_FDCWD, temp, AT_FDCWD, target, RENAME_EXCHANGE) == 0) {
+            // The new file stands at the name; what it replaced stands at the temporary one.
+            const QString displaced = zPathText(m_temp);
+            if (check(&displaced)) {
+                ::unlink(temp);
+                return true;
+            }
+            if (::renameat2(AT_FDCWD, temp, AT_FDCWD, target, RENAME_EXCHANGE) != 0) {
+                // Theirs is kept where it stands, never removed as a file of ours left behind.
+                const int error = errno;
+                const QString kept = QDir::toNativeSeparators(displaced);
+                m_temp.clear();
+                setErrorString(zReason(error));
+                throw Failure(err::PathFileAccess, QDir::toNativeSeparators(m_file) + QStringLiteral(": ") +
+                                                       errorString() + QStringLiteral("; what stood there is in ") +
+                                                       kept);
+            }
+            return false;
+        }
+        if (errno == ENOENT) {
+            if (!check(nullptr))
+                return false;
+            if (::renameat2(AT_FDCWD, temp, AT_FDCWD, target, RENAME_NOREPLACE) == 0)
+                return true;
+            if (errno == EEXIST)
+                continue;
+        }
+        if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+            zFail(errno);
+        // A file system that cannot swap two names: asked just before the rename instead.
+        const QString current = zPathText(m_target);
+        if (!check(zIsRegularFile(current) ? &current : nullptr))
+            return false;
+        if (::rename(temp, target) != 0)
+            zFail(errno);
+        return true;
+    }
+    return false;
 }
 
 void NewFile::zFail(int error)

@@ -57,6 +57,11 @@ private:
     qint64 m_modified = 0;
 };
 
+// Whether what stands at a file's name may be replaced by a new file: given the path it has been
+// moved aside to, or null when nothing stands there. Asked at the moment of the replacement, so
+// that what another program put there during a write is seen (NewFile::zCommit).
+using ReplaceCheck = std::function<bool(const QString *strDisplaced)>;
+
 // What a file written by NewFile holds on disk once it is in place.
 struct WrittenFile {
     qint64 size = 0;
@@ -87,8 +92,11 @@ public:
     void zCreate();
     // Writes all of bytes; fails as zCreate does.
     void zWrite(const QByteArray &bytes);
-    // Puts the file in place; fails as zCreate does, the first failed write's reason first.
-    WrittenFile zCommit();
+    // Puts the file in place; fails as zCreate does, the first failed write's reason first. With a
+    // check, what the file replaces is asked about first: it is swapped out in the same step as
+    // the new file goes in, and put back when the check refuses it (failing with 58), so that a
+    // change that came during the write is never lost, nor half of either file ever seen.
+    WrittenFile zCommit(const ReplaceCheck &check = {});
 
     bool isSequential() const override { return true; }
 
@@ -98,6 +106,8 @@ protected:
 
 private:
     [[noreturn]] void zFail(int error);
+    // Puts the closed file in place under the check; false when the check refused what stood there.
+    bool zReplaceChecked(const ReplaceCheck &check);
     void zDrop();
 
     QString m_file;

@@ -6,18 +6,19 @@
 namespace platform {
 
 namespace {
-WrittenFile zWriteNewFile(const QString &strFile, const QByteArray &bytes, NewFile::Links links, NewFile::Sync sync)
+WrittenFile zWriteNewFile(const QString &strFile, const QByteArray &bytes, NewFile::Links links, NewFile::Sync sync,
+                          const ReplaceCheck &check = {})
 {
     NewFile file(strFile, links, sync);
     file.zCreate();
     file.zWrite(bytes);
-    return file.zCommit();
+    return file.zCommit(check);
 }
 } // namespace
 
-WrittenFile zWriteWholeFile(const QString &strFile, const QByteArray &bytes)
+WrittenFile zWriteWholeFile(const QString &strFile, const QByteArray &bytes, const ReplaceCheck &check)
 {
-    return zWriteNewFile(strFile, bytes, NewFile::Links::Follow, NewFile::Sync::ToDisk);
+    return zWriteNewFile(strFile, bytes, NewFile::Links::Follow, NewFile::Sync::ToDisk, check);
 }
 
 WrittenFile zCreateFileAnew(const QString &strFile, const QByteArray &bytes, NewFile::Sync sync)

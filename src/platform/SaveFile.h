@@ -11,8 +11,9 @@ namespace platform {
 
 // Writes bytes as the whole new content of a user's file (a note): the old file is replaced only
 // once the new one is complete on disk, and a link at the name leads to the file it names. Fails
-// with 75 and the reason, the path in front.
-WrittenFile zWriteWholeFile(const QString &strFile, const QByteArray &bytes);
+// with 75 and the reason, the path in front. With a check, as NewFile::zCommit says: 58 when the
+// check refuses what stands at the name, which then stays.
+WrittenFile zWriteWholeFile(const QString &strFile, const QByteArray &bytes, const ReplaceCheck &check = {});
 
 // The same for a file of the program's own (the log, the temporary print file, a recovery copy):
 // whatever holds the name, a link, FIFO or socket included, is replaced, never written through.
