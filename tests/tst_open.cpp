@@ -11,6 +11,7 @@
 #include "note/NewNote.h"
 #include "note/NoteOpen.h"
 #include "note/OpenNotes.h"
+#include "note/OpenNotesLookup.h"
 #include "note/frmNote.h"
 #include "platform/Failure.h"
 

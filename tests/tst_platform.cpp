@@ -7,7 +7,7 @@
 #include "platform/Geometry.h"
 #include "platform/MessageBoxes.h"
 #include "platform/OpenFile.h"
-#include "platform/Printing.h"
+#include "platform/QtPrinter.h"
 #include "platform/SettingsStore.h"
 #include "platform/System.h"
 

@@ -7,7 +7,7 @@
 #include "app/frmTool.h"
 #include "common/modCommon.h"
 #include "note/frmNote.h"
-#include "platform/Printing.h"
+#include "platform/QtPrinter.h"
 
 #include <QFile>
 #include <QProcess>

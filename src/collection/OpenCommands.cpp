@@ -8,6 +8,7 @@
 #include "note/DateEntry.h"
 #include "note/NoteOpen.h"
 #include "note/OpenNotes.h"
+#include "note/OpenNotesLookup.h"
 #include "platform/Services.h"
 
 #include <QCoreApplication>

@@ -2,6 +2,7 @@
 #include "common/Files.h"
 
 #include "common/Log.h"
+#include "common/ResolvedPaths.h"
 #include "platform/Failure.h"
 #include "platform/OpenFile.h"
 
@@ -25,45 +26,8 @@ QString zGetFileFromPath(const QString &strPath)
     return at < 0 ? QString() : strPath.mid(at + 1);
 }
 
-namespace {
-QString zResolve(const QString &strPath) { return platform::zCanonicalPath(strPath); }
-
-// zFileKey and zSameFile with the paths resolved by resolve.
-template <class Resolve> QString zFileKeyBy(const QString &strPath, Resolve &&resolve)
-{
-    const QString resolved = resolve(strPath);
-    return resolved.isEmpty() ? QLatin1Char('\0') + strPath : resolved;
-}
-
-template <class Resolve> bool zSameFileBy(const QString &strA, const QString &strB, Resolve &&resolve)
-{
-    if (strA == strB)
-        return true;
-    const QString a = resolve(strA);
-    return !a.isEmpty() && a == resolve(strB);
-}
-} // namespace
-
-QString zFileKey(const QString &strPath) { return zFileKeyBy(strPath, zResolve); }
-bool zSameFile(const QString &strA, const QString &strB) { return zSameFileBy(strA, strB, zResolve); }
-
-QString ResolvedPaths::zCanonical(const QString &strPath)
-{
-    const auto known = m_resolved.constFind(strPath);
-    if (known != m_resolved.constEnd())
-        return *known;
-    return *m_resolved.insert(strPath, zResolve(strPath));
-}
-
-QString ResolvedPaths::zFileKey(const QString &strPath)
-{
-    return zFileKeyBy(strPath, [this](const QString &p) { return zCanonical(p); });
-}
-
-bool ResolvedPaths::zSameFile(const QString &strA, const QString &strB)
-{
-    return zSameFileBy(strA, strB, [this](const QString &p) { return zCanonical(p); });
-}
+QString zFileKey(const QString &strPath) { return zFileKeyBy(strPath, platform::zCanonicalPath); }
+bool zSameFile(const QString &strA, const QString &strB) { return zSameFileBy(strA, strB, platform::zCanonicalPath); }
 
 QString zShowOpenDialog(platform::CommonDialog &ctlDialog, const QString &strTitle, const QString &strFilter,
                         qint16 wFilterIndex, const QString &strFileName, const QString &strInitDir)

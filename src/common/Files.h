@@ -23,19 +23,6 @@ bool zSameFile(const QString &strA, const QString &strB);
 // cannot be resolved the path itself (marked, so that it never equals a resolved one).
 QString zFileKey(const QString &strPath);
 
-// zSameFile and zFileKey with each path resolved only once: a command that tests every file of a
-// folder against every open note would otherwise ask the file system for each pair. Made by that
-// command for its own run, as a path is taken as it was when first resolved.
-class ResolvedPaths {
-public:
-    bool zSameFile(const QString &strA, const QString &strB);
-    QString zFileKey(const QString &strPath);
-
-private:
-    QString zCanonical(const QString &strPath);
-    QHash<QString, QString> m_resolved;
-};
-
 // The chosen path, or empty when the user cancels (whatever CancelError says). Other failures
 // of the dialog pass on to the caller.
 QString zShowOpenDialog(platform::CommonDialog &ctlDialog, const QString &strTitle, const QString &strFilter,

@@ -12,6 +12,7 @@
 #include "note/NoteFonts.h"
 #include "note/NoteTag.h"
 #include "note/OpenNotes.h"
+#include "note/OpenNotesLookup.h"
 #include "platform/Folders.h"
 #include "platform/Geometry.h"
 #include "platform/OpenFile.h"

@@ -2,12 +2,10 @@
 #pragma once
 
 #include "common/Files.h"
+#include "common/ResolvedPaths.h"
 #include "note/frmNote.h"
 #include "platform/Services.h"
 
-#include <QMultiHash>
-#include <QObject>
-#include <QPointer>
 #include <type_traits>
 #include <vector>
 
@@ -40,31 +38,23 @@ inline int zCountNotes()
     return count;
 }
 
-// The open notes by the file each holds, with every path resolved once: a command that opens a
-// whole folder asks which note holds each file, and would otherwise ask every open note about
-// every file. The command makes one for its own run and hands it to what it calls. A note opened
-// meanwhile is added by whoever opens it (zDoOpen does); a note it knows whose tag is set
-// meanwhile is looked at again.
-class OpenNotesLookup {
-public:
-    OpenNotesLookup();
-    OpenNotesLookup(const OpenNotesLookup &) = delete;
-    OpenNotesLookup &operator=(const OpenNotesLookup &) = delete;
+// Whether the note holds strFile (zSameFile), each path resolved once through paths when given.
+bool zHoldsFile(const frmNote &note, const QString &strFile, modCommon::ResolvedPaths *paths = nullptr);
 
-    // A note that was opened while the lookup lives.
-    void zAdd(frmNote *note);
-    // As note::zNoteHolding.
-    frmNote *zNoteHolding(const QString &strFile);
+// The first note of the walk upward for which holds is true; null for none.
+template <class Holds> frmNote *zFirstNote(const Holds &holds)
+{
+    frmNote *first = nullptr;
+    zWalkNotes(platform::Walk::Upward, [&](frmNote &note) {
+        if (!holds(note))
+            return true;
+        first = &note;
+        return false;
+    });
+    return first;
+}
 
-private:
-    void zIndex(frmNote *note);
-    modCommon::ResolvedPaths m_paths;
-    QMultiHash<QString, QPointer<frmNote>> m_byFile;
-    // Notes whose tag was set since they were last indexed.
-    std::vector<QPointer<frmNote>> m_changed;
-    // Holds the connections to the notes' tag changes: they end with the lookup.
-    QObject m_watch;
-};
+class OpenNotesLookup;
 
 // The first open note, upward, whose file is strFile (zSameFile); null when no note holds it.
 // Looked up in lookup when one is given.

@@ -38,9 +38,4 @@ public:
     virtual std::unique_ptr<PrintSurface> startJob(const PrintTarget &target) = 0;
 };
 
-class QtPrinter : public Printer {
-public:
-    std::unique_ptr<PrintSurface> startJob(const PrintTarget &target) override;
-};
-
 } // namespace platform

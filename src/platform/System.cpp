@@ -18,8 +18,6 @@
 
 namespace platform {
 
-void SystemBeeper::beep() { QApplication::beep(); }
-
 namespace {
 // Why a folder cannot be written, in the system's words.
 QString zWriteProblem(const QString &strFolder)

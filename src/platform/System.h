@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QApplication>
+
 #include "platform/Identity.h"
 
 #include <QDateTime>
@@ -45,7 +47,7 @@ public:
 
 class SystemBeeper : public Beeper {
 public:
-    void beep() override;
+    void beep() override { QApplication::beep(); }
 };
 
 // The numbers and the legal notice come from the build (the project version and licence), so the

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/Printing.h"
+#include "platform/QtPrinter.h"
 
 #include "platform/Failure.h"
 #include "platform/OpenFile.h"
