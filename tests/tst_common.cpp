@@ -8,6 +8,7 @@
 #include "common/Log.h"
 #include "common/WordList.h"
 #include "common/modCommon.h"
+#include "platform/QtDialogBackend.h"
 
 #include <QApplication>
 #include <QDir>

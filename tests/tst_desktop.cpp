@@ -15,6 +15,7 @@
 #include "note/frmNote.h"
 #include "platform/Geometry.h"
 #include "platform/MessageBoxes.h"
+#include "platform/QtMessageBoxes.h"
 
 #include <QCheckBox>
 #include <QDialog>

@@ -6,6 +6,7 @@
 #include "common/modCommon.h"
 #include "note/NoteFile.h"
 #include "note/frmNote.h"
+#include "platform/QtDialogBackend.h"
 
 #include <QApplication>
 #include <QFontDatabase>

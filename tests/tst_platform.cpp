@@ -7,6 +7,8 @@
 #include "platform/Geometry.h"
 #include "platform/MessageBoxes.h"
 #include "platform/OpenFile.h"
+#include "platform/QtDialogBackend.h"
+#include "platform/QtMessageBoxes.h"
 #include "platform/QtPrinter.h"
 #include "platform/SettingsStore.h"
 #include "platform/System.h"

@@ -1,40 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/MessageBoxes.h"
 
-#include "platform/Services.h"
-
-#include <QApplication>
-#include <QInputDialog>
-#include <QMessageBox>
-#include <QPushButton>
-
-#include <utility>
-#include <vector>
-
 namespace platform {
-
-namespace {
-QString titleOrDefault(const QString &title) { return title.isEmpty() ? services().appTitle : title; }
-
-BoxOwner *innermost = nullptr;
-
-QWidget *ownerOrActive(QWidget *owner) { return owner ? owner : QApplication::activeWindow(); }
-}
-
-BoxOwner::BoxOwner(QWidget *window) : m_window(window ? window->window() : nullptr), m_outer(innermost)
-{
-    innermost = this;
-}
-
-BoxOwner::~BoxOwner() { innermost = m_outer; }
-
-QWidget *BoxOwner::current()
-{
-    for (BoxOwner *o = innermost; o; o = o->m_outer)
-        if (o->m_window)
-            return o->m_window;
-    return nullptr;
-}
 
 void zGiveBackKeyboard(QWidget *owner)
 {
@@ -51,51 +18,6 @@ MsgAnswer zEscapeAnswer(MsgButtons buttons)
     case MsgButtons::YesNoCancel: return MsgAnswer::Cancel;
     }
     return MsgAnswer::Ok;
-}
-
-MsgAnswer QtMessageBoxes::msgBox(const QString &text, MsgButtons buttons, MsgIcon icon, const QString &title,
-                                 QWidget *owner)
-{
-    const KeyboardBack back(owner);
-    QMessageBox box(icon == MsgIcon::Question ? QMessageBox::Question : QMessageBox::NoIcon, titleOrDefault(title),
-                    text, QMessageBox::NoButton, ownerOrActive(owner));
-    box.setTextFormat(Qt::PlainText);
-    std::vector<std::pair<QPushButton *, MsgAnswer>> answers;
-    const auto add = [&](QMessageBox::StandardButton button, MsgAnswer answer) {
-        answers.emplace_back(box.addButton(button), answer);
-    };
-    if (buttons == MsgButtons::OkOnly) {
-        add(QMessageBox::Ok, MsgAnswer::Ok);
-    } else {
-        add(QMessageBox::Yes, MsgAnswer::Yes);
-        add(QMessageBox::No, MsgAnswer::No);
-        if (buttons == MsgButtons::YesNoCancel)
-            add(QMessageBox::Cancel, MsgAnswer::Cancel);
-    }
-    // Said once for the box, not left to QMessageBox's guess from the buttons' roles.
-    const MsgAnswer onEscape = zEscapeAnswer(buttons);
-    for (const auto &[button, answer] : answers)
-        if (answer == onEscape)
-            box.setEscapeButton(button);
-    box.exec();
-    for (const auto &[button, answer] : answers)
-        if (box.clickedButton() == button)
-            return answer;
-    return onEscape;
-}
-
-std::optional<QString> QtMessageBoxes::inputBox(const QString &prompt, const QString &title, const QString &initial,
-                                                QWidget *owner)
-{
-    const KeyboardBack back(owner);
-    QInputDialog dlg(ownerOrActive(owner));
-    dlg.setWindowTitle(titleOrDefault(title));
-    dlg.setLabelText(prompt);
-    dlg.setTextValue(initial);
-    dlg.setInputMode(QInputDialog::TextInput);
-    if (dlg.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return dlg.textValue();
 }
 
 } // namespace platform

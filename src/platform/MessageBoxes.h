@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/BoxOwner.h"
+
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -17,24 +19,6 @@ enum class MsgAnswer { Ok, Yes, No, Cancel };
 // What Escape and the box's close button answer: the one button of OK only, No of Yes and No,
 // Cancel where there is one.
 MsgAnswer zEscapeAnswer(MsgButtons buttons);
-
-// The window whose command is running while one lives: the boxes and dialogs the command opens
-// are that window's children (transient for it, so a window manager keeps them above it), and
-// it gets the keyboard back when they close. The innermost one counts.
-class BoxOwner {
-public:
-    explicit BoxOwner(QWidget *window);
-    ~BoxOwner();
-    BoxOwner(const BoxOwner &) = delete;
-    BoxOwner &operator=(const BoxOwner &) = delete;
-
-    // Null while no command runs (start-up).
-    static QWidget *current();
-
-private:
-    QPointer<QWidget> m_window;
-    BoxOwner *m_outer;
-};
 
 // Once a box or dialog over owner has closed: owner is the active window again, its keyboard
 // where it was, unless it is minimized. A window manager hands the keyboard to a window of its
@@ -65,14 +49,6 @@ public:
     // The answer given with OK, empty or not; none for Cancel, Escape or the close box.
     virtual std::optional<QString> inputBox(const QString &prompt, const QString &title, const QString &initial,
                                             QWidget *owner) = 0;
-};
-
-class QtMessageBoxes : public MessageBoxes {
-public:
-    MsgAnswer msgBox(const QString &text, MsgButtons buttons, MsgIcon icon, const QString &title,
-                     QWidget *owner) override;
-    std::optional<QString> inputBox(const QString &prompt, const QString &title, const QString &initial,
-                                    QWidget *owner) override;
 };
 
 } // namespace platform

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/NewFile.h"
 
-#include "platform/FileCalls.h"
 #include "platform/Failure.h"
+#include "platform/FileCalls.h"
 #include "platform/OpenFile.h"
 
 #include <QDir>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ReadFile.h"
 
+#include "platform/Failure.h"
 #include "platform/FileCalls.h"
 #include "platform/Folders.h"
-#include "platform/Failure.h"
 #include "platform/OpenFile.h"
 
 #include <QDir>

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Services.h"
 
+#include "platform/QtDialogBackend.h"
+#include "platform/QtMessageBoxes.h"
 #include "platform/QtPrinter.h"
 
 #include "platform/Trash.h"
