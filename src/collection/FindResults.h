@@ -6,7 +6,6 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <QStyledItemDelegate>
 #include <optional>
 #include <vector>
 
@@ -55,14 +54,6 @@ private:
     std::vector<Row> m_rows;
     QStringList m_words;
     mutable std::vector<std::optional<ResultLine>> m_lines;
-};
-
-// Paints a row of FindResults with its words in bold.
-class MarkedLineDelegate : public QStyledItemDelegate {
-    Q_OBJECT
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 };
 
 } // namespace collection

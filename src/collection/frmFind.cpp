@@ -3,6 +3,7 @@
 
 #include "collection/FindResults.h"
 #include "collection/FolderScan.h"
+#include "collection/MarkedLineDelegate.h"
 #include "collection/NoteWatch.h"
 #include "common/Handlers.h"
 #include "note/NoteOpen.h"
