@@ -43,8 +43,11 @@ enum class SettingKey {
     BeepToday,
     IconCustom,
     IconOpen,
+    // The settings window's own beyond the start-up choices, read after the keys above.
+    NotePlaces,
+    TrayIcon,
 };
-constexpr std::size_t kSettingKeyCount = std::size_t(SettingKey::IconOpen) + 1;
+constexpr std::size_t kSettingKeyCount = std::size_t(SettingKey::TrayIcon) + 1;
 
 // What a key holds: a place in twips, a 16-bit number or flag, or a font name. A place key
 // that holds nothing leaves the window where it was designed to stand.
@@ -112,6 +115,8 @@ const SettingRow kRows[] = {
     {SettingKey::BeepToday, "Settings", "BeepToday", qint16(0), zNumberFromText, zNumberText},
     {SettingKey::IconCustom, "Icons", "Custom", qint16(0), zNumberFromText, zNumberText},
     {SettingKey::IconOpen, "Icons", "Open", qint16(0), zNumberFromText, zNumberText},
+    {SettingKey::NotePlaces, "Settings", "NotePlaces", qint16(0), zNumberFromText, zNumberText},
+    {SettingKey::TrayIcon, "Settings", "TrayIcon", qint16(0), zNumberFromText, zNumberText},
 };
 static_assert(std::size(kRows) == kSettingKeyCount, "one row for every key");
 
@@ -203,6 +208,8 @@ void zLoadSettings(QWidget &bootWindow)
     wBeepToday = stored.number(SettingKey::BeepToday);
     wCustomIcon = stored.number(SettingKey::IconCustom);
     wOpenIcon = stored.number(SettingKey::IconOpen);
+    wNotePlaces = stored.number(SettingKey::NotePlaces);
+    wTrayIcon = stored.number(SettingKey::TrayIcon);
 }
 
 void zSaveBootPlace(const QWidget &bootWindow)
@@ -230,6 +237,11 @@ void zSaveStartupChoices()
     // A write for each key, so a store that cannot be written is logged for each.
     zWriteSettings({{SettingKey::OpenToday, wOpenToday}});
     zWriteSettings({{SettingKey::BeepToday, wBeepToday}});
+}
+
+void zSaveDesktopChoices()
+{
+    zWriteSettings({{SettingKey::NotePlaces, wNotePlaces}, {SettingKey::TrayIcon, wTrayIcon}});
 }
 
 void zSaveIconChoices() { zWriteSettings({{SettingKey::IconOpen, wOpenIcon}, {SettingKey::IconCustom, wCustomIcon}}); }

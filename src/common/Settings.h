@@ -7,7 +7,8 @@ class SettingsStore;
 }
 
 // The settings kept between runs, read and written here alone: the toolbar window's place, the
-// default note font, the two start-up choices and the optional toolbar pictures. The store is
+// default note font, the two start-up choices, the settings window's further choices and the optional toolbar
+// pictures. The store is
 // the services' one; a key that holds nothing or what cannot be read gives the key's default.
 namespace modCommon {
 
@@ -27,6 +28,8 @@ void zSaveBootPlace(const QWidget &bootWindow);
 void zSaveDefaultFont();
 // The settings window's wOpenToday and wBeepToday, a write for each.
 void zSaveStartupChoices();
+// The settings window's wNotePlaces and wTrayIcon, in one write.
+void zSaveDesktopChoices();
 // The toolbar customization's wOpenIcon and wCustomIcon, in one write.
 void zSaveIconChoices();
 
