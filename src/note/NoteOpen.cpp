@@ -10,6 +10,7 @@
 #include "note/NewNote.h"
 #include "note/NoteFile.h"
 #include "note/NoteFonts.h"
+#include "note/NotePlaces.h"
 #include "note/NoteTag.h"
 #include "note/OpenNotes.h"
 #include "platform/Folders.h"
@@ -140,6 +141,7 @@ void zDoOpen(const QString &strFile, const NextNote &next, OpenNotesLookup *look
             const QString title = zTagWordSafe(read.title.trimmed());
             n->setTag(zMakeNoteTag({zNoteName(number), title, strFile, kSavedMark, zTagWordSafe(read.date.trimmed())}));
             n->zSetFileState(read.encoding, stamp);
+            zApplyKeptState(*n);
             if (lookup)
                 lookup->zAdd(n);
             zSkipInvalid([&] { n->setWindowTitle(zOpenedNoteCaption(number, title, strFile)); });

@@ -8,7 +8,9 @@
 #include "common/WordList.h"
 #include "common/modCommon.h"
 #include "note/Captions.h"
+#include "note/NewNote.h"
 #include "note/NoteFonts.h"
+#include "note/NotePlaces.h"
 #include "note/NotePrinting.h"
 #include "note/NoteSaving.h"
 #include "note/TitleDate.h"
@@ -53,6 +55,12 @@ frmNote::frmNote() : CMDlg1(this)
 
     zBuildMenus();
     zBuildToolBar();
+    mnuKeyNew = new QAction(this);
+    mnuKeyNew->setObjectName(QStringLiteral("mnuKeyNew"));
+    mnuKeyNew->setShortcut(Qt::CTRL | Qt::Key_N);
+    TName->reservedKeys << mnuKeyNew->shortcut();
+    addAction(mnuKeyNew);
+    LUMVIK_WIRE(mnuKeyNew, &QAction::triggered, this, mnuKeyNew_Click);
 
     // Designed client area, toolbar included; the menu bar comes on top of it (a global menu bar
     // takes no height).
@@ -152,6 +160,8 @@ void frmNote::zBuildMenus()
                              [this, run = e.run] { run(*this); });
             menu->addAction(a);
         }
+        if (qstrcmp(m.name, "mnuCus") == 0)
+            note::zAddLookEntries(*this, *menu);
     }
 }
 
@@ -314,6 +324,8 @@ void frmNote::zSetFileState(note::Encoding encoding, const note::FileStamp &stam
 {
     m_encoding = encoding;
     m_stamp = stamp;
+    // The note and its file agree: saved, or read again.
+    note::zKeepState(*this);
 }
 
 int frmNote::zCaptionNumber() const
@@ -344,7 +356,12 @@ void frmNote::Form_Resize()
     // The text area is not placed here: as the central widget it fills the window below the toolbar.
 }
 
-void frmNote::closeEvent(QCloseEvent *event) { note::zCloseNote(*this, *event); }
+void frmNote::closeEvent(QCloseEvent *event)
+{
+    note::zCloseNote(*this, *event);
+    if (event->isAccepted())
+        note::zKeepState(*this);
+}
 
 bool frmNote::mnuFileSave_Click() { return note::zSaveNote(*this); }
 bool frmNote::mnuFileSaveAs_Click() { return note::zSaveNoteAs(*this); }
@@ -361,6 +378,17 @@ void frmNote::zParsePrintText(platform::PrintSurface &surface) { note::zParsePri
 void frmNote::mnuCusFont_Click() { note::zChangeNoteFont(*this); }
 void frmNote::mnuCusTitle_Click() { note::zChangeTitle(*this); }
 void frmNote::mnuCusDate_Click() { note::zChangeDateMarker(*this); }
+void frmNote::mnuCusOnTop_Click()
+{
+    note::zSetOnTop(*this, mnuCusOnTop->isChecked());
+    note::zKeepState(*this);
+}
+void frmNote::mnuCusColour_Click(note::NoteColour colour)
+{
+    note::zSetColour(*this, colour);
+    note::zKeepState(*this);
+}
+void frmNote::mnuKeyNew_Click() { note::zClickNewNote(); }
 
 void frmNote::mnuNoteEditCut_Click()
 {
