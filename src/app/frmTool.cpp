@@ -3,6 +3,7 @@
 
 #include "app/PictureKeys.h"
 #include "app/RightPress.h"
+#include "app/ToolTray.h"
 #include "app/ToolbarIcons.h"
 #include "app/frmAbout.h"
 #include "app/frmSett.h"
@@ -23,6 +24,7 @@
 #include "note/NewNote.h"
 #include "note/NoteFonts.h"
 #include "note/NoteOpen.h"
+#include "note/NotePlaces.h"
 #include "note/OpenNotes.h"
 #include "note/RecoveryNote.h"
 #include "platform/Geometry.h"
@@ -57,6 +59,11 @@ frmTool::frmTool()
     zBuildPictures();
     platform::zFitTexts(this);
     zBuildMenus();
+    mnuKeyNew = new QAction(this);
+    mnuKeyNew->setObjectName(QStringLiteral("mnuKeyNew"));
+    mnuKeyNew->setShortcut(Qt::CTRL | Qt::Key_N);
+    addAction(mnuKeyNew);
+    LUMVIK_WIRE(mnuKeyNew, &QAction::triggered, this, PicNew_Click);
     zWire(qGuiApp, &QGuiApplication::commitDataRequest, this, "commitDataRequest", [this] { zCommitData(); });
     services().windows.load(this);
     Form_Load();
@@ -241,6 +248,8 @@ void frmTool::Form_Load()
         if (modCommon::wOpenToday == 1)
             zOpenDateNotes(note::zDateText(today), modCommon::wBeepToday);
     });
+    zIgnoreFailure([this] { note::zReopenNotes(zNextNote()); });
+    zIgnoreFailure([this] { zShowTrayIcon(); });
     // The notes of each later day, while the program runs.
     new collection::DayTurn(today, zNextNote(), this);
 }
@@ -248,6 +257,7 @@ void frmTool::Form_Load()
 bool frmTool::Form_Unload()
 {
     platform::WindowRegistry &windows = services().windows;
+    const QStringList openNotes = note::zOpenNoteFiles();
     const bool allClosed = windows.walk(platform::Walk::Downward, [&windows](QWidget &w) {
         if (qobject_cast<frmTool *>(&w))
             return true;
@@ -262,12 +272,19 @@ bool frmTool::Form_Unload()
     });
     if (!allClosed)
         return false;
+    note::zKeepOpenNotes(openNotes);
     modCommon::zSaveBootPlace(*this);
     return true;
 }
 
 void frmTool::closeEvent(QCloseEvent *event)
 {
+    // With the tray icon the close box only hides the window; Exit still ends the program.
+    if (event->spontaneous() && ToolTray(*this).zShown()) {
+        event->ignore();
+        hide();
+        return;
+    }
     const platform::BoxOwner boxes(this);
     bool closes = true;
     zRunHandler("Form_Unload", [&] { closes = Form_Unload(); });
@@ -319,6 +336,7 @@ void frmTool::zAddToolIcon(const QString &strIconType, qint16 wcIcons)
     ToolbarIcons(*this).zAddToolIcon(strIconType, wcIcons);
 }
 void frmTool::zAddOptionalIcons() { ToolbarIcons(*this).zAddOptionalIcons(); }
+void frmTool::zShowTrayIcon() { ToolTray(*this).zUpdate(); }
 void frmTool::zCommitData()
 {
     note::zWalkNotes(platform::Walk::Upward, [](frmNote &note) { note.zKeepRecoveryCopy(); });
@@ -358,7 +376,11 @@ void frmTool::mnuPopNormal_Click() { collection::zNormalizeNotes(); }
 
 void frmTool::mnuPopCusFont_Click() { note::zChangeDefaultFont(CMDlg1, modCommon::zSaveDefaultFont); }
 
-void frmTool::mnuPopCusSet_Click() { platform::ModalWindow::zLoad<frmSett>(this)->zShowModal(); }
+void frmTool::mnuPopCusSet_Click()
+{
+    platform::ModalWindow::zLoad<frmSett>(this)->zShowModal();
+    zShowTrayIcon();
+}
 void frmTool::mnuPopCusTool_Click() { ToolbarIcons(*this).zCustomize(); }
 void frmTool::mnuPopAbout_Click() { zShowAbout(); }
 void frmTool::FrameTool_MouseDown() { zShowAbout(); }
