@@ -304,16 +304,28 @@ private slots:
             sett.PButDone->click();
         });
         QCOMPARE(seen, QStringList{"1 0"});
-        QCOMPARE(store.writes, (QStringList{"Dabbit/Settings/OpenToday=1", "Dabbit/Settings/BeepToday=0"}));
+        const QStringList further{"Dabbit/Settings/NotePlaces=0", "Dabbit/Settings/TrayIcon=0"};
+        QCOMPARE(store.writes, QStringList({"Dabbit/Settings/OpenToday=1", "Dabbit/Settings/BeepToday=0"}) + further);
         QVERIFY(first);
         QVERIFY(first->isHidden());
         QCOMPARE(platform::services().windows.named("frmSett").size(), size_t(1));
         QCOMPARE(first->windowTitle(), QStringLiteral("Settings"));
-        QCOMPARE(first->geometry(), QRect(233, 253, 211, 122)); // 3495,3795 and 3165 x 1830 twips
+        // 3495,3795 and 3165 x 1830 twips, a row of 360 taller for each of the three further check
+        // boxes, and as much wider as their texts need; the first two keep their designed places.
+        QCOMPARE(first->geometry().topLeft(), QPoint(233, 253));
+        QCOMPARE(first->height(), 122 + 3 * 24);
+        QVERIFY(first->width() >= 211);
+        const QCheckBox *boxes[] = {first->CBoxToday, first->CBoxBeep, first->CBoxPlaces, first->CBoxTray,
+                                    first->CBoxLogin};
+        for (int row = 0; row < 5; ++row) {
+            QCOMPARE(boxes[row]->geometry().topLeft(), QPoint(8, 8 + 24 * row));
+            QCOMPARE(boxes[row]->height(), 17);
+            QCOMPARE(platform::zWidthLacking(boxes[row]), 0);
+        }
         QCOMPARE(first->CBoxToday->text(), QStringLiteral("Open today's notes on startup"));
         QCOMPARE(first->CBoxBeep->text(), QStringLiteral("Beep on daily notes"));
         QCOMPARE(first->PButDone->text(), QStringLiteral("&Done"));
-        QCOMPARE(first->PButDone->geometry(), QRect(120, 88, 81, 25));
+        QCOMPARE(first->PButDone->geometry(), QRect(120, 88 + 3 * 24, 81, 25));
 
         // The close box drops the changes and unloads the window; the next showing shows the old state.
         store.writes.clear();
@@ -331,7 +343,7 @@ private slots:
             sett.CBoxBeep->setChecked(true);
             sett.PButDone->click();
         });
-        QCOMPARE(store.writes, (QStringList{"Dabbit/Settings/OpenToday=1", "Dabbit/Settings/BeepToday=1"}));
+        QCOMPARE(store.writes, QStringList({"Dabbit/Settings/OpenToday=1", "Dabbit/Settings/BeepToday=1"}) + further);
         QCOMPARE(int(wBeepToday), 1);
         QCOMPARE(seen, (QStringList{"1 0", "1 0", "1 0"}));
         QCOMPARE(env->settings.read("Dabbit", "Settings", "BeepToday"), QStringLiteral("1"));
@@ -354,7 +366,8 @@ private slots:
         QFile::remove(folder);
         QCOMPARE(int(wOpenToday), 1);
         const QByteArray log = TestEnv::readFile(strLogFile);
-        QCOMPARE(log.count("Bad call in 'zWriteSetting'. Error (75) : The settings could not be written to "), 2);
+        // The two start-up choices, then the further ones in one write.
+        QCOMPARE(log.count("Bad call in 'zWriteSetting'. Error (75) : The settings could not be written to "), 3);
         QVERIFY(env->boxes.shown().empty());
     }
 

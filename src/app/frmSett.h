@@ -6,8 +6,9 @@
 #include <QCheckBox>
 #include <QPushButton>
 
-// The settings window: the two start-up choices. Done stores them and hides the window, which
-// stays loaded with its state; the close box drops the changes and unloads it.
+// The settings window: the two start-up choices, then the program's own below them. Done stores
+// them and hides the window, which stays loaded with its state; the close box drops the changes
+// and unloads it.
 class frmSett : public platform::ModalWindow {
     Q_OBJECT
 public:
@@ -16,12 +17,20 @@ public:
 
     QCheckBox *CBoxToday;
     QCheckBox *CBoxBeep;
+    // Notes reopen where they were (NotePlaces), the tray icon (TrayIcon; disabled, with a tip
+    // that says why, where the desktop has no tray), starting at log-in (the autostart entry).
+    QCheckBox *CBoxPlaces;
+    QCheckBox *CBoxTray;
+    QCheckBox *CBoxLogin;
     QPushButton *PButDone;
 
-    // Copies the check boxes into the start-up settings and stores both keys.
+    // Copies the check boxes into the settings and stores them all.
     void zSaveSets();
 
 private:
     void Form_Load();
     void PButDone_Click();
+    // One more check box below the others: the window grows a row for it, and Done moves down.
+    QCheckBox *zAddChoice(const char *strName, const QString &strCaption);
+    int m_wcChoices = 0;
 };
