@@ -17,6 +17,7 @@
 #include "platform/Failure.h"
 #include "platform/Geometry.h"
 #include "platform/Services.h"
+#include "platform/ToolBarFit.h"
 
 #include <QClipboard>
 #include <QFontMetricsF>
@@ -189,6 +190,8 @@ void frmNote::zBuildToolBar()
         TBarNote->addAction(a);
         TBarNote->widgetForAction(a)->setObjectName(QString::fromLatin1(b.key));
     }
+    // All seven pictures at the designed width, whatever room the style's buttons would take.
+    platform::zKeepToolBarWithin(TBarNote, platform::zTwipsToPx(3630));
 }
 
 void frmNote::zPrepareFirstNote()
