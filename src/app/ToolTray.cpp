@@ -27,7 +27,9 @@ QSystemTrayIcon *ToolTray::zMakeIcon()
     frmTool *tool = &m_tool;
     modCommon::zWire(icon, &QSystemTrayIcon::activated, tool, "TrayIcon_Click",
                      [tool](QSystemTrayIcon::ActivationReason reason) {
-                         if (reason == QSystemTrayIcon::Trigger)
+                         // The second press of two quick ones comes as a double click: a click
+                         // all the same, so that every click shows or hides.
+                         if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
                              ToolTray(*tool).zToggleToolWindow();
                      });
 
