@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Under openbox, with a tint2 panel holding a system tray: Ctrl+N in the toolbar window makes a
-# note that takes the keyboard; "Always on Top" tells the window manager; the Save and Open
-# dialogs open centred over the window whose command opened them; with the tray icon on, a click
-# on the icon hides and shows the toolbar window, its close box only hides it, and Exit ends the
-# program. The test never gives the focus itself: it clicks and types as a person would.
+# note that takes the keyboard; "Always on Top" tells the window manager; a note moved and
+# resized comes back there, on top still, when its file opens again; the Save, Open and Delete
+# dialogs and a question open centred over the window whose command opened them; with the tray
+# icon on, a click on the icon hides and shows the toolbar window, its close box only hides it,
+# and Exit ends the program. The test never gives the focus itself: it clicks and types as a
+# person would.
 set -euo pipefail
 
 . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
@@ -28,10 +30,10 @@ until_ok panel_shown >/dev/null || fail "the panel did not show: $(cat "$WORK/ti
 PANEL=$(panel_shown)
 
 # The toolbar window in the middle of the screen (Top 7500, Left 9000 twips: 500,600 px), so
-# that a dialog centred over it fits on the screen.
+# that a dialog centred over it fits on the screen; notes reopen where they were.
 mkdir -p "$WORK/config/Dabbit"
 CONF="$WORK/config/Dabbit/Dabbit.conf"
-printf '[Boot]\nTop=7500\nLeft=9000\n' >"$CONF"
+printf '[Boot]\nTop=7500\nLeft=9000\n[Settings]\nNotePlaces=1\n' >"$CONF"
 "$WORK/prog/lumvik" >"$WORK/out.log" 2>&1 &
 PID=$!
 TOOL=$(window '^Lumvik - 1\.0$')
@@ -78,12 +80,40 @@ above() { xprop -id "$NOTE1" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
 until_ok above || fail "no _NET_WM_STATE_ABOVE: $(xprop -id "$NOTE1" _NET_WM_STATE)"
 xprop -id "$NOTE1" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "the note came into the task bar"
 
+# Moved (clear of the toolbar window, which it would stay above) and resized as the window
+# manager does it, closed (Ctrl+Q) and opened again (Open All):
+# there again at that size, on top still.
+place() { xdotool getwindowgeometry "$1" | sed -n -e 's/.*Position: \([0-9-]*,[0-9-]*\).*/\1/p' -e 's/.*Geometry: //p' | tr '\n' ' '; }
+xdotool windowsize --sync "$NOTE1" 500 350 windowmove --sync "$NOTE1" 40 60
+sized() { [ "$(xdotool getwindowgeometry "$NOTE1" | sed -n 's/.*Geometry: //p')" = 500x350 ]; }
+until_ok sized || fail "the note was not resized: $(place "$NOTE1")"
+WAS=$(place "$NOTE1")
+xdotool key ctrl+q
+window_gone '^1 Note1\.sav - Saved$'
+extras o e
+NOTE1=$(window '^1 Note1\.sav - Saved$')
+[ "$(place "$NOTE1")" = "$WAS" ] || fail "the note opened at $(place "$NOTE1"), not at $WAS"
+until_ok above || fail "on top did not come back: $(xprop -id "$NOTE1" _NET_WM_STATE)"
+
 # Extras, &Open, O&pen Note: the Open dialog over the toolbar window.
 extras o p
 OPEN=$(active_titled '^Open$')
 centred_over "$OPEN" "$TOOL" "the Open dialog"
 xdotool key Escape
 window_gone '^Open$'
+
+# Extras, &Delete Saved Note: the dialog over the toolbar window, and so is its question, which
+# No answers.
+extras d
+DELETE=$(active_titled '^Delete$')
+centred_over "$DELETE" "$TOOL" "the Delete dialog"
+xdotool type --delay 30 'Note1.sav'
+xdotool key Return
+ASK=$(active_titled '^Delete\?$')
+centred_over "$ASK" "$TOOL" "the question whether to delete"
+xdotool key Escape
+window_gone '^Delete\?$'
+[ -f "$WORK/prog/Note1.sav" ] || fail "No deleted the note file"
 
 # Extras, C&ustom, &Settings: tick "Show an icon in the system tray" (the fourth box: Tab from
 # the first), &Done.
