@@ -2,6 +2,7 @@
 #include "note/NoteLook.h"
 
 #include "common/Handlers.h"
+#include "note/NotePlaces.h"
 #include "note/frmNote.h"
 
 #include <QActionGroup>
@@ -69,6 +70,18 @@ NoteColour zColour(const frmNote &note)
         if (const QAction *entry = zColourEntry(note, row.colour); entry && entry->isChecked())
             return row.colour;
     return NoteColour::Default;
+}
+
+void zChangeOnTop(frmNote &note)
+{
+    zSetOnTop(note, note.mnuCusOnTop->isChecked());
+    zKeepState(note);
+}
+
+void zChangeColour(frmNote &note, NoteColour colour)
+{
+    zSetColour(note, colour);
+    zKeepState(note);
 }
 
 void zSetOnTop(frmNote &note, bool onTop)

@@ -45,6 +45,11 @@ void zAddLookEntries(frmNote &note, QMenu &custom);
 bool zOnTop(const frmNote &note);
 NoteColour zColour(const frmNote &note);
 
+// The menu commands: on top as its entry is now checked, the colour picked; kept for the
+// note's file at once.
+void zChangeOnTop(frmNote &note);
+void zChangeColour(frmNote &note, NoteColour colour);
+
 // Keeps the note above other windows or lets it go back among them (on X11 the window manager's
 // _NET_WM_STATE_ABOVE), and checks the menu entry to match.
 void zSetOnTop(frmNote &note, bool onTop);

@@ -381,16 +381,8 @@ void frmNote::zParsePrintText(platform::PrintSurface &surface) { note::zParsePri
 void frmNote::mnuCusFont_Click() { note::zChangeNoteFont(*this); }
 void frmNote::mnuCusTitle_Click() { note::zChangeTitle(*this); }
 void frmNote::mnuCusDate_Click() { note::zChangeDateMarker(*this); }
-void frmNote::mnuCusOnTop_Click()
-{
-    note::zSetOnTop(*this, mnuCusOnTop->isChecked());
-    note::zKeepState(*this);
-}
-void frmNote::mnuCusColour_Click(note::NoteColour colour)
-{
-    note::zSetColour(*this, colour);
-    note::zKeepState(*this);
-}
+void frmNote::mnuCusOnTop_Click() { note::zChangeOnTop(*this); }
+void frmNote::mnuCusColour_Click(note::NoteColour colour) { note::zChangeColour(*this, colour); }
 void frmNote::mnuKeyNew_Click() { note::zClickNewNote(); }
 
 void frmNote::mnuNoteEditCut_Click()
