@@ -61,9 +61,15 @@ std::optional<QRect> zReadPlace(const QByteArray &text)
 // with the reason when it cannot be read, is no regular file or is larger than any of ours.
 std::optional<QByteArray> zReadStateFile(const QString &strFile)
 {
-    if (!QFileInfo::exists(strFile) && !QFileInfo(strFile).isSymLink())
-        return std::nullopt;
-    platform::ReadFile file(strFile);
+    std::optional<platform::ReadFile> opened;
+    try {
+        opened.emplace(strFile);
+    } catch (const platform::Failure &f) {
+        if (f.number() == platform::err::FileNotFound)
+            return std::nullopt;
+        throw;
+    }
+    platform::ReadFile &file = *opened;
     if (!file.isRegular())
         throw platform::Failure(platform::err::PathFileAccess, QStringLiteral("it is not a regular file"));
     if (file.size() > kMaxStateBytes)
