@@ -181,6 +181,38 @@ private slots:
             QVERIFY(!QFile::exists(note::zNoteStateFile(file)));
     }
 
+    // What a state file holds, read back; anything cut short or out of form is no state, so the
+    // note opens as if none were kept.
+    void stateFileReading_data()
+    {
+        QTest::addColumn<QByteArray>("fields"); // after the first line and the file's
+        QTest::addColumn<bool>("read");
+        QTest::newRow("every field") << QByteArray("place 6000 4500 7500 5250\non-top 1\ncolour pink\n") << true;
+        QTest::newRow("none: the default state") << QByteArray() << true;
+        QTest::newRow("last line not ended") << QByteArray("colour pink") << false;
+        QTest::newRow("three numbers for a place") << QByteArray("place 6000 4500 7500\n") << false;
+        QTest::newRow("no width") << QByteArray("place 6000 4500 0 5250\n") << false;
+        QTest::newRow("on top other than 1") << QByteArray("on-top yes\n") << false;
+        QTest::newRow("a colour not offered") << QByteArray("colour purple\n") << false;
+        QTest::newRow("fields out of order") << QByteArray("colour pink\non-top 1\n") << false;
+        QTest::newRow("a field twice") << QByteArray("on-top 1\non-top 1\n") << false;
+    }
+    void stateFileReading()
+    {
+        QFETCH(QByteArray, fields);
+        QFETCH(bool, read);
+        const QString file = env->path("a.sav");
+        const note::NoteState all{QRect(6000, 4500, 7500, 5250), true, NoteColour::Pink};
+        const QByteArray head = note::zWriteNoteState(file, {});
+        QCOMPARE(note::zWriteNoteState(file, all), head + "place 6000 4500 7500 5250\non-top 1\ncolour pink\n");
+        const std::optional<note::NoteState> state = note::zReadNoteState(head + fields, file);
+        QCOMPARE(state.has_value(), read);
+        if (read)
+            QVERIFY(*state == (fields.isEmpty() ? note::NoteState() : all));
+        // The state of another file is none of this one's.
+        QVERIFY(!note::zReadNoteState(note::zWriteNoteState(env->path("b.sav"), all), file));
+    }
+
     // Exit notes the open notes that have files; the next start opens them again after its own
     // notes, where they stood, but none twice and none whose file is gone. With the option off it
     // opens none.
