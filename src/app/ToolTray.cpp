@@ -10,10 +10,15 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QSystemTrayIcon>
+#include <QTimer>
 
 namespace {
 const QString kIconName = QStringLiteral("TrayIcon");
-}
+const QString kWaitName = QStringLiteral("TTrayWait");
+// How often, and how many times, a tray that is not there yet is looked for.
+constexpr int kWaitMs = 2000;
+constexpr int kWaits = 60;
+} // namespace
 
 bool ToolTray::zAvailable() { return QSystemTrayIcon::isSystemTrayAvailable(); }
 
@@ -58,13 +63,37 @@ QSystemTrayIcon *ToolTray::zMakeIcon()
     return icon;
 }
 
+void ToolTray::zWaitForTray()
+{
+    auto *wait = m_tool.findChild<QTimer *>(kWaitName);
+    if (!wait) {
+        wait = new QTimer(&m_tool);
+        wait->setObjectName(kWaitName);
+        wait->setInterval(kWaitMs);
+        frmTool *tool = &m_tool;
+        modCommon::zWire(wait, &QTimer::timeout, tool, "TTrayWait_Timer", [tool, wait] {
+            const int waited = wait->property("waited").toInt() + 1;
+            wait->setProperty("waited", waited);
+            if (modCommon::wTrayIcon != 1 || zAvailable() || waited >= kWaits)
+                wait->stop();
+            if (zAvailable())
+                ToolTray(*tool).zUpdate();
+        });
+    }
+    wait->setProperty("waited", 0);
+    wait->start();
+}
+
 void ToolTray::zUpdate()
 {
-    const bool wanted = modCommon::wTrayIcon == 1 && zAvailable();
     QSystemTrayIcon *icon = zIcon();
-    if (!wanted) {
+    if (modCommon::wTrayIcon != 1 || !zAvailable()) {
         if (icon)
             icon->hide();
+        // At log-in the panel that holds the tray may start after the program: it is looked for
+        // again for a while, and the icon shows once it is there.
+        if (modCommon::wTrayIcon == 1)
+            zWaitForTray();
         return;
     }
     if (!icon)
@@ -77,8 +106,9 @@ void ToolTray::zUpdate()
 
 bool ToolTray::zShown() const
 {
+    // A tray that went away (its panel ended) shows nothing: the close box closes again.
     const QSystemTrayIcon *icon = zIcon();
-    return icon && icon->isVisible();
+    return icon && icon->isVisible() && zAvailable();
 }
 
 void ToolTray::zToggleToolWindow()

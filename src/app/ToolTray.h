@@ -14,7 +14,8 @@ public:
 
     // Whether the desktop has a system tray to show the icon in.
     static bool zAvailable();
-    // Shows the icon, or takes it away, as the setting and the desktop say.
+    // Shows the icon, or takes it away, as the setting and the desktop say; a tray that is not
+    // there yet is waited for.
     void zUpdate();
     // Whether the icon shows: the close box then hides the toolbar window.
     bool zShown() const;
@@ -28,6 +29,9 @@ private:
     // The icon, a child of the toolbar window; null until first shown.
     QSystemTrayIcon *zIcon() const;
     QSystemTrayIcon *zMakeIcon();
+    // Looks for the tray every 2 s for two minutes (TTrayWait, a child of the toolbar window),
+    // and shows the icon once it is there.
+    void zWaitForTray();
 
     frmTool &m_tool;
 };

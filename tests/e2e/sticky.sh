@@ -5,8 +5,8 @@
 # resized comes back there, on top still, when its file opens again; the Save, Open and Delete
 # dialogs and a question open centred over the window whose command opened them; with the tray
 # icon on, a click on the icon hides and shows the toolbar window, its close box only hides it,
-# and Exit ends the program. The test never gives the focus itself: it clicks and types as a
-# person would.
+# and Exit ends the program; a tray that comes after the program still gets the icon. The test
+# never gives the focus itself: it clicks and types as a person would.
 set -euo pipefail
 
 . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
@@ -23,11 +23,15 @@ panel_size = 200 32
 systray_padding = 2 2 2
 systray_icon_size = 24
 EOF
-tint2 -c "$WORK/tint2rc" >"$WORK/tint2.log" 2>&1 &
-PIDS+=($!)
 panel_shown() { xdotool search --onlyvisible --class tint2 2>/dev/null | head -n 1 | grep .; }
-until_ok panel_shown >/dev/null || fail "the panel did not show: $(cat "$WORK/tint2.log")"
-PANEL=$(panel_shown)
+start_panel() {
+  tint2 -c "$WORK/tint2rc" >"$WORK/tint2.log" 2>&1 &
+  PANEL_PID=$!
+  PIDS+=("$PANEL_PID")
+  until_ok panel_shown >/dev/null || fail "the panel did not show: $(cat "$WORK/tint2.log")"
+  PANEL=$(panel_shown)
+}
+start_panel
 
 # The toolbar window in the middle of the screen (Top 7500, Left 9000 twips: 500,600 px), so
 # that a dialog centred over it fits on the screen; notes reopen where they were.
@@ -148,3 +152,19 @@ TOOL=$(window '^Lumvik - 1\.0$')
 
 # The Exit picture still ends the program.
 quit "$TOOL"
+
+# At log-in the panel may come after the program: the icon shows once the tray is there. Its
+# menu's Exit ends the program as the Exit picture does.
+kill "$PANEL_PID"
+panel_gone() { ! panel_shown >/dev/null; }
+until_ok panel_gone || fail "the panel stayed"
+"$WORK/prog/lumvik" >"$WORK/out.log" 2>&1 &
+PID=$!
+TOOL=$(window '^Lumvik - 1\.0$')
+start_panel
+until_ok tray_icon >/dev/null || fail "no icon in the tray that came later: $(xwininfo -tree -id "$PANEL")"
+ICON=$(tray_icon)
+menus_before
+xdotool mousemove --window "$ICON" 12 12 click 3
+menu_keys x
+wait_end
