@@ -38,9 +38,9 @@ frmSett::frmSett(QWidget *owner) : ModalWindow(owner, kName)
     // The designed window, a row taller for each check box beyond the first two, and wider by
     // what their texts lack beside them: they take that room as a text a little too long does,
     // and the first two keep their designed place and size.
-    const int grown = kRowTwips * m_wcChoices;
+    const int grown = kRowTwips * int(m_choices.size());
     int lacking = 0;
-    for (const QCheckBox *box : {CBoxPlaces, CBoxTray, CBoxLogin})
+    for (const QCheckBox *box : m_choices)
         lacking = qMax(lacking, platform::zWidthLacking(box));
     platform::zSetGeometry(this, 3495, 3795, 3165 + platform::zPxToTwips(lacking), 1830 + grown);
     setFixedSize(size());
@@ -58,8 +58,8 @@ QCheckBox *frmSett::zAddChoice(const char *strName, const QString &strCaption)
 {
     auto *box = new QCheckBox(strCaption, this);
     box->setObjectName(QString::fromLatin1(strName));
-    ++m_wcChoices;
-    platform::zSetGeometry(box, 120, 480 + kRowTwips * m_wcChoices, 3015, 255);
+    m_choices << box;
+    platform::zSetGeometry(box, 120, 480 + kRowTwips * int(m_choices.size()), 3015, 255);
     return box;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/ModalWindow.h"
 
 #include <QCheckBox>
+#include <QList>
 #include <QPushButton>
 
 // The settings window: the two start-up choices, then the program's own below them. Done stores
@@ -30,7 +31,8 @@ public:
 private:
     void Form_Load();
     void PButDone_Click();
-    // One more check box below the others: the window grows a row for it, and Done moves down.
+    // One more check box below the others, made before the window is sized: the window grows a
+    // row for it (and wider, should its text need it), and Done moves down.
     QCheckBox *zAddChoice(const char *strName, const QString &strCaption);
-    int m_wcChoices = 0;
+    QList<QCheckBox *> m_choices;
 };
