@@ -34,12 +34,13 @@ fi
 BUILD=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libxcb1-dev)
 # cpack's DEB generator finds the binaries with file and their library packages with dpkg-shlibdeps.
 PACKAGE=(dpkg-dev file)
-# The format check (clang-format), the end-to-end tests (an X server, its cookie tool, xdotool, xprop, a window manager), the print tests (pdftotext) and
-# the install and package tests (the validators, the packaging tools, lintian, and the MIME
-# database tools that read the package's note type); the sync engine and a client for its REST
-# interface, for the test of one notes folder on two machines.
-TEST=(clang-format xvfb xauth xdotool openbox x11-utils poppler-utils desktop-file-utils appstream "${PACKAGE[@]}" lintian shared-mime-info
-      libglib2.0-bin syncthing curl)
+# The format check (clang-format), the end-to-end tests (an X server, its cookie tool, xdotool, xprop, a window manager,
+# a panel with a system tray), the desktop style whose wider buttons the note toolbar must hold (adwaita-qt6), the print
+# tests (pdftotext), the install and package tests (the validators, the packaging tools, lintian, and the MIME
+# database tools that read the package's note type); the sync engine and a client for its REST interface, for the
+# test of one notes folder on two machines.
+TEST=(clang-format xvfb xauth xdotool openbox x11-utils tint2 adwaita-qt6 poppler-utils desktop-file-utils appstream
+      "${PACKAGE[@]}" lintian shared-mime-info libglib2.0-bin syncthing curl)
 # clang, its sanitizer and fuzzer run-time (libclang-rt, only recommended by clang) and llvm's
 # symbolizer.
 SANITIZE=(clang libclang-rt-14-dev llvm)

@@ -289,8 +289,15 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(window));
             tooSmall << textsThatDoNotFit(window);
             const QSize twips(platform::zPxToTwips(window->width()), platform::zPxToTwips(window->height()));
-            if (scale == 1.0)
+            // The settings window is a row taller for each of its three further check boxes, and as
+            // much wider as their texts need.
+            const bool grows = qobject_cast<frmSett *>(window);
+            if (scale == 1.0 && grows) {
+                QCOMPARE(twips.height(), designed.height() + 3 * 360);
+                QVERIFY(twips.width() >= designed.width());
+            } else if (scale == 1.0) {
                 QCOMPARE(twips, designed);
+            }
             window->hide();
         }
         if (scale > 1.0) // the larger font did need more room

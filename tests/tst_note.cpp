@@ -263,6 +263,8 @@ private slots:
             {"mnuCusDate", "&Date Marker", "", "mnuCus"},
             {"mnuCusFont", "Change &Font", "", "mnuCus"},
             {"mnuCusTitle", "&Title", "Ctrl+T", "mnuCus"},
+            {"mnuCusOnTop", "&Always on Top", "", "mnuCus"},
+            {"mnuCusColour", "&Colour", "", "mnuCus"},
         };
         QStringList expected;
         for (const auto &e : entries) {
@@ -310,7 +312,7 @@ private slots:
             read << top->text(QAccessible::Name) + ": " + items.join(", ");
         }
         QCOMPARE(read, (QStringList{"File: Print, -, Save, Save As, -, Exit", "Edit: Cut, Copy, Paste",
-                                    "Custom: Date Marker, Change Font, Title"}));
+                                    "Custom: Date Marker, Change Font, Title, Always on Top, Colour"}));
 
         // And a shortcut reaches its entry in the shown note, no menu ever opened.
         note->show();

@@ -306,20 +306,30 @@ private slots:
             sett.PButDone->click();
         });
         QCOMPARE(seen, QStringList{"1 0"});
-        QCOMPARE(store.writes, (QStringList{"Dabbit/Settings/OpenToday=1", "Dabbit/Settings/BeepToday=0",
-                                            "Dabbit/Settings/AutoSave=0"}));
+        const QStringList further{"Dabbit/Settings/AutoSave=0", "Dabbit/Settings/NotePlaces=0",
+                                  "Dabbit/Settings/TrayIcon=0"};
+        QCOMPARE(store.writes, QStringList({"Dabbit/Settings/OpenToday=1", "Dabbit/Settings/BeepToday=0"}) + further);
         QVERIFY(first);
         QVERIFY(first->isHidden());
         QCOMPARE(platform::services().windows.named("frmSett").size(), size_t(1));
         QCOMPARE(first->windowTitle(), QStringLiteral("Settings"));
-        // 3495,3795 and 3165 x 1830 twips, and a row of 360 for saving as you type
-        QCOMPARE(first->geometry(), QRect(233, 253, 211, 146));
+        // 3495,3795 and 3165 x 1830 twips, a row of 360 taller for each of the four further check
+        // boxes, and as much wider as their texts need; the first two keep their designed places.
+        QCOMPARE(first->geometry().topLeft(), QPoint(233, 253));
+        QCOMPARE(first->height(), 122 + 4 * 24);
+        QVERIFY(first->width() >= 211);
+        const QCheckBox *boxes[] = {first->CBoxToday,  first->CBoxBeep, first->CBoxAutoSave,
+                                    first->CBoxPlaces, first->CBoxTray, first->CBoxLogin};
+        for (int row = 0; row < 6; ++row) {
+            QCOMPARE(boxes[row]->geometry().topLeft(), QPoint(8, 8 + 24 * row));
+            QCOMPARE(boxes[row]->height(), 17);
+            QCOMPARE(platform::zWidthLacking(boxes[row]), 0);
+        }
         QCOMPARE(first->CBoxToday->text(), QStringLiteral("Open today's notes on startup"));
         QCOMPARE(first->CBoxBeep->text(), QStringLiteral("Beep on daily notes"));
-        QCOMPARE(first->PButDone->text(), QStringLiteral("&Done"));
         QCOMPARE(first->CBoxAutoSave->text(), QStringLiteral("Save notes as I type"));
-        QCOMPARE(first->CBoxAutoSave->geometry().top(), 56);
-        QCOMPARE(first->PButDone->geometry(), QRect(120, 112, 81, 25));
+        QCOMPARE(first->PButDone->text(), QStringLiteral("&Done"));
+        QCOMPARE(first->PButDone->geometry(), QRect(120, 88 + 4 * 24, 81, 25));
 
         // The close box drops the changes and unloads the window; the next showing shows the old state.
         store.writes.clear();
@@ -338,8 +348,9 @@ private slots:
             sett.CBoxAutoSave->setChecked(true);
             sett.PButDone->click();
         });
-        QCOMPARE(store.writes, (QStringList{"Dabbit/Settings/OpenToday=1", "Dabbit/Settings/BeepToday=1",
-                                            "Dabbit/Settings/AutoSave=1"}));
+        QCOMPARE(store.writes, QStringList({"Dabbit/Settings/OpenToday=1", "Dabbit/Settings/BeepToday=1",
+                                            "Dabbit/Settings/AutoSave=1", "Dabbit/Settings/NotePlaces=0",
+                                            "Dabbit/Settings/TrayIcon=0"}));
         QCOMPARE(int(wBeepToday), 1);
         QCOMPARE(int(wAutoSave), 1);
         QCOMPARE(seen, (QStringList{"1 0", "1 0", "1 0"}));
@@ -363,6 +374,7 @@ private slots:
         QFile::remove(folder);
         QCOMPARE(int(wOpenToday), 1);
         const QByteArray log = TestEnv::readFile(strLogFile);
+        // The two start-up choices, then the further ones in one write.
         QCOMPARE(log.count("Bad call in 'zWriteSetting'. Error (75) : The settings could not be written to "), 3);
         QVERIFY(env->boxes.shown().empty());
     }

@@ -3,6 +3,7 @@
 
 #include "app/PictureKeys.h"
 #include "app/RightPress.h"
+#include "app/ToolTray.h"
 #include "app/ToolbarIcons.h"
 #include "app/frmAbout.h"
 #include "app/frmSett.h"
@@ -24,6 +25,7 @@
 #include "note/NewNote.h"
 #include "note/NoteFonts.h"
 #include "note/NoteOpen.h"
+#include "note/NotePlaces.h"
 #include "note/OpenNotes.h"
 #include "note/RecoveryNote.h"
 #include "platform/Geometry.h"
@@ -58,6 +60,11 @@ frmTool::frmTool()
     zBuildPictures();
     platform::zFitTexts(this);
     zBuildMenus();
+    mnuKeyNew = new QAction(this);
+    mnuKeyNew->setObjectName(QStringLiteral("mnuKeyNew"));
+    mnuKeyNew->setShortcut(Qt::CTRL | Qt::Key_N);
+    addAction(mnuKeyNew);
+    LUMVIK_WIRE(mnuKeyNew, &QAction::triggered, this, PicNew_Click);
     zWire(qGuiApp, &QGuiApplication::commitDataRequest, this, "commitDataRequest", [this] { zCommitData(); });
     services().windows.load(this);
     Form_Load();
@@ -242,6 +249,8 @@ void frmTool::Form_Load()
         if (modCommon::wOpenToday == 1)
             zOpenDateNotes(note::zDateText(today), modCommon::wBeepToday);
     });
+    zIgnoreFailure([this] { note::zReopenNotes(zNextNote()); });
+    zIgnoreFailure([this] { zShowTrayIcon(); });
     // The notes of each later day, while the program runs.
     new collection::DayTurn(today, zNextNote(), this);
     // A conflict copy opened from a note's bar takes the next-note place too.
@@ -251,15 +260,24 @@ void frmTool::Form_Load()
 
 bool frmTool::Form_Unload()
 {
+    // The notes open at Exit, as they were before the closes below.
+    const QStringList openNotes = note::zOpenNoteFiles();
     // A note that stays open (Cancel, a save that did not happen) keeps the program running.
     if (!collection::zCloseAllWindows(this))
         return false;
+    note::zKeepOpenNotes(openNotes);
     modCommon::zSaveBootPlace(*this);
     return true;
 }
 
 void frmTool::closeEvent(QCloseEvent *event)
 {
+    // With the tray icon the close box only hides the window; Exit still ends the program.
+    if (event->spontaneous() && ToolTray(*this).zShown()) {
+        event->ignore();
+        hide();
+        return;
+    }
     const platform::BoxOwner boxes(this);
     bool closes = true;
     zRunHandler("Form_Unload", [&] { closes = Form_Unload(); });
@@ -311,6 +329,7 @@ void frmTool::zAddToolIcon(const QString &strIconType, qint16 wcIcons)
     ToolbarIcons(*this).zAddToolIcon(strIconType, wcIcons);
 }
 void frmTool::zAddOptionalIcons() { ToolbarIcons(*this).zAddOptionalIcons(); }
+void frmTool::zShowTrayIcon() { ToolTray(*this).zUpdate(); }
 void frmTool::zCommitData()
 {
     // No question at logout: every copy current, and with saving as you type, every file too.
@@ -352,7 +371,11 @@ void frmTool::mnuPopNormal_Click() { collection::zNormalizeNotes(); }
 
 void frmTool::mnuPopCusFont_Click() { note::zChangeDefaultFont(CMDlg1, modCommon::zSaveDefaultFont); }
 
-void frmTool::mnuPopCusSet_Click() { platform::ModalWindow::zLoad<frmSett>(this)->zShowModal(); }
+void frmTool::mnuPopCusSet_Click()
+{
+    platform::ModalWindow::zLoad<frmSett>(this)->zShowModal();
+    zShowTrayIcon();
+}
 void frmTool::mnuPopCusTool_Click() { ToolbarIcons(*this).zCustomize(); }
 void frmTool::mnuPopAbout_Click() { zShowAbout(); }
 void frmTool::FrameTool_MouseDown() { zShowAbout(); }

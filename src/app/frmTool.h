@@ -46,6 +46,8 @@ public:
     QAction *mnuPopCustom, *mnuPopCusFont, *mnuPopCusSet, *mnuPopCusTool, *mnuSep4, *mnuPopAbout;
     QAction *mnuCusPopFont, *mnuCusPopSett, *mnuCusPopTool;
     QAction *mnuOpenPopNote, *mnuOpenPopAll, *mnuOpenPopDate, *mnuOpenPopFind;
+    // Ctrl+N, in no menu: New Note, as in every note.
+    QAction *mnuKeyNew;
 
     // Place of the next note window, in twips.
     qint32 lNoteTop = 0;
@@ -76,6 +78,8 @@ public:
     void zShowList();
     // collection::zShowHistory: shows the saved notes history and opens its pick.
     void zShowHistory();
+    // The icon in the system tray as the settings say (app/ToolTray.h): start-up and Settings.
+    void zShowTrayIcon();
 
     // Click handlers of the pictures and the menu entries.
     void PicNew_Click();

@@ -43,9 +43,12 @@ enum class SettingKey {
     BeepToday,
     IconCustom,
     IconOpen,
+    // The settings window's own beyond the start-up choices, read after the keys above.
     AutoSave,
+    NotePlaces,
+    TrayIcon,
 };
-constexpr std::size_t kSettingKeyCount = std::size_t(SettingKey::AutoSave) + 1;
+constexpr std::size_t kSettingKeyCount = std::size_t(SettingKey::TrayIcon) + 1;
 
 // What a key holds: a place in twips, a 16-bit number or flag, or a font name. A place key
 // that holds nothing leaves the window where it was designed to stand.
@@ -114,6 +117,8 @@ const SettingRow kRows[] = {
     {SettingKey::IconCustom, "Icons", "Custom", qint16(0), zNumberFromText, zNumberText},
     {SettingKey::IconOpen, "Icons", "Open", qint16(0), zNumberFromText, zNumberText},
     {SettingKey::AutoSave, "Settings", "AutoSave", qint16(0), zNumberFromText, zNumberText},
+    {SettingKey::NotePlaces, "Settings", "NotePlaces", qint16(0), zNumberFromText, zNumberText},
+    {SettingKey::TrayIcon, "Settings", "TrayIcon", qint16(0), zNumberFromText, zNumberText},
 };
 static_assert(std::size(kRows) == kSettingKeyCount, "one row for every key");
 
@@ -206,6 +211,8 @@ void zLoadSettings(QWidget &bootWindow)
     wCustomIcon = stored.number(SettingKey::IconCustom);
     wOpenIcon = stored.number(SettingKey::IconOpen);
     wAutoSave = stored.number(SettingKey::AutoSave);
+    wNotePlaces = stored.number(SettingKey::NotePlaces);
+    wTrayIcon = stored.number(SettingKey::TrayIcon);
 }
 
 void zSaveBootPlace(const QWidget &bootWindow)
@@ -233,7 +240,12 @@ void zSaveStartupChoices()
     // A write for each key, so a store that cannot be written is logged for each.
     zWriteSettings({{SettingKey::OpenToday, wOpenToday}});
     zWriteSettings({{SettingKey::BeepToday, wBeepToday}});
-    zWriteSettings({{SettingKey::AutoSave, wAutoSave}});
+}
+
+void zSaveDesktopChoices()
+{
+    zWriteSettings(
+        {{SettingKey::AutoSave, wAutoSave}, {SettingKey::NotePlaces, wNotePlaces}, {SettingKey::TrayIcon, wTrayIcon}});
 }
 
 void zSaveIconChoices() { zWriteSettings({{SettingKey::IconOpen, wOpenIcon}, {SettingKey::IconCustom, wCustomIcon}}); }

@@ -7,7 +7,8 @@ class SettingsStore;
 }
 
 // The settings kept between runs, read and written here alone: the toolbar window's place, the
-// default note font, the two start-up choices and the optional toolbar pictures. The store is
+// default note font, the two start-up choices, the settings window's further choices and the optional toolbar
+// pictures. The store is
 // the services' one; a key that holds nothing or what cannot be read gives the key's default.
 namespace modCommon {
 
@@ -25,8 +26,10 @@ void zLoadSettings(QWidget &bootWindow);
 void zSaveBootPlace(const QWidget &bootWindow);
 // The default note font: strFontName, wFontSize, wFontBold and wFontItalic, in one write.
 void zSaveDefaultFont();
-// The settings window's wOpenToday, wBeepToday and wAutoSave, a write for each.
+// The settings window's wOpenToday and wBeepToday, a write for each.
 void zSaveStartupChoices();
+// The settings window's wAutoSave, wNotePlaces and wTrayIcon, in one write.
+void zSaveDesktopChoices();
 // The toolbar customization's wOpenIcon and wCustomIcon, in one write.
 void zSaveIconChoices();
 

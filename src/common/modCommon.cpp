@@ -10,6 +10,8 @@ qint16 wFontItalic = 0;
 qint16 wOpenToday = 0;
 qint16 wBeepToday = 0;
 qint16 wAutoSave = 0;
+qint16 wNotePlaces = 0;
+qint16 wTrayIcon = 0;
 qint16 wCustomIcon = 0;
 qint16 wOpenIcon = 0;
 qint16 wNoteCount = 0;
@@ -25,7 +27,7 @@ void zResetGlobals()
     strFontName.clear();
     wFontSize = wFontBold = wFontItalic = 0;
     wOpenToday = wBeepToday = 0;
-    wAutoSave = 0;
+    wAutoSave = wNotePlaces = wTrayIcon = 0;
     wCustomIcon = wOpenIcon = 0;
     zSetNoteCount(0);
     strListPick.clear();

@@ -19,6 +19,11 @@ extern qint16 wBeepToday;
 
 // Save notes as I type: the state of a check box, 1 or 0.
 extern qint16 wAutoSave;
+// The settings window's choices beyond the two start-up ones: the state of a check box, 1 or 0.
+// Notes reopen where they were, and the notes open at Exit come back at the next start.
+extern qint16 wNotePlaces;
+// An icon in the system tray, whose presence makes the toolbar window's close box hide it.
+extern qint16 wTrayIcon;
 
 // Optional toolbar pictures.
 extern qint16 wCustomIcon;

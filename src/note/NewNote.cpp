@@ -8,7 +8,10 @@
 #include "note/frmNote.h"
 #include "platform/Geometry.h"
 #include "platform/OnScreen.h"
+#include "platform/Services.h"
 #include "platform/Taskbar.h"
+
+#include <QAbstractButton>
 
 namespace note {
 
@@ -42,6 +45,13 @@ void zNewNote(const NextNote &next)
         note.setWindowTitle(zNewNoteCaption(number));
         zTakeDefaultFont(note);
     });
+}
+
+void zClickNewNote()
+{
+    for (QWidget *tool : platform::services().windows.named(QStringLiteral("frmTool")))
+        if (auto *picture = tool->findChild<QAbstractButton *>(QStringLiteral("PicNew")))
+            picture->click();
 }
 
 } // namespace note

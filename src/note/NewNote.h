@@ -28,4 +28,8 @@ void zShowNextNote(const NextNote &next, const std::function<void(frmNote &, con
 // New Note: an empty note with the default note font.
 void zNewNote(const NextNote &next);
 
+// Ctrl+N in a note: New Note, as the toolbar window's picture makes it. The toolbar window and
+// its picture are found by name, as the commands over many notes find the notes.
+void zClickNewNote();
+
 } // namespace note

@@ -10,6 +10,7 @@
 #include "note/NewNote.h"
 #include "note/NoteFile.h"
 #include "note/NoteFonts.h"
+#include "note/NotePlaces.h"
 #include "note/NoteTag.h"
 #include "note/OpenNotes.h"
 #include "note/OpenNotesLookup.h"
@@ -175,6 +176,7 @@ void zDoOpen(const QString &strFile, const NextNote &next, OpenNotesLookup *look
 
         zShowNextNote(next, [&read, &strFile, &stamp, lookup](frmNote &note, const QString &number) {
             zTakeFile(note, read, strFile, stamp, number, zFontFailureMessage, read.text);
+            zApplyKeptState(note);
             if (lookup)
                 lookup->zAdd(&note);
         });

@@ -227,14 +227,14 @@ std::optional<RecoveryRecord> zReadRecoveryFile(const QString &strFile, QString 
     }
 }
 
-namespace {
-
 QString zStateHome()
 {
     const QString set = qEnvironmentVariable("XDG_STATE_HOME");
     // A relative value is to be ignored, as for every XDG folder.
     return QDir::isAbsolutePath(set) ? set : QDir::homePath() + QStringLiteral("/.local/state");
 }
+
+namespace {
 
 QString zRecoveryPart()
 {

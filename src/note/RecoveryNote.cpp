@@ -6,6 +6,7 @@
 #include "note/Captions.h"
 #include "note/NewNote.h"
 #include "note/NoteFonts.h"
+#include "note/NotePlaces.h"
 #include "note/NoteTag.h"
 #include "note/RecoveryCopy.h"
 #include "note/frmNote.h"
@@ -44,6 +45,7 @@ void zRecoverNotes(const NextNote &next)
             note.setTag(zMakeNoteTag({zNoteName(number), title, path, QString(), zTagWordSafe(r.date)}));
             note.setWindowTitle(zRecoveredNoteCaption(number, title, path));
             note.zSetFileState(r.encoding, r.stamp);
+            zApplyKeptState(note);
             note.zAdoptRecoveryCopy(copy.filePath());
         });
         ++wcBrought;

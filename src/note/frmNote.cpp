@@ -8,14 +8,17 @@
 #include "common/WordList.h"
 #include "common/modCommon.h"
 #include "note/Captions.h"
+#include "note/NewNote.h"
 #include "note/NoteFollow.h"
 #include "note/NoteFonts.h"
+#include "note/NotePlaces.h"
 #include "note/NotePrinting.h"
 #include "note/NoteSaving.h"
 #include "note/TitleDate.h"
 #include "platform/Failure.h"
 #include "platform/Geometry.h"
 #include "platform/Services.h"
+#include "platform/ToolBarFit.h"
 
 #include <QClipboard>
 #include <QFontMetricsF>
@@ -62,6 +65,12 @@ frmNote::frmNote() : CMDlg1(this)
 
     zBuildMenus();
     zBuildToolBar();
+    mnuKeyNew = new QAction(this);
+    mnuKeyNew->setObjectName(QStringLiteral("mnuKeyNew"));
+    mnuKeyNew->setShortcut(Qt::CTRL | Qt::Key_N);
+    TName->reservedKeys << mnuKeyNew->shortcut();
+    addAction(mnuKeyNew);
+    LUMVIK_WIRE(mnuKeyNew, &QAction::triggered, this, mnuKeyNew_Click);
 
     // Designed client area, toolbar included; the menu bar comes on top of it (a global menu bar
     // takes no height).
@@ -161,6 +170,8 @@ void frmNote::zBuildMenus()
                              [this, run = e.run] { run(*this); });
             menu->addAction(a);
         }
+        if (qstrcmp(m.name, "mnuCus") == 0)
+            note::zAddLookEntries(*this, *menu);
     }
 }
 
@@ -188,6 +199,8 @@ void frmNote::zBuildToolBar()
         TBarNote->addAction(a);
         TBarNote->widgetForAction(a)->setObjectName(QString::fromLatin1(b.key));
     }
+    // All seven pictures at the designed width, whatever room the style's buttons would take.
+    platform::zKeepToolBarWithin(TBarNote, platform::zTwipsToPx(3630));
 }
 
 void frmNote::zPrepareFirstNote()
@@ -324,6 +337,8 @@ void frmNote::zSetFileState(note::Encoding encoding, const note::FileStamp &stam
 {
     m_encoding = encoding;
     m_stamp = stamp;
+    // The note and its file agree: saved, or read again.
+    note::zKeepState(*this);
 }
 
 int frmNote::zCaptionNumber() const
@@ -354,7 +369,12 @@ void frmNote::Form_Resize()
     // The text area is not placed here: as the central widget it fills the window below the toolbar.
 }
 
-void frmNote::closeEvent(QCloseEvent *event) { note::zCloseNote(*this, *event); }
+void frmNote::closeEvent(QCloseEvent *event)
+{
+    note::zCloseNote(*this, *event);
+    if (event->isAccepted())
+        note::zKeepState(*this);
+}
 
 bool frmNote::mnuFileSave_Click() { return note::zSaveNote(*this); }
 bool frmNote::mnuFileSaveAs_Click() { return note::zSaveNoteAs(*this); }
@@ -371,6 +391,9 @@ void frmNote::zParsePrintText(platform::PrintSurface &surface) { note::zParsePri
 void frmNote::mnuCusFont_Click() { note::zChangeNoteFont(*this); }
 void frmNote::mnuCusTitle_Click() { note::zChangeTitle(*this); }
 void frmNote::mnuCusDate_Click() { note::zChangeDateMarker(*this); }
+void frmNote::mnuCusOnTop_Click() { note::zChangeOnTop(*this); }
+void frmNote::mnuCusColour_Click(note::NoteColour colour) { note::zChangeColour(*this, colour); }
+void frmNote::mnuKeyNew_Click() { note::zClickNewNote(); }
 
 void frmNote::mnuNoteEditCut_Click()
 {

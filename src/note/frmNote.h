@@ -4,6 +4,7 @@
 #include "note/AutoSaver.h"
 #include "note/NoteBar.h"
 #include "note/NoteFile.h"
+#include "note/NoteLook.h"
 #include "note/NoteTag.h"
 #include "note/NoteText.h"
 #include "note/RecoveryKeeper.h"
@@ -44,6 +45,11 @@ public:
     QAction *mnuCusDate = nullptr;
     QAction *mnuCusFont = nullptr;
     QAction *mnuCusTitle = nullptr;
+    // After the Title: on top (checkable) and the Colour submenu (note/NoteLook.h).
+    QAction *mnuCusOnTop = nullptr;
+    QAction *mnuCusColour = nullptr;
+    // Ctrl+N, in no menu: New Note, as in the toolbar window.
+    QAction *mnuKeyNew = nullptr;
 
     QString Tag() const { return m_tag; }
     void setTag(const QString &strTag);
@@ -101,6 +107,9 @@ public:
     void mnuCusDate_Click();
     void mnuCusFont_Click();
     void mnuCusTitle_Click();
+    void mnuCusOnTop_Click();
+    void mnuCusColour_Click(note::NoteColour colour);
+    void mnuKeyNew_Click();
     void TBarNote_ButtonClick(const QString &strKey);
 
     // The note number at the head of the caption, as the close question reads it.

@@ -226,6 +226,8 @@ QSizeF zFitTexts(QWidget *window)
     return {high, high};
 }
 
+int zWidthLacking(const QWidget *control) { return zShortfallAt(control, control->size()).width(); }
+
 WindowState zWindowState(const QWidget *w)
 {
     if (w->isMinimized())

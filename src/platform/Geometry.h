@@ -33,6 +33,9 @@ void zSetGeometry(QWidget *w, int leftTwips, int topTwips, int widthTwips, int h
 // least factor at which every text fits, as on a larger screen scale. At a font they fit, nothing
 // moves. Returns the factors across and down (1 where the window kept its size).
 QSizeF zFitTexts(QWidget *window);
+// How many pixels wider a label, check box or button must be for its text to fit, by the measure
+// zFitTexts takes; 0 when it fits.
+int zWidthLacking(const QWidget *control);
 
 enum class WindowState { Normal = 0, Minimized = 1, Maximized = 2 };
 WindowState zWindowState(const QWidget *w);
