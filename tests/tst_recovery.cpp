@@ -402,6 +402,33 @@ private slots:
         QVERIFY2(logged.at(1).startsWith("Bad call in 'zKeepRecoveryCopy'. Error (75) : "), qPrintable(logged.at(1)));
     }
 
+    // A note beyond the bound has no copy; the person is told once for that note, not at every pause.
+    void tooLargeForACopyIsSaidOnce()
+    {
+        frmNote *note = newNote();
+        note->setText(QString(int(note::kMaxNoteFileBytes), 'x'));
+        env->boxes.answer(MsgAnswer::Ok);
+        note->zKeepRecoveryCopy();
+        QTest::keyClicks(note->TName, "y");
+        note->zKeepRecoveryCopy();
+        QCOMPARE(env->boxes.shown().size(), size_t(1));
+        const auto box = env->boxes.shown().at(0);
+        QCOMPARE(box.title, QStringLiteral("No recovery copy"));
+        QCOMPARE(box.text,
+                 QStringLiteral("Note 1 is too large for a recovery copy: if the program ends before the note "
+                                "is saved, its changes are lost.\r\n\r\nThe recovery copy would hold 17 "
+                                "MB, and a copy may hold at most 16 MB."));
+        QVERIFY(copies().isEmpty());
+        QCOMPARE(TestEnv::logged(), QStringList{"Bad call in 'zKeepRecoveryCopy'. Error (6) : The recovery copy would "
+                                                "hold 17 MB, and a copy may hold at most 16 MB."});
+        // Another note beyond the bound is told again.
+        frmNote *other = newNote();
+        other->setText(QString(int(note::kMaxNoteFileBytes), 'z'));
+        env->boxes.answer(MsgAnswer::Ok);
+        other->zKeepRecoveryCopy();
+        QCOMPARE(env->boxes.shown().size(), size_t(2));
+    }
+
     // Recovery copies keep the same bound, and are read without blocking.
     void recoveryCopyBound()
     {

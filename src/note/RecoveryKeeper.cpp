@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "note/RecoveryKeeper.h"
 
+#include "common/Boxes.h"
 #include "common/Log.h"
 #include "note/NoteTag.h"
 #include "note/RecoveryCopy.h"
@@ -65,6 +66,22 @@ void RecoveryKeeper::zKeep()
         platform::zCreateFileAnew(m_file, zWriteRecovery(record));
         g_lastCopyFailure.clear();
     } catch (const platform::Failure &f) {
+        // A note too large for a copy is said on screen, once for the note: a crash before it is
+        // saved would lose its changes, and the person should know while typing.
+        if (f.number() == platform::err::Overflow && !m_saidTooLarge) {
+            m_saidTooLarge = true;
+            g_lastCopyFailure = f.description();
+            modCommon::zReportError(f, QStringLiteral("zKeepRecoveryCopy"), modCommon::ReportBox::None,
+                                    modCommon::ReportLog::Written);
+            const platform::BoxOwner boxes(&m_note);
+            modCommon::zMsgBox(QStringLiteral("Note %1 is too large for a recovery copy: if the program ends before "
+                                              "the note is saved, its changes are lost.")
+                                       .arg(m_note.zCaptionNumber()) +
+                                   QStringLiteral("\r\n\r\n") + f.description(),
+                               platform::MsgButtons::OkOnly, platform::MsgIcon::None,
+                               QStringLiteral("No recovery copy"));
+            return;
+        }
         // The note itself is untouched; a box after every pause in typing would only be in the
         // way. Start-up has said it once when the folder cannot be written.
         if (f.description() == g_lastCopyFailure)

@@ -31,6 +31,7 @@ public:
 private:
     frmNote &m_note;
     QString m_file;
+    bool m_saidTooLarge = false;         // the box that the note is too large for a copy came once
     std::optional<qint64> m_unkeptSince; // the clock's elapsedMs at the first change not in the copy
 };
 
