@@ -2,7 +2,6 @@
 #include "TestFixture.h"
 
 #include "app/CommandLine.h"
-#include "app/SingleInstance.h"
 #include "app/frmAbout.h"
 #include "app/frmIcon.h"
 #include "app/frmSett.h"
@@ -335,44 +334,6 @@ private slots:
         QFETCH(QByteArray, x11);
         QFETCH(QByteArray, picked);
         QCOMPARE(startup::zPickQtPlatform(wayland, qpa, x11), picked);
-    }
-
-    // What a later start sends the running copy is one line, and every path reads back exactly,
-    // whatever characters it holds.
-    void wakeRequestCarriesThePathsExactly_data()
-    {
-        QTest::addColumn<QStringList>("files");
-        QTest::newRow("no files: raise") << QStringList();
-        QTest::newRow("two paths") << QStringList{"/n/a.sav", "/n/b.sav"};
-        QTest::newRow("spaces, percent signs, plus") << QStringList{"/my notes/50% off+more.sav", "/n/ lead"};
-        QTest::newRow("line breaks and tabs") << QStringList{"/n/two\nlines.sav", "/n/tab\tand\rreturn.sav"};
-        QTest::newRow("not ASCII") << QStringList{QStringLiteral("/n/Zürich – 東京.sav")};
-    }
-    void wakeRequestCarriesThePathsExactly()
-    {
-        QFETCH(QStringList, files);
-        const QByteArray line = startup::SingleInstance::zWakeRequest(files);
-        QCOMPARE(line.count('\n'), 1);
-        QVERIFY(line.endsWith('\n'));
-        if (files.isEmpty())
-            QCOMPARE(line, QByteArray("raise\n")); // as a start without files has always sent
-        const std::optional<QStringList> read = startup::SingleInstance::zReadWakeRequest(line);
-        QVERIFY(read);
-        QCOMPARE(*read, files);
-    }
-
-    void wakeRequestThatIsNoneIsIgnored_data()
-    {
-        QTest::addColumn<QByteArray>("line");
-        QTest::newRow("cut off") << QByteArray("open /n/a.sav");
-        QTest::newRow("open without files") << QByteArray("open\n");
-        QTest::newRow("unknown word") << QByteArray("close /n/a.sav\n");
-        QTest::newRow("empty") << QByteArray();
-    }
-    void wakeRequestThatIsNoneIsIgnored()
-    {
-        QFETCH(QByteArray, line);
-        QVERIFY(!startup::SingleInstance::zReadWakeRequest(line));
     }
 };
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CommandLine.h"
+#include "app/NamedFiles.h"
 #include "app/SingleInstance.h"
 #include "app/frmTool.h"
 #include "collection/FolderScan.h"
