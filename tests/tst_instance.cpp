@@ -44,7 +44,8 @@ QByteArray bytesOf(const QString &path) { return QFile::encodeName(path); }
 // An environment variable set (or, given a null value, unset) until the end of the scope.
 class EnvSet {
 public:
-    EnvSet(const char *name, const QByteArray &value) : m_name(name), m_old(qgetenv(name)), m_had(qEnvironmentVariableIsSet(name))
+    EnvSet(const char *name, const QByteArray &value)
+        : m_name(name), m_old(qgetenv(name)), m_had(qEnvironmentVariableIsSet(name))
     {
         value.isNull() ? qunsetenv(name) : qputenv(name, value);
     }
@@ -128,8 +129,8 @@ const QString kNotStarted = "Lumvik does not start: it cannot make sure that it 
 
 QByteArray noteBytes(const QByteArray &title)
 {
-    return "[LUMVIK NOTE]\r\n[HEADER] " + title + "\r\n[DATESPECIFIC] \r\n[FONTDATA] \"Sans\" \"10\" \"False\" \"False\"\r\n" +
-           title + " text\r\n";
+    return "[LUMVIK NOTE]\r\n[HEADER] " + title +
+           "\r\n[DATESPECIFIC] \r\n[FONTDATA] \"Sans\" \"10\" \"False\" \"False\"\r\n" + title + " text\r\n";
 }
 
 } // namespace
@@ -172,23 +173,46 @@ private slots:
     void runtimeFolders_data()
     {
         QTest::addColumn<QString>("setup");
-        QTest::addColumn<QString>("where"); // "runtime" or "state"; empty: no start, and why ("@T" the temporary folder, "@S" the state folder, "@K" the key)
+        QTest::addColumn<QString>("where"); // "runtime" or "state"; empty: no start, and why ("@T" the temporary
+                                            // folder, "@S" the state folder, "@K" the key)
         QTest::addColumn<QString>("why");
-        QTest::newRow("set and ours") << "runtime 0700" << "runtime" << "";
-        QTest::newRow("set and another user's") << "runtime of another user" << "state" << "";
-        QTest::newRow("set and mode 0755") << "runtime 0755" << "state" << "";
-        QTest::newRow("a link to a private folder") << "runtime link" << "state" << "";
-        QTest::newRow("set to a folder that is not there") << "runtime missing" << "state" << "";
-        QTest::newRow("unset") << "unset" << "state" << "";
+        QTest::newRow("set and ours") << "runtime 0700"
+                                      << "runtime"
+                                      << "";
+        QTest::newRow("set and another user's") << "runtime of another user"
+                                                << "state"
+                                                << "";
+        QTest::newRow("set and mode 0755") << "runtime 0755"
+                                           << "state"
+                                           << "";
+        QTest::newRow("a link to a private folder") << "runtime link"
+                                                    << "state"
+                                                    << "";
+        QTest::newRow("set to a folder that is not there") << "runtime missing"
+                                                           << "state"
+                                                           << "";
+        QTest::newRow("unset") << "unset"
+                               << "state"
+                               << "";
         QTest::newRow("the fallback pre-created by another user")
-            << "fallback of another user" << ""
+            << "fallback of another user"
+            << ""
             << "@T/shared/Lumvik belongs to another user (uid @U)";
-        QTest::newRow("the fallback a link") << "fallback link" << "" << "@S/Lumvik/run is a link";
-        QTest::newRow("the state folder a plain file") << "state file" << "" << "@T/plain/state: Not a directory";
-        QTest::newRow("a lock of another user's") << "lock of another user" << ""
+        QTest::newRow("the fallback a link") << "fallback link"
+                                             << ""
+                                             << "@S/Lumvik/run is a link";
+        QTest::newRow("the state folder a plain file") << "state file"
+                                                       << ""
+                                                       << "@T/plain/state: Not a directory";
+        QTest::newRow("a lock of another user's") << "lock of another user"
+                                                  << ""
                                                   << "@T/run/lumvik-@K.lock belongs to another user (uid @U)";
-        QTest::newRow("a link at the lock's name") << "lock link" << "" << "@T/run/lumvik-@K.lock is a link";
-        QTest::newRow("a file at the socket's name") << "socket file" << "" << "@T/run/lumvik-@K.socket is not a socket";
+        QTest::newRow("a link at the lock's name") << "lock link"
+                                                   << ""
+                                                   << "@T/run/lumvik-@K.lock is a link";
+        QTest::newRow("a file at the socket's name") << "socket file"
+                                                     << ""
+                                                     << "@T/run/lumvik-@K.socket is not a socket";
     }
     void runtimeFolders()
     {
@@ -246,7 +270,9 @@ private slots:
         startup::SingleInstance instance(env->programFolder());
         const Claim claim = instance.zClaim();
         if (where.isEmpty()) {
-            why.replace("@T", m_temp->path()).replace("@K", key()).replace("@S", QFile::decodeName(qgetenv("XDG_STATE_HOME")));
+            why.replace("@T", m_temp->path())
+                .replace("@K", key())
+                .replace("@S", QFile::decodeName(qgetenv("XDG_STATE_HOME")));
             if (other)
                 why.replace("@U", QString::number(other->uid));
             QCOMPARE(claim, Claim::NoLock);
@@ -323,9 +349,11 @@ private slots:
         QVERIFY(running->got.isEmpty());
         const QStringList logged = TestEnv::logged();
         QCOMPARE(logged.size(), 1);
-        QVERIFY2(logged.at(0).startsWith(QString("A connection to the wake-up socket from user %1 (process ").arg(other->uid)) &&
-                     logged.at(0).endsWith(") was closed before anything was read: only this user's starts are answered."),
-                 qPrintable(logged.at(0)));
+        QVERIFY2(
+            logged.at(0).startsWith(
+                QString("A connection to the wake-up socket from user %1 (process ").arg(other->uid)) &&
+                logged.at(0).endsWith(") was closed before anything was read: only this user's starts are answered."),
+            qPrintable(logged.at(0)));
     }
 
     // What is no request, or too large to be one, closes the connection unanswered and is logged.
@@ -334,7 +362,8 @@ private slots:
         QTest::addColumn<QByteArray>("sent");
         QTest::addColumn<QString>("why");
         QTest::newRow("2 MB without a line end") << QByteArray(2 * 1024 * 1024, 'x') << "a line ran past 1048576 bytes";
-        QTest::newRow("a line of 2 MB") << "open /" + QByteArray(2 * 1024 * 1024, 'a') + "\n" << "a line ran past 1048576 bytes";
+        QTest::newRow("a line of 2 MB") << "open /" + QByteArray(2 * 1024 * 1024, 'a') + "\n"
+                                        << "a line ran past 1048576 bytes";
         QTest::newRow("an unknown word") << QByteArray("close /n/a.sav\n") << "a line that is no request";
         QTest::newRow("open without files") << QByteArray("open\n") << "a line that is no request";
         QTest::newRow("more lines and no end") << QByteArray("more /n/a.sav\nraise\n") << "a line that is no request";
@@ -354,8 +383,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(client.state(), QLocalSocket::UnconnectedState, 30000);
         QCOMPARE(client.readAll(), QByteArray());
         QVERIFY(running->got.isEmpty());
-        QCOMPARE(TestEnv::logged(),
-                 QStringList{"A request through the wake-up socket was refused and its connection closed: " + why + "."});
+        QCOMPARE(
+            TestEnv::logged(),
+            QStringList{"A request through the wake-up socket was refused and its connection closed: " + why + "."});
     }
 
     // A path with a NUL or a percent-encoding that is not one is refused and named in the log;
@@ -367,20 +397,24 @@ private slots:
         QTest::addColumn<QStringList>("logged");
         const QString refused = "A request through the wake-up socket to open '%1' was refused: %2.";
         const QString percent = "it holds a \"%\" that is not followed by two hex digits";
-        QTest::newRow("a NUL, which cut the path short") << QByteArray("open /n/a.sav%00.txt /n/b.sav\n") << QStringList{"/n/b.sav"}
-                                                    << QStringList{refused.arg("/n/a.sav%00.txt", "it holds a NUL")};
-        QTest::newRow("percent signs that are none") << QByteArray("open /n/50%25 /n/a%2 /n/b%zz.sav /n/c%\n") << QStringList{"/n/50%"}
-                                                      << QStringList{refused.arg("/n/a%2", percent), refused.arg("/n/b%zz.sav", percent),
-                                                                     refused.arg("/n/c%", percent)};
-        QTest::newRow("a byte not encoded") << QByteArray("open /n/caf\xC3\xA9.sav /n/tab\t.sav\n") << QStringList()
-                                            << QStringList{refused.arg("/n/caf%C3%A9.sav", "it holds a byte that is not percent-encoded (c3)"),
-                                                           refused.arg("/n/tab%09.sav", "it holds a byte that is not percent-encoded (09)")};
+        QTest::newRow("a NUL, which cut the path short")
+            << QByteArray("open /n/a.sav%00.txt /n/b.sav\n") << QStringList{"/n/b.sav"}
+            << QStringList{refused.arg("/n/a.sav%00.txt", "it holds a NUL")};
+        QTest::newRow("percent signs that are none")
+            << QByteArray("open /n/50%25 /n/a%2 /n/b%zz.sav /n/c%\n") << QStringList{"/n/50%"}
+            << QStringList{refused.arg("/n/a%2", percent), refused.arg("/n/b%zz.sav", percent),
+                           refused.arg("/n/c%", percent)};
+        QTest::newRow("a byte not encoded")
+            << QByteArray("open /n/caf\xC3\xA9.sav /n/tab\t.sav\n") << QStringList()
+            << QStringList{refused.arg("/n/caf%C3%A9.sav", "it holds a byte that is not percent-encoded (c3)"),
+                           refused.arg("/n/tab%09.sav", "it holds a byte that is not percent-encoded (09)")};
         QTest::newRow("a relative path") << QByteArray("open n/a.sav\n") << QStringList()
                                          << QStringList{refused.arg("n/a.sav", "it is no absolute path")};
-        QTest::newRow("a name that is not UTF-8") << QByteArray("open /n/caf%E9.sav\n")
-                                                  << QStringList{platform::zPathText("/n/caf\xE9.sav")} << QStringList();
-        QTest::newRow("a request of two lines") << QByteArray("more /n/a.sav\nopen /n/b.sav\n") << QStringList{"/n/a.sav", "/n/b.sav"}
-                                                << QStringList();
+        QTest::newRow("a name that is not UTF-8")
+            << QByteArray("open /n/caf%E9.sav\n") << QStringList{platform::zPathText("/n/caf\xE9.sav")}
+            << QStringList();
+        QTest::newRow("a request of two lines")
+            << QByteArray("more /n/a.sav\nopen /n/b.sav\n") << QStringList{"/n/a.sav", "/n/b.sav"} << QStringList();
     }
     void pathsThatAreRefused()
     {
@@ -412,7 +446,9 @@ private slots:
         QTest::newRow("spaces, percent signs, plus") << QStringList{"/my notes/50% off+more.sav", "/n/ lead"} << 1;
         QTest::newRow("line breaks and tabs") << QStringList{"/n/two\nlines.sav", "/n/tab\tand\rreturn.sav"} << 1;
         QTest::newRow("not ASCII") << QStringList{QStringLiteral("/n/Zürich – 東京.sav")} << 1;
-        QTest::newRow("not UTF-8") << QStringList{platform::zPathText("/n/caf\xE9.sav"), platform::zPathText("/n/\xFF\xFE")} << 1;
+        QTest::newRow("not UTF-8") << QStringList{platform::zPathText("/n/caf\xE9.sav"),
+                                                  platform::zPathText("/n/\xFF\xFE")}
+                                   << 1;
         QStringList many;
         for (int i = 0; i < 30000; ++i)
             many << QString("/home/someone/notes/a folder with a long name/note number %1.sav").arg(i);
@@ -512,15 +548,17 @@ private slots:
         QCOMPARE(notes().size(), size_t(1));
         QString expected = QString("%1 files could not be opened:\r\n").arg(missing);
         for (int i = 0; i < qMin(missing, 10); ++i)
-            expected += QString("\r\n%1: No such file or directory (Error 53)").arg(env->path(QString("missing %1.sav").arg(i)));
+            expected += QString("\r\n%1: No such file or directory (Error 53)")
+                            .arg(env->path(QString("missing %1.sav").arg(i)));
         if (missing > 10)
             expected += QString("\r\n\r\nThe log names all %1.").arg(missing);
         QCOMPARE(env->boxes.shown().back().text, expected);
         QCOMPARE(env->boxes.shown().back().title, QStringLiteral("Lumvik 1.0 - 32 bit"));
         const QStringList logged = TestEnv::logged();
         QCOMPARE(logged.size(), missing);
-        QCOMPARE(logged.back(), QString("A file named to be opened could not be opened: %1: No such file or directory (Error 53)")
-                                    .arg(env->path(QString("missing %1.sav").arg(missing - 1))));
+        QCOMPARE(logged.back(),
+                 QString("A file named to be opened could not be opened: %1: No such file or directory (Error 53)")
+                     .arg(env->path(QString("missing %1.sav").arg(missing - 1))));
     }
 };
 

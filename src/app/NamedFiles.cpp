@@ -118,8 +118,9 @@ void NamedFiles::zOpenOne(Request &request, const QString &strFile)
     } catch (const platform::Failure &f) {
         // The path in front, once: most failures name it already.
         const QString path = QDir::toNativeSeparators(strFile);
-        const QString what = (f.description().startsWith(path) ? f.description() : path + QStringLiteral(": ") + f.description()) +
-                             QStringLiteral(" (Error %1)").arg(f.number());
+        const QString what =
+            (f.description().startsWith(path) ? f.description() : path + QStringLiteral(": ") + f.description()) +
+            QStringLiteral(" (Error %1)").arg(f.number());
         QString line = QStringLiteral("A file named to be opened could not be opened: ") + what;
         modCommon::zWriteLog(line);
         if (++request.failed <= kShownFailures)

@@ -41,7 +41,8 @@ QByteArray zDecode(QByteArrayView word, QString &why)
         } else if (uchar(c) > 0x20 && uchar(c) < 0x7f) {
             bytes += c;
         } else {
-            why = QStringLiteral("it holds a byte that is not percent-encoded (%1)").arg(uchar(c), 2, 16, QLatin1Char('0'));
+            why = QStringLiteral("it holds a byte that is not percent-encoded (%1)")
+                      .arg(uchar(c), 2, 16, QLatin1Char('0'));
             return {};
         }
     }

@@ -211,8 +211,7 @@ bool HeldFile::zWrite(const QByteArray &bytes)
 
 QByteArray zReadOwnFile(const QString &strFile, qsizetype maxBytes)
 {
-    const int fd =
-        ::open(zPathBytes(strFile).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const int fd = ::open(zPathBytes(strFile).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
         return {};
     QByteArray bytes;

@@ -20,8 +20,8 @@ QString zWhyNotPrivate(const QString &strFolder);
 
 // Where the lock and socket of the one running copy go.
 struct RuntimeFolder {
-    QString folder;  // empty when there is none that may be used
-    QString problem; // why there is none
+    QString folder;   // empty when there is none that may be used
+    QString problem;  // why there is none
     QString passedBy; // empty, or why XDG_RUNTIME_DIR was not taken (said once, not a failure)
 };
 
