@@ -4,6 +4,7 @@
 #include "NoteBytes.h"
 #include "app/frmTool.h"
 #include "collection/FolderScan.h"
+#include "collection/OpenCommands.h"
 #include "common/modCommon.h"
 #include "note/NewNote.h"
 #include "note/NoteOpen.h"
@@ -483,6 +484,26 @@ private slots:
         QCOMPARE(env->beeper.count, beeps);
         QCOMPARE(platform::services().windows.nameAt(0), QStringLiteral("frmTool"));
         QVERIFY(env->boxes.shown().empty());
+    }
+
+    // As the program starts: the toolbar window is made while the date scan goes on, and today's
+    // notes open from its result after that, before the window shows.
+    void startupOpensTodaysNotesBeforeTheWindowShows()
+    {
+        write("Note1.sav", noteBytes("One", "03/18/96"));
+        write("Note2.sav", noteBytes("Two", "03/19/96"));
+        env->settings.write("Dabbit", "Settings", "OpenToday", "1");
+        collection::zScanAhead(env->programFolder(), collection::kDateScanLines);
+        collection::zHoldDateNotes();
+        tool = new frmTool;
+        QCOMPARE(captions(), QStringList());
+        collection::zOpenHeldDateNotes();
+        QCOMPARE(captions(), QStringList{"1 One - Note1.sav - Saved"});
+        QVERIFY(!tool->isVisible());
+        // Held no more: a later command opens at once.
+        write("Note3.sav", noteBytes("Three", "03/18/96"));
+        tool->zOpenDateNotes("03/18/96", 0);
+        QCOMPARE(captions(), (QStringList{"1 One - Note1.sav - Saved", "2 Three - Note3.sav - Saved"}));
     }
 };
 
