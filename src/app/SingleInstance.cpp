@@ -18,6 +18,12 @@
 #include <QThread>
 #include <QTimer>
 
+#include <cerrno>
+#include <cstring>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace startup {
@@ -152,10 +158,23 @@ void SingleInstance::zSayNotStarted() const
 
 bool SingleInstance::zListen()
 {
+    // Bound here rather than by QLocalServer::listen(path), which makes a temporary folder to
+    // bind in and renames the socket out of it (most of a millisecond of start-up): the folder
+    // is this user's alone, so the socket needs no mode of its own to be out of others' reach.
+    const QByteArray path = platform::zPathBytes(m_socketPath);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const int fd = path.size() < qsizetype(sizeof address.sun_path)
+                       ? ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0)
+                       : (errno = ENAMETOOLONG, -1);
+    if (fd >= 0)
+        std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
     m_server = std::make_unique<CheckedServer>();
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!m_server->listen(m_socketPath)) {
-        qWarning("Lumvik: no wake-up socket at %s: %s", qPrintable(m_socketPath), qPrintable(m_server->errorString()));
+    if (fd < 0 || ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0 ||
+        ::chmod(path.constData(), 0600) != 0 || ::listen(fd, SOMAXCONN) != 0 || !m_server->listen(qintptr(fd))) {
+        qWarning("Lumvik: no wake-up socket at %s: %s", qPrintable(m_socketPath), std::strerror(errno));
+        if (fd >= 0)
+            ::close(fd);
         m_server.reset();
         return false;
     }
