@@ -194,6 +194,9 @@ private slots:
         QTest::newRow("unset") << "unset"
                                << "state"
                                << "";
+        QTest::newRow("unset, our folders open to the group") << "fallback 0775"
+                                                              << "state"
+                                                              << "";
         QTest::newRow("the fallback pre-created by another user")
             << "fallback of another user"
             << ""
@@ -248,6 +251,12 @@ private slots:
             const QByteArray theirs = bytesOf(temp("shared/Lumvik"));
             QCOMPARE(runAs(*other, [theirs] { return ::mkdir(theirs.constData(), 0700) == 0 ? 0 : 1; }), 0);
         }
+        if (setup == "fallback 0775") {
+            // As a umask of 002 leaves them, the recovery copies' folder made first.
+            QVERIFY(QDir().mkpath(stateRun()));
+            for (const QString &path : {QFileInfo(stateRun()).path(), stateRun()})
+                QCOMPARE(::chmod(bytesOf(path), 0775), 0);
+        }
         if (setup == "fallback link") {
             QVERIFY(QDir().mkpath(QFileInfo(stateRun()).path()) && privateFolder(temp("elsewhere")));
             QVERIFY(QFile::link(temp("elsewhere"), stateRun()));
@@ -297,6 +306,8 @@ private slots:
         QCOMPARE(st.st_mode & 0777, mode_t(0600));
         QCOMPARE(::lstat(bytesOf(stateRun()), &st), 0);
         QCOMPARE(st.st_mode & 0777, mode_t(0700));
+        QCOMPARE(::lstat(bytesOf(QFileInfo(stateRun()).path()), &st), 0);
+        QCOMPARE(st.st_mode & 022, mode_t(0));
         // What a start with another runtime folder reads to find the socket.
         QCOMPARE(TestEnv::readFile(stateRun() + "/lumvik-" + key() + ".claim"), bytesOf(instance.zSocket()) + "\n");
     }

@@ -82,6 +82,18 @@ QString zWhyNotOwnParent(const QString &strFolder)
     return {};
 }
 
+// A folder of our own that others may write or enter is made theirs no more (a user whose umask
+// is 002 had the recovery copies' "Lumvik" made group-writable): what they could have put there
+// is checked all the same, and is not used unless it is ours.
+void zTighten(const QString &strFolder, mode_t keep)
+{
+    struct stat st {};
+    const QByteArray path = zPathBytes(strFolder);
+    if (::lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
+        (st.st_mode & 0777 & ~keep) != 0)
+        ::chmod(path.constData(), st.st_mode & 07777 & keep);
+}
+
 // Makes strName in strParent (mode 0700) when missing.
 QString zMakeOne(const QString &strParent, const QString &strName)
 {
@@ -127,12 +139,16 @@ RuntimeFolder zStateRunFolder()
         why = zWhyNotStateHome(home);
     if (why.isEmpty())
         why = zMakeOne(home, QStringLiteral("Lumvik"));
-    if (why.isEmpty())
+    if (why.isEmpty()) {
+        zTighten(own, 07755);
         why = zWhyNotOwnParent(own);
+    }
     if (why.isEmpty())
         why = zMakeOne(own, QStringLiteral("run"));
-    if (why.isEmpty())
+    if (why.isEmpty()) {
+        zTighten(run, 07700);
         why = zWhyNotPrivate(run);
+    }
     if (!why.isEmpty())
         return {{}, why, {}};
     return {run, {}, {}};
