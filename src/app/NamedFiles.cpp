@@ -43,6 +43,8 @@ NamedFiles::NamedFiles(frmTool &tool) : QObject(&tool), m_tool(tool)
     });
 }
 
+NamedFiles::~NamedFiles() = default;
+
 void NamedFiles::zOpen(const QStringList &files)
 {
     if (files.isEmpty() || m_stopped)
@@ -55,8 +57,7 @@ void NamedFiles::zOpen(const QStringList &files)
             seen.insert(file);
             request.files << file;
         }
-    // The note brought to the front at the end is that of the last file named.
-    request.files.move(request.files.indexOf(files.last()), request.files.size() - 1);
+    request.last = files.last();
     m_requests.push_back(std::move(request));
     if (!m_inTurn && !m_turn.isActive())
         m_turn.start(0);
@@ -99,6 +100,7 @@ bool NamedFiles::zAskFirst(Request &request)
     if (request.asked)
         return true;
     request.asked = true;
+    request.openNotes = std::make_unique<note::OpenNotesLookup>();
     return request.files.size() <= kAskAboveFiles ||
            modCommon::zMsgBox(QStringLiteral("Open all %1 notes?").arg(request.files.size()),
                               platform::MsgButtons::YesNo, platform::MsgIcon::Question) == platform::MsgAnswer::Yes;
@@ -111,8 +113,8 @@ void NamedFiles::zOpenOne(Request &request, const QString &strFile)
         // box of its own for each file. A file that is no note is passed over, as Open Note does.
         if (strFile.contains(QLatin1Char('"')))
             throw platform::makeFailure(platform::err::BadFileName);
-        if (note::zValidNoteOpen(strFile) == -1)
-            note::zDoOpen(strFile, m_tool.zNextNote());
+        if (note::zValidNoteOpen(strFile, request.openNotes.get()) == -1)
+            note::zDoOpen(strFile, m_tool.zNextNote(), request.openNotes.get());
         // Its layout and painting now, not after every other file of the request.
         QCoreApplication::sendPostedEvents();
     } catch (const platform::Failure &f) {
@@ -139,7 +141,7 @@ void NamedFiles::zFinish(const Request &request)
         modCommon::zMsgBox(message);
     }
     // The last file's note, new or already open (then zDoOpen has restored it when minimized).
-    if (frmNote *note = note::zNoteHolding(request.files.last()))
+    if (frmNote *note = note::zNoteHolding(request.last))
         platform::zBringToFront(note);
     else
         platform::zBringToFront(&m_tool);

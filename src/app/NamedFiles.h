@@ -6,8 +6,12 @@
 #include <QTimer>
 
 #include <deque>
+#include <memory>
 
 class frmTool;
+namespace note {
+class OpenNotesLookup;
+}
 
 namespace startup {
 
@@ -20,6 +24,7 @@ class NamedFiles : public QObject {
     Q_OBJECT
 public:
     explicit NamedFiles(frmTool &tool);
+    ~NamedFiles() override;
 
     // Queues a request (absolute paths); it begins once the event loop runs.
     void zOpen(const QStringList &files);
@@ -28,7 +33,11 @@ public:
 
 private:
     struct Request {
-        QStringList files;
+        QStringList files; // each once, in the order named
+        QString last;      // named last: its note comes to the front
+        // The open notes by their files, made when the request begins: each file would otherwise
+        // be looked for in every open note.
+        std::unique_ptr<note::OpenNotesLookup> openNotes;
         qsizetype next = 0;
         bool asked = false;
         int failed = 0;
