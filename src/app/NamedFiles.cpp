@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QSet>
 
 namespace startup {
@@ -72,6 +73,8 @@ void NamedFiles::zTurn()
         return;
     }
     m_inTurn = true;
+    // A failure that is no file's own (zRunHandler reports it) leaves the next turn free to run.
+    auto endTurn = qScopeGuard([this] { m_inTurn = false; });
     Request &request = m_requests.front();
     bool done = !zAskFirst(request);
     if (!done) {
@@ -84,6 +87,7 @@ void NamedFiles::zTurn()
         if (done && !m_stopped)
             zFinish(request);
     }
+    endTurn.dismiss();
     m_inTurn = false;
     if (m_stopped) {
         m_requests.clear();
