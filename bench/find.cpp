@@ -4,6 +4,7 @@
 // `grep -rilF WORD` over the same folder, each later keystroke, and the index's memory beside the
 // notes' size on disk. Prints one line per measure: name, then the figure of each round.
 #include "collection/NoteIndex.h"
+#include "collection/NoteWatch.h"
 #include "collection/frmFind.h"
 #include "note/NewNote.h"
 #include "platform/Services.h"
@@ -190,6 +191,8 @@ int main(int argc, char *argv[])
     const int rounds = std::atoi(argv[3]);
     makeNotes(dir, notes);
     const QString folder = QString::fromStdString(dir.string());
+    // How many files have watches of their own once they are all set.
+    const qsizetype watchedFiles = size_t(notes) <= collection::kMostFileWatches ? notes : 0;
     platform::zInstallQtServices({folder, {}});
     qint32 top = 0, left = 0;
     const note::NextNote next{top, left, nullptr};
@@ -211,10 +214,11 @@ int main(int argc, char *argv[])
         const double listed = nowMs();
         r["first-list"].push_back(listed - t0);
         // The files' watches and the look at their stamps, set a few at a time once the list is
-        // out: the longest of those pauses, and how long until all are set.
+        // out: the longest of those pauses, and how long until all are set. Beyond the bound the
+        // folder alone is watched, and there are none.
         auto *watcher = find->findChild<QFileSystemWatcher *>();
         double longest = 0;
-        while (watcher->files().size() < notes) {
+        while (watcher->files().size() < watchedFiles) {
             const double t = nowMs();
             QCoreApplication::processEvents();
             longest = std::max(longest, nowMs() - t);
@@ -246,8 +250,12 @@ int main(int argc, char *argv[])
             std::ofstream f(dir / "note1.sav", std::ios::binary | std::ios::app);
             f << "sel again\r\n";
         }
+        // Beyond the bound a write in place is seen when the folder next changes: a file comes.
+        if (watchedFiles == 0)
+            std::ofstream(dir / "came.txt") << "x";
         until([&told] { return told; });
         r["keystroke-after-write"].push_back(keystroke(*find, QStringLiteral("se")));
+        fs::remove(dir / "came.txt");
         // A save replaces the file: the folder is listed again, on a thread of its own, as soon as
         // the watch tells. A keystroke at once waits for that listing; one a person types next,
         // a moment later, finds it done.
@@ -281,7 +289,7 @@ int main(int argc, char *argv[])
         collection::zShowFind(nullptr, next);
         find = loadedFind();
         watcher = find->findChild<QFileSystemWatcher *>();
-        until([find, watcher, notes] { return find->zNotesRead() && watcher->files().size() >= notes; });
+        until([find, watcher, watchedFiles] { return find->zNotesRead() && watcher->files().size() >= watchedFiles; });
         r["window-memory"].push_back(double(allocated() - beforeWindow) / 1024);
         delete find;
         QCoreApplication::processEvents();

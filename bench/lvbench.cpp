@@ -317,6 +317,9 @@ struct Run {
             setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
             setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
             setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
+            // The claim of the one running copy lives there, and would otherwise land in the
+            // real one of whoever runs the bench.
+            setenv("XDG_STATE_HOME", (home / "state").c_str(), 1);
             setenv("QT_QPA_PLATFORM", "xcb", 1);
             setenv("QT_QPA_PLATFORMTHEME", "", 1);
             setenv("LANG", "C.UTF-8", 1);
@@ -418,7 +421,8 @@ struct Run {
         return mapsFrom(x.key('y'), windows);
     }
 
-    // Exit, to the end of the process.
+    // Exit, from the click to the end of the process (its pidfd turns readable when it has
+    // exited): what a person and a session manager wait for, not only the end of the event loop.
     double exit()
     {
         const double t0 = x.click(toolX + kExitX, toolY + kPictureY);
@@ -499,7 +503,8 @@ void print(const Results &r, const Options &o)
 }
 
 // The goals, reported and not asserted: memory per note and New Note within 1.1x the plain-Qt
-// window, Exit within 1.3x the bare floor.
+// window, Exit with no note open within 1.1x the bare floor and with notes open within 1.3x, the
+// start-up over the note files with OpenToday within 1.1x the bare floor.
 void printTargets(const Results &r, const Options &o)
 {
     struct Target {
@@ -512,8 +517,9 @@ void printTargets(const Results &r, const Options &o)
         {"memory per note, " + few + " notes: both (KB)", "window", 1.1},
         {"memory per note, " + many + " notes: both (KB)", "window", 1.1},
         {"New Note click -> window shown (ms)", "window", 1.1},
-        {"Exit, no note open (ms)", "floor", 1.3},
-        {"Exit, " + few + " notes open (ms)", "floor", 1.3},
+        {"Exit click -> process ended, no note open (ms)", "floor", 1.1},
+        {"Exit click -> process ended, " + few + " notes open (ms)", "floor", 1.3},
+        {"start-up, " + std::to_string(o.files) + " note files, OpenToday (ms)", "floor", 1.1},
     };
     std::printf("\ntargets (reported, not asserted)\n");
     for (const Target &t : targets) {
@@ -568,7 +574,7 @@ void round(Results &r, const Options &o, Side side, const fs::path &base, const 
         Run run(x, side, empty, home, false);
         r.add("start-up: exec -> toolbar window shown (ms)", side, run.startMs);
         run.settle();
-        r.add("Exit, no note open (ms)", side, run.exit());
+        r.add("Exit click -> process ended, no note open (ms)", side, run.exit());
     }
     if (o.runs("start")) {
         Display x;
@@ -581,7 +587,7 @@ void round(Results &r, const Options &o, Side side, const fs::path &base, const 
         const auto before = run.memory();
         fillNotes(run, r, side, o.notesFew, 0, o.timedClicks);
         addMemory(r, side, o.notesFew, before, run.memory());
-        r.add("Exit, " + few_ + " notes open (ms)", side, run.exit());
+        r.add("Exit click -> process ended, " + few_ + " notes open (ms)", side, run.exit());
     }
     if (o.runs("memory")) {
         Display x;

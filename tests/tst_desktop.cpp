@@ -4,7 +4,6 @@
 
 #include "Notes.h"
 #include "app/CommandLine.h"
-#include "app/SingleInstance.h"
 #include "app/frmAbout.h"
 #include "app/frmIcon.h"
 #include "app/frmSett.h"
@@ -35,7 +34,6 @@
 #include <cmath>
 
 using platform::MsgAnswer;
-using Claim = startup::SingleInstance::Claim;
 
 namespace {
 
@@ -350,97 +348,6 @@ private slots:
         QFETCH(QByteArray, x11);
         QFETCH(QByteArray, picked);
         QCOMPARE(startup::zPickQtPlatform(wayland, qpa, x11), picked);
-    }
-
-    // What a later start sends the running copy is one line, and every path reads back exactly,
-    // whatever characters it holds.
-    void wakeRequestCarriesThePathsExactly_data()
-    {
-        QTest::addColumn<QStringList>("files");
-        QTest::newRow("no files: raise") << QStringList();
-        QTest::newRow("two paths") << QStringList{"/n/a.sav", "/n/b.sav"};
-        QTest::newRow("spaces, percent signs, plus") << QStringList{"/my notes/50% off+more.sav", "/n/ lead"};
-        QTest::newRow("line breaks and tabs") << QStringList{"/n/two\nlines.sav", "/n/tab\tand\rreturn.sav"};
-        QTest::newRow("not ASCII") << QStringList{QStringLiteral("/n/Zürich – 東京.sav")};
-    }
-    void wakeRequestCarriesThePathsExactly()
-    {
-        QFETCH(QStringList, files);
-        const QByteArray line = startup::SingleInstance::zWakeRequest(files);
-        QCOMPARE(line.count('\n'), 1);
-        QVERIFY(line.endsWith('\n'));
-        if (files.isEmpty())
-            QCOMPARE(line, QByteArray("raise\n")); // as a start without files has always sent
-        const std::optional<QStringList> read = startup::SingleInstance::zReadWakeRequest(line);
-        QVERIFY(read);
-        QCOMPARE(*read, files);
-    }
-
-    void wakeRequestThatIsNoneIsIgnored_data()
-    {
-        QTest::addColumn<QByteArray>("line");
-        QTest::newRow("cut off") << QByteArray("open /n/a.sav");
-        QTest::newRow("open without files") << QByteArray("open\n");
-        QTest::newRow("unknown word") << QByteArray("close /n/a.sav\n");
-        QTest::newRow("empty") << QByteArray();
-    }
-    void wakeRequestThatIsNoneIsIgnored()
-    {
-        QFETCH(QByteArray, line);
-        QVERIFY(!startup::SingleInstance::zReadWakeRequest(line));
-    }
-
-    // One copy runs for a program folder, known by the folder itself and not by the path to it
-    // (a bind mount: the end-to-end instance test); another folder has its own.
-    void oneCopyPerFolderByAnyPath()
-    {
-        const QString a = env->path("a"), moved = env->path("moved"), b = env->path("b");
-        QVERIFY(QDir().mkpath(a) && QDir().mkpath(b));
-        startup::SingleInstance first(a);
-        QCOMPARE(first.zClaim(), Claim::Instance);
-        QCOMPARE(startup::SingleInstance(a).zClaim(), Claim::Running);
-        // Renamed while the first copy runs: a path to the same folder that no link explains.
-        QVERIFY(QDir().rename(a, moved));
-        QCOMPARE(startup::SingleInstance(moved).zClaim(), Claim::Running);
-        QCOMPARE(startup::SingleInstance(b).zClaim(), Claim::Instance);
-    }
-
-    // Where no lock file can be made, the program does not start and says why, instead of
-    // running beside a copy it cannot see. Runtime and temporary folder below a plain file, or
-    // the plain file itself: nothing can be made there, by root either.
-    void noLockMeansNoStart_data()
-    {
-        QTest::addColumn<QString>("temp");
-        QTest::addColumn<QString>("why"); // "@": the plain file
-        QTest::newRow("no temporary folder") << "plain/tmp"
-                                             << "There is neither a runtime folder (XDG_RUNTIME_DIR) nor a temporary "
-                                                "folder (TMPDIR) to hold a lock file.";
-        QTest::newRow("a temporary folder that is a file") << "plain"
-                                                           << "@: Not a directory";
-    }
-    void noLockMeansNoStart()
-    {
-        QFETCH(QString, temp);
-        QFETCH(QString, why);
-        QVERIFY(TestEnv::writeFile(env->path("plain"), "x"));
-        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR"), tmpdir = qgetenv("TMPDIR");
-        const auto restore = qScopeGuard([&] {
-            for (const auto &[name, value] : {std::pair{"XDG_RUNTIME_DIR", runtime}, std::pair{"TMPDIR", tmpdir}})
-                value.isNull() ? qunsetenv(name) : qputenv(name, value);
-        });
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(env->path("plain/run")));
-        qputenv("TMPDIR", QFile::encodeName(env->path(temp)));
-        startup::SingleInstance instance(env->programFolder());
-        QCOMPARE(instance.zClaim(), Claim::NoLock);
-        why.replace('@', env->path("plain"));
-        QCOMPARE(instance.zNoLockReason(), why);
-        env->boxes.answer(MsgAnswer::Ok);
-        instance.zSayNotStarted();
-        QCOMPARE(env->boxes.shown().at(0).text,
-                 "Lumvik does not start: it cannot make sure that it runs only once for this program folder, and a "
-                 "second copy would start the log anew and save over the notes of the first.\r\n\r\n" +
-                     why);
-        QCOMPARE(env->boxes.shown().at(0).title, QStringLiteral("Lumvik"));
     }
 };
 

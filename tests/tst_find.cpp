@@ -4,6 +4,7 @@
 
 #include "app/frmTool.h"
 #include "collection/FindResults.h"
+#include "collection/NoteWatch.h"
 #include "collection/frmFind.h"
 #include "note/frmNote.h"
 #include "platform/SaveFile.h"
@@ -14,6 +15,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cerrno>
@@ -331,6 +333,77 @@ private slots:
         QVERIFY(findWindows().empty());
         QTRY_VERIFY(!closed);
         QVERIFY(openFind());
+    }
+
+    // Beyond a few thousand files the folder alone is watched (a watch is one of the few
+    // thousand the user has): a file that comes, or one replaced as a save replaces it, is seen
+    // all the same, and one written in place once the folder changes.
+    void aLargeFolderIsWatchedAsOne()
+    {
+        for (size_t i = 0; i <= collection::kMostFileWatches; ++i)
+            write(QStringLiteral("n%1.sav").arg(i), noteBytes("N", "text"));
+        frmFind *find = openFind();
+        QVERIFY(find);
+        auto *watcher = find->findChild<QFileSystemWatcher *>();
+        QVERIFY(watcher);
+        QCOMPARE(watcher->directories(), QStringList{env->programFolder()});
+        write("new.sav", noteBytes("New", "walnut"));
+        QTRY_COMPARE(searchFor(*find, "walnut"), QStringList{"new.sav - New - [walnut]"});
+        // By now the watches of 2,001 files would have been set.
+        QCOMPARE(watcher->files(), QStringList());
+        platform::zWriteWholeFile(env->path("n5.sav"), noteBytes("N", "hazel"));
+        QTRY_COMPARE(searchFor(*find, "hazel"), QStringList{"n5.sav - N - [hazel]"});
+        write("n7.sav", noteBytes("N", "pecan"));
+        write("other.sav", noteBytes("Other", "other"));
+        QTRY_COMPARE(searchFor(*find, "pecan"), QStringList{"n7.sav - N - [pecan]"});
+    }
+
+    // Hidden, the window gives its watches back; shown again, it finds what changed meanwhile.
+    void hiddenItGivesItsWatchesBack()
+    {
+        write("a.sav", noteBytes("A", "apple"));
+        write("b.sav", noteBytes("B", "banana"));
+        frmFind *find = openFind();
+        QVERIFY(find);
+        auto *watcher = find->findChild<QFileSystemWatcher *>();
+        QVERIFY(watcher);
+        QTRY_COMPARE(watcher->files().size(), 2);
+        QTest::keyClick(find->TFind, Qt::Key_Escape);
+        QVERIFY(!find->isVisible());
+        QCOMPARE(watcher->files() + watcher->directories(), QStringList());
+        write("a.sav", noteBytes("A", "apricot")); // in place
+        write("c.sav", noteBytes("C", "apricot jam"));
+        tool->mnuPopFind->trigger();
+        QVERIFY(find->isVisible());
+        QCOMPARE(watcher->directories(), QStringList{env->programFolder()});
+        QTRY_COMPARE(searchFor(*find, "apricot"), (QStringList{"a.sav - A - [apricot]", "c.sav - C - [apricot] jam"}));
+        QTRY_COMPARE(watcher->files().size(), 3);
+    }
+
+    // The folder moved away and a new one made at the same path: its notes are read anew, the
+    // first time Enter is pressed on a line of the old one (which opens nothing and says nothing)
+    // or a key is typed. Moved away and none made: it says the notes cannot be read, until one is.
+    void aFolderReplacedIsReadAnew()
+    {
+        write("old.sav", noteBytes("Old", "walnut"));
+        frmFind *find = openFind();
+        QVERIFY(find);
+        QCOMPARE(searchFor(*find, "walnut"), QStringList{"old.sav - Old - [walnut]"});
+        const QString folder = env->programFolder();
+        QTemporaryDir away;
+        QVERIFY(QDir().rename(folder, away.path() + "/first") && QDir().mkpath(folder));
+        write("new.sav", noteBytes("New", "walnut too"));
+        find->PButOpen->click();
+        QVERIFY(notes().empty());
+        QTRY_COMPARE(lines(*find), QStringList{"new.sav - New - [walnut] too"});
+        QVERIFY(QDir().rename(folder, away.path() + "/second"));
+        QCOMPARE(searchFor(*find, "walnut"), QStringList());
+        QTRY_VERIFY(find->LReading->text().startsWith("The notes of " + folder + " could not be read (Error 53 : "));
+        QVERIFY(QDir().mkpath(folder));
+        write("third.sav", noteBytes("Third", "walnut three"));
+        searchFor(*find, "walnut");
+        QTRY_COMPARE(lines(*find), QStringList{"third.sav - Third - [walnut] three"});
+        QVERIFY(!find->LReading->isVisible());
     }
 
     // Exit closes the window, and a reading still under way ends with it.

@@ -7,6 +7,7 @@
 #include "SystemFiles.h"
 #include "app/frmTool.h"
 #include "collection/FolderScan.h"
+#include "collection/OpenCommands.h"
 #include "common/modCommon.h"
 #include "note/NewNote.h"
 #include "note/NoteOpen.h"
@@ -545,6 +546,26 @@ private slots:
         // The history's report of a folder it cannot list is logged too.
         if (scan == "history" && fault == "list")
             QCOMPARE(TestEnv::logged(), QStringList{message});
+    }
+
+    // As the program starts: the toolbar window is made while the date scan goes on, and today's
+    // notes open from its result after that, before the window shows.
+    void startupOpensTodaysNotesBeforeTheWindowShows()
+    {
+        write("Note1.sav", noteBytes("One", "03/18/96"));
+        write("Note2.sav", noteBytes("Two", "03/19/96"));
+        env->settings.write("Dabbit", "Settings", "OpenToday", "1");
+        collection::zScanAhead(env->programFolder(), collection::kDateScanLines);
+        collection::zHoldDateNotes();
+        tool = new frmTool;
+        QCOMPARE(captions(), QStringList());
+        collection::zOpenHeldDateNotes();
+        QCOMPARE(captions(), QStringList{"1 One - Note1.sav - Saved"});
+        QVERIFY(!tool->isVisible());
+        // Held no more: a later command opens at once.
+        write("Note3.sav", noteBytes("Three", "03/18/96"));
+        tool->zOpenDateNotes("03/18/96", 0);
+        QCOMPARE(captions(), (QStringList{"1 One - Note1.sav - Saved", "2 Three - Note3.sav - Saved"}));
     }
 };
 

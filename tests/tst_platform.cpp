@@ -45,6 +45,46 @@ private slots:
         QVERIFY2(conf.contains("[Boot]") && conf.contains("Top=2400"), conf.constData());
     }
 
+    // Every character a value is given comes back from the file, beside a neighbour key that
+    // keeps its own: a character beyond U+FFFF was written as "??", a U+FEFF after an escape was lost.
+    void settingsStoreKeepsEveryCharacter_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QByteArray>("written"); // what the file holds for it, when that matters
+        QTest::newRow("beyond U+FFFF") << QStringLiteral("\U0001F600 face \U00010348")
+                                       << QByteArray("\xF0\x9F\x98\x80 face \xF0\x90\x8D\x88");
+        QTest::newRow("U+FEFF first") << QStringLiteral("\uFEFFSerif") << QByteArray("\xEF\xBB\xBFSerif");
+        QTest::newRow("U+FEFF after an escape") << QStringLiteral("a\t\uFEFFb")
+                                                << QByteArray("a\\t\xEF\xBB\xBF"
+                                                              "b");
+        QTest::newRow("U+FEFF after a quote") << QStringLiteral("\"\uFEFF\"") << QByteArray();
+        QTest::newRow("U+FEFF alone") << QStringLiteral("\uFEFF") << QByteArray();
+        QTest::newRow("a lone first half of a pair") << QString(QChar(0xD83D)) + "abc" << QByteArray();
+        QTest::newRow("a lone second half at the end") << "x" + QString(QChar(0xDE00)) << QByteArray();
+        QTest::newRow("the halves the wrong way round") << QString(QChar(0xDE00)) + QChar(0xD83D) << QByteArray();
+        QTest::newRow("a control character before hex digits") << QString(QChar(1)) + "bad1" << QByteArray();
+        QTest::newRow("NUL before digits") << QString(QChar(0)) + "17" << QByteArray();
+        QTest::newRow("QSettings' own forms") << "@String(x)" << QByteArray();
+        QTest::newRow("a backslash last") << "C:\\" << QByteArray();
+        QTest::newRow("line ends of every kind") << "a\r\nb\nc\rd" << QByteArray();
+        QTest::newRow("spaces alone") << "   " << QByteArray();
+    }
+    void settingsStoreKeepsEveryCharacter()
+    {
+        QFETCH(QString, value);
+        QFETCH(QByteArray, written);
+        platform::QtSettingsStore store;
+        store.writeKeys("Dabbit", "Fonts", {{"Name", value}, {"Size", "10"}});
+        QCOMPARE(store.read("Dabbit", "Fonts", "Name"), value);
+        // QSettings keeps what a process wrote and hands that back: the file is read here.
+        const QByteArray file = PlatformEnv::readFile(env->configFile());
+        const QMap<QString, QString> read = platform::zReadSettingsFileText(file);
+        QCOMPARE(read.value("Fonts/Name"), value);
+        QCOMPARE(read.value("Fonts/Size"), QStringLiteral("10"));
+        if (!written.isEmpty())
+            QVERIFY2(file.contains("\nName=" + written + "\n"), file.constData());
+    }
+
     void registryKeepsLoadOrder()
     {
         platform::WindowRegistry reg;

@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CommandLine.h"
 
-#include "app/frmTool.h"
-#include "note/OpenNotes.h"
-#include "platform/Geometry.h"
 #include "platform/Identity.h"
+#include "platform/OpenFile.h"
 #include "platform/System.h"
 
 #include <QCommandLineParser>
@@ -13,6 +11,10 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QTextStream>
+
+#include <cerrno>
+
+#include <unistd.h>
 
 namespace startup {
 
@@ -25,12 +27,32 @@ void zSetIdentity()
     QGuiApplication::setDesktopFileName(QString::fromLatin1(identity::kDesktopId));
 }
 
+namespace {
+
+// The working folder as the system's bytes (QDir::currentPath() would lose those that are not UTF-8).
+QString zWorkingFolder()
+{
+    QByteArray here(4096, '\0');
+    while (!::getcwd(here.data(), size_t(here.size()))) {
+        if (errno != ERANGE)
+            return QDir::currentPath();
+        here.resize(here.size() * 2);
+    }
+    return platform::zPathText(here.constData());
+}
+
+} // namespace
+
 int zReadCommandLine(int argc, char *argv[], QStringList &files)
 {
     // A bare core application, gone again before the real one, names the program in the usage
     // and needs no display.
     const QCoreApplication core(argc, argv);
-    const QStringList args = QCoreApplication::arguments();
+    // The names as the system's bytes: Qt's own conversion puts U+FFFD for a byte that is not
+    // UTF-8, and then opens another file that happens to look the same, or none.
+    QStringList args;
+    for (int i = 0; i < argc; ++i)
+        args << platform::zPathText(argv[i]);
     QTextStream out(stdout);
     QTextStream err(stderr);
     QCommandLineParser parser;
@@ -68,22 +90,13 @@ int zReadCommandLine(int argc, char *argv[], QStringList &files)
         out << parser.helpText();
         return 0;
     }
-    for (const QString &name : parser.positionalArguments())
-        files << QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(name).absoluteFilePath()));
+    QString here;
+    for (const QString &name : parser.positionalArguments()) {
+        if (!QDir::isAbsolutePath(name) && here.isNull())
+            here = zWorkingFolder();
+        files << QDir::toNativeSeparators(QDir::cleanPath(QDir::isAbsolutePath(name) ? name : here + u'/' + name));
+    }
     return -1;
-}
-
-void zOpenNamedFiles(frmTool &tool, const QStringList &files)
-{
-    for (const QString &file : files)
-        tool.zDoOpen(file);
-    if (files.isEmpty())
-        return;
-    // The last file's note, new or already open (then zDoOpen has restored it when minimized).
-    if (frmNote *note = note::zNoteHolding(files.last()))
-        platform::zBringToFront(note);
-    else
-        platform::zBringToFront(&tool);
 }
 
 QByteArray zPickQtPlatform(const QByteArray &waylandDisplay, const QByteArray &qpaPlatform,

@@ -4,8 +4,6 @@
 #include <QByteArray>
 #include <QStringList>
 
-class frmTool;
-
 namespace startup {
 
 // The program's identity (name, version, desktop file), set before anything else reads it.
@@ -13,13 +11,9 @@ void zSetIdentity();
 
 // Reads the command line before any window or display is needed. Returns the exit code when the
 // program ends here (--help, --version, a wrong option), or -1 when it goes on; files gets the
-// note files named, as absolute paths (a running copy may work in another folder).
+// note files named, as absolute paths (a running copy may work in another folder) that keep the
+// names' own bytes (platform::zPathText).
 int zReadCommandLine(int argc, char *argv[], QStringList &files);
-
-// Opens each file as Open Note does (a file that cannot be read gets its message and the others
-// still open), then brings the note of the last one to the front, or the toolbar window when
-// that one did not open.
-void zOpenNamedFiles(frmTool &tool, const QStringList &files);
 
 // The Qt platform to ask for, or empty to leave Qt's own choice. A Wayland session does not let a
 // program place its windows, and every window here has its place, so XWayland is preferred when

@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/SingleInstance.h"
 
+#include "app/WakeRequest.h"
 #include "common/Boxes.h"
 #include "common/Handlers.h"
+#include "common/Log.h"
+#include "common/modCommon.h"
+#include "platform/Folders.h"
 #include "platform/Geometry.h"
+#include "platform/OpenFile.h"
 #include "platform/Services.h"
 #include "platform/System.h"
 
@@ -11,34 +16,57 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalSocket>
-#include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
-#include <QUrl>
+
+#include <cerrno>
+#include <cstring>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace startup {
 
 namespace {
 
-const QByteArray kWake = QByteArrayLiteral("raise\n");
-const QByteArray kOpen = QByteArrayLiteral("open");
 const QByteArray kDone = QByteArrayLiteral("raised\n");
+// How long a connection may take to send its request, and a later start to wait for the answer.
+constexpr int kRequestMs = 10000;
+constexpr int kAnswerMs = 5000;
+// How long a later start tries to reach a running copy that may still be starting.
+constexpr int kConnectMs = 5000;
 
 QString zInstanceBase(const QString &strFolder, const QString &strProgramFolder)
 {
     return strFolder + QStringLiteral("/lumvik-") + platform::zInstanceKey(strProgramFolder);
 }
 
-// Why a lock file could not be made in the folder, in the system's words where it has them.
-QString zLockProblem(const QString &strLock, const QString &strFolder, QLockFile::LockError error)
-{
-    const QString folder = platform::zCannotWrite(strFolder);
-    if (!folder.isEmpty())
-        return folder;
-    return QDir::toNativeSeparators(strLock) + (error == QLockFile::PermissionError
-                                                    ? QStringLiteral(": Permission denied")
-                                                    : QStringLiteral(": cannot be made"));
-}
+void zLog(QString strLine) { modCommon::zWriteLog(strLine); }
+
+// A server that looks at who connects before anything is read: only this user's starts may
+// ask for anything, and another user's connection is closed at once.
+class CheckedServer : public QLocalServer {
+protected:
+    void incomingConnection(quintptr socketDescriptor) override
+    {
+        const int fd = int(socketDescriptor);
+        qint64 pid = 0;
+        const qint64 uid = platform::zPeerUser(fd, &pid);
+        if (uid == qint64(::geteuid())) {
+            QLocalServer::incomingConnection(socketDescriptor);
+            return;
+        }
+        ::close(fd);
+        zLog(uid < 0 ? QStringLiteral("A connection to the wake-up socket whose user the system does not name was "
+                                      "closed before anything was read.")
+                     : QStringLiteral("A connection to the wake-up socket from user %1 (process %2) was closed "
+                                      "before anything was read: only this user's starts are answered.")
+                           .arg(uid)
+                           .arg(pid));
+    }
+};
 
 } // namespace
 
@@ -46,27 +74,14 @@ SingleInstance::SingleInstance(const QString &strProgramFolder) : m_programFolde
 
 SingleInstance::~SingleInstance() = default;
 
-QStringList SingleInstance::zLockFolders()
-{
-    QStringList folders;
-    // Empty when TMPDIR names a folder that is not there.
-    const QString temp = QDir::tempPath();
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    // Qt's runtime folder, where XDG_RUNTIME_DIR gives none it can use, is one it makes in the
-    // temporary folder: without that, at the root of the file system.
-    if (!temp.isEmpty())
-        folders << QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    else if (QDir::isAbsolutePath(runtime) && QFileInfo(runtime).isDir())
-        folders << runtime;
-    folders << temp;
-    folders.removeAll(QString());
-    folders.removeDuplicates();
-    return folders;
-}
-
 QString SingleInstance::zLockPath(const QString &strFolder, const QString &strProgramFolder)
 {
     return zInstanceBase(strFolder, strProgramFolder) + QStringLiteral(".lock");
+}
+
+QString SingleInstance::zClaimPath(const QString &strFolder, const QString &strProgramFolder)
+{
+    return zInstanceBase(strFolder, strProgramFolder) + QStringLiteral(".claim");
 }
 
 QString SingleInstance::zSocketPath(const QString &strFolder, const QString &strProgramFolder)
@@ -76,29 +91,55 @@ QString SingleInstance::zSocketPath(const QString &strFolder, const QString &str
 
 SingleInstance::Claim SingleInstance::zClaim()
 {
-    QStringList problems;
-    // The first folder that takes a lock file decides, so every start of this user looks in the
-    // same place; one that takes none (no runtime folder, no permission) passes to the next.
-    for (const QString &folder : zLockFolders()) {
-        auto lock = std::make_unique<QLockFile>(zLockPath(folder, m_programFolder));
-        // Only a dead owner makes the lock stale, never its age: a run may last for weeks.
-        lock->setStaleLockTime(0);
-        m_socketPath = zSocketPath(folder, m_programFolder);
-        if (lock->tryLock(0)) {
-            m_lock = std::move(lock);
-            zListen();
-            return Claim::Instance;
-        }
-        if (lock->error() == QLockFile::LockFailedError)
-            return Claim::Running;
-        problems << zLockProblem(zLockPath(folder, m_programFolder), folder, lock->error());
+    using Take = platform::HeldFile::Take;
+    const platform::RuntimeFolder runtime = platform::zRuntimeFolder();
+    if (runtime.folder.isEmpty()) {
+        m_noLock = runtime.problem;
+        return Claim::NoLock;
     }
-    m_socketPath.clear();
-    m_noLock = problems.isEmpty()
-                   ? QStringLiteral("There is neither a runtime folder (XDG_RUNTIME_DIR) nor a temporary "
-                                    "folder (TMPDIR) to hold a lock file.")
-                   : problems.join(QStringLiteral("\r\n"));
-    return Claim::NoLock;
+    m_passedBy = runtime.passedBy;
+    // Every start of this user's looks here, whatever its runtime folder.
+    const platform::RuntimeFolder state = platform::zStateRunFolder();
+    if (state.folder.isEmpty()) {
+        m_noLock = state.problem;
+        return Claim::NoLock;
+    }
+    m_socketPath = zSocketPath(runtime.folder, m_programFolder);
+    m_claimPath = zClaimPath(state.folder, m_programFolder);
+    QString why;
+    // The lock keeps the socket beside it: only its holder removes or makes it.
+    switch (m_lock.zTake(zLockPath(runtime.folder, m_programFolder), why)) {
+    case Take::Held: break;
+    case Take::Busy: return Claim::Running;
+    case Take::Refused: m_noLock = why; return Claim::NoLock;
+    }
+    switch (m_claim.zTake(m_claimPath, why)) {
+    case Take::Held: break;
+    case Take::Busy:
+        // A copy that runs with another runtime folder: its socket is the one its claim names.
+        m_lock.zRelease();
+        m_socketPath.clear();
+        return Claim::Running;
+    case Take::Refused: m_noLock = why; return Claim::NoLock;
+    }
+    bool missing = false;
+    // A socket of ours left by a run that died goes; anything else there is never used.
+    why = platform::zWhyNotOwnSocket(m_socketPath, missing);
+    if (why.isEmpty() && !missing) {
+        if (const int error = platform::zRemoveFile(m_socketPath); error != 0)
+            why = QDir::toNativeSeparators(m_socketPath) + QStringLiteral(": ") +
+                  platform::zSystemFailure(error).description();
+    }
+    if (!why.isEmpty()) {
+        m_noLock = why;
+        return Claim::NoLock;
+    }
+    if (!m_passedBy.isEmpty())
+        qWarning("Lumvik: XDG_RUNTIME_DIR is not used (%s); the lock and the socket are in %s.", qPrintable(m_passedBy),
+                 qPrintable(QDir::toNativeSeparators(runtime.folder)));
+    if (zListen())
+        m_claim.zWrite(platform::zPathBytes(m_socketPath) + '\n');
+    return Claim::Instance;
 }
 
 void SingleInstance::zSayNotStarted() const
@@ -108,99 +149,172 @@ void SingleInstance::zSayNotStarted() const
                                            "the notes of the first.\r\n\r\n") +
                             m_noLock;
     qWarning("%s", qPrintable(QString(message).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))));
+    // Added to the running copy's log, if there is one; never started anew.
+    if (modCommon::strLogFile.isEmpty())
+        modCommon::strLogFile = m_programFolder + QStringLiteral("/Lumvik.log");
+    zLog(QStringLiteral("A start did not go on: ") + m_noLock);
     modCommon::zMsgBox(message, platform::MsgButtons::OkOnly, platform::MsgIcon::None,
                        platform::services().version.productName);
 }
 
-void SingleInstance::zListen()
+bool SingleInstance::zListen()
 {
-    m_server = std::make_unique<QLocalServer>();
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    // A socket file left by a crashed run would block listen().
-    QLocalServer::removeServer(m_socketPath);
-    if (m_server->listen(m_socketPath)) {
-        modCommon::zWire(m_server.get(), &QLocalServer::newConnection, this, "zAnswer", [this] { zAnswer(); });
-    } else {
-        qWarning("Lumvik: no wake-up socket at %s: %s", qPrintable(m_socketPath), qPrintable(m_server->errorString()));
+    // Bound here rather than by QLocalServer::listen(path), which makes a temporary folder to
+    // bind in and renames the socket out of it (most of a millisecond of start-up): the folder
+    // is this user's alone, so the socket needs no mode of its own to be out of others' reach.
+    const QByteArray path = platform::zPathBytes(m_socketPath);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const int fd = path.size() < qsizetype(sizeof address.sun_path)
+                       ? ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0)
+                       : (errno = ENAMETOOLONG, -1);
+    if (fd >= 0)
+        std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    m_server = std::make_unique<CheckedServer>();
+    if (fd < 0 || ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0 ||
+        ::chmod(path.constData(), 0600) != 0 || ::listen(fd, SOMAXCONN) != 0 || !m_server->listen(qintptr(fd))) {
+        qWarning("Lumvik: no wake-up socket at %s: %s", qPrintable(m_socketPath), std::strerror(errno));
+        if (fd >= 0)
+            ::close(fd);
+        m_server.reset();
+        return false;
     }
+    modCommon::zWire(m_server.get(), &QLocalServer::newConnection, this, "zAnswer", [this] { zAnswer(); });
+    return true;
 }
 
-QByteArray SingleInstance::zWakeRequest(const QStringList &files)
+void SingleInstance::zCloseAndLog(QLocalSocket *socket, const QString &strWhy)
 {
-    if (files.isEmpty())
-        return kWake;
-    // Percent-encoded, a path holds no space or line break and the line reads back exactly.
-    QByteArray line = kOpen;
-    for (const QString &file : files)
-        line += ' ' + QUrl::toPercentEncoding(file, QByteArrayLiteral("/"));
-    return line + '\n';
-}
-
-std::optional<QStringList> SingleInstance::zReadWakeRequest(const QByteArray &line)
-{
-    if (line == kWake)
-        return QStringList();
-    if (!line.endsWith('\n'))
-        return std::nullopt;
-    const QList<QByteArray> words = line.chopped(1).split(' ');
-    if (words.size() < 2 || words.front() != kOpen)
-        return std::nullopt;
-    QStringList files;
-    for (qsizetype i = 1; i < words.size(); ++i)
-        files << QUrl::fromPercentEncoding(words.at(i));
-    return files;
-}
-
-bool SingleInstance::zWakeRunning(const QStringList &files)
-{
-    // The running copy may still be starting and not listen yet: try for a few seconds.
-    const QDeadlineTimer deadline(5000);
-    while (!deadline.hasExpired()) {
-        QLocalSocket socket;
-        socket.connectToServer(m_socketPath);
-        if (socket.waitForConnected(500)) {
-            socket.write(zWakeRequest(files));
-            if (socket.waitForBytesWritten(1000)) {
-                while (socket.bytesAvailable() < kDone.size() &&
-                       socket.waitForReadyRead(int(qMax<qint64>(deadline.remainingTime(), 1)))) {
-                }
-                if (socket.readAll().startsWith(kDone))
-                    return true;
-            }
-        }
-        QThread::msleep(100);
-    }
-    qWarning("Lumvik is already running for this program folder but does not answer.");
-    return false;
-}
-
-void SingleInstance::zOnWake(QWidget *window, std::function<void(const QStringList &)> openFiles)
-{
-    m_window = window;
-    m_openFiles = std::move(openFiles);
+    zLog(QStringLiteral("A request through the wake-up socket was refused and its connection closed: ") + strWhy +
+         QLatin1Char('.'));
+    socket->abort();
+    socket->deleteLater();
 }
 
 void SingleInstance::zAnswer()
 {
     while (QLocalSocket *socket = m_server->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        modCommon::zWire(socket, &QLocalSocket::readyRead, this, "zAnswer", [this, socket] {
-            if (!socket->canReadLine())
-                return;
-            const std::optional<QStringList> files = zReadWakeRequest(socket->readLine());
-            socket->write(kDone);
-            socket->disconnectFromServer();
-            if (!files || !m_window)
-                return;
-            if (!files->isEmpty() && m_openFiles) {
-                QTimer::singleShot(0, this, [open = m_openFiles, files = *files] {
-                    modCommon::zRunHandler("zOpenNamedFiles", [&] { open(files); });
-                });
+        // Qt keeps no more than a line's bound of what came: a line that runs on is refused
+        // when the buffer is full, and nothing grows without end.
+        socket->setReadBufferSize(kMostLineBytes);
+        auto *late = new QTimer(socket);
+        late->setSingleShot(true);
+        modCommon::zWire(late, &QTimer::timeout, this, "zAnswer", [this, socket] {
+            zCloseAndLog(socket, QStringLiteral("it did not come whole within %1 s").arg(kRequestMs / 1000));
+        });
+        late->start(kRequestMs);
+        auto reader = std::make_shared<WakeReader>();
+        modCommon::zWire(socket, &QLocalSocket::readyRead, this, "zAnswer", [this, socket, reader, late] {
+            while (socket->canReadLine()) {
+                switch (reader->zTakeLine(socket->readLine())) {
+                case WakeReader::Read::More: continue;
+                case WakeReader::Read::NoRequest: zCloseAndLog(socket, reader->zWhy()); return;
+                case WakeReader::Read::Done: break;
+                }
+                late->stop();
+                // The answer goes out before anything is done about the request, so the start
+                // that sent it ends at once.
+                socket->write(kDone);
+                socket->flush();
+                socket->disconnectFromServer();
+                for (const WakeReader::Refused &r : reader->refused())
+                    zLog(QStringLiteral("A request through the wake-up socket to open '%1' was refused: %2.")
+                             .arg(zLoggedWord(r.sent), r.why));
+                zDeliver(reader->files());
                 return;
             }
-            platform::zRestoreAndRaise(m_window);
+            if (socket->bytesAvailable() >= kMostLineBytes)
+                zCloseAndLog(socket, QStringLiteral("a line ran past %1 bytes").arg(kMostLineBytes));
         });
     }
+}
+
+void SingleInstance::zDeliver(const QStringList &files)
+{
+    if (!m_window) {
+        m_early << files;
+        return;
+    }
+    if (files.isEmpty() || !m_openFiles)
+        platform::zRestoreAndRaise(m_window);
+    else
+        m_openFiles(files);
+}
+
+void SingleInstance::zOnWake(QWidget *window, std::function<void(const QStringList &)> openFiles)
+{
+    m_window = window;
+    m_openFiles = std::move(openFiles);
+    // The log runs now.
+    if (!m_passedBy.isEmpty())
+        zLog(QStringLiteral("XDG_RUNTIME_DIR is not used: %1; the lock and the socket are in %2.")
+                 .arg(m_passedBy, QDir::toNativeSeparators(QFileInfo(m_socketPath).path())));
+    for (const QStringList &files : std::exchange(m_early, {}))
+        zDeliver(files);
+}
+
+QString SingleInstance::zSocketOfClaim()
+{
+    QByteArray named = platform::zReadOwnFile(m_claimPath, 4096);
+    if (!named.endsWith('\n'))
+        return {}; // not written whole yet
+    named.chop(1);
+    return named.startsWith('/') ? platform::zPathText(named) : QString();
+}
+
+bool SingleInstance::zWakeRunning(const QStringList &files)
+{
+    // The running copy may still be starting and not listen yet: try for a few seconds.
+    const QDeadlineTimer deadline(kConnectMs);
+    QLocalSocket socket;
+    for (;;) {
+        const QString path = m_socketPath.isEmpty() ? zSocketOfClaim() : m_socketPath;
+        if (!path.isEmpty()) {
+            bool missing = false;
+            QString why = platform::zWhyNotOwnSocket(path, missing);
+            if (why.isEmpty() && !missing)
+                why = platform::zWhyNotPrivate(QFileInfo(path).path());
+            if (!why.isEmpty()) {
+                m_noLock = why;
+                zSayNotStarted();
+                return false;
+            }
+            socket.connectToServer(path);
+            if (socket.waitForConnected(500))
+                break;
+        }
+        if (deadline.hasExpired()) {
+            qWarning("Lumvik is already running for this program folder but does not answer.");
+            return false;
+        }
+        QThread::msleep(100);
+    }
+    // Nothing goes to a socket that someone else listens on.
+    if (const qint64 uid = platform::zPeerUser(int(socket.socketDescriptor())); uid != qint64(::geteuid())) {
+        m_noLock = QDir::toNativeSeparators(socket.fullServerName()) +
+                   QStringLiteral(" is answered by another user (uid %1)").arg(uid);
+        zSayNotStarted();
+        return false;
+    }
+    return zSend(socket, files);
+}
+
+bool SingleInstance::zSend(QLocalSocket &socket, const QStringList &files)
+{
+    socket.write(zWakeRequest(files));
+    while (socket.bytesToWrite() > 0)
+        if (!socket.waitForBytesWritten(kAnswerMs))
+            break;
+    const QDeadlineTimer deadline(kAnswerMs);
+    while (socket.bytesAvailable() < kDone.size() &&
+           socket.waitForReadyRead(int(qMax<qint64>(deadline.remainingTime(), 1)))) {
+    }
+    if (socket.readAll().startsWith(kDone))
+        return true;
+    // Sent once: the running copy may act on it all the same, and must not get it twice.
+    qWarning("Lumvik is already running for this program folder but does not answer.");
+    return false;
 }
 
 } // namespace startup

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/PrivateFolder.h"
+
 #include <QLocalServer>
-#include <QLockFile>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -10,14 +11,18 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
+
+class QLocalSocket;
 
 namespace startup {
 
 // One running copy per program folder and user: a second one would start a new log over the
-// first one's and save over its notes. The first start holds a lock file and listens on a local
-// socket beside it; a later start asks it to come to the front, or to open the files it was given,
-// and ends. Where no lock can be had at all, no copy starts: two could not be told apart.
+// first one's and save over its notes. The first start holds a lock in the runtime folder (where
+// it also listens on a local socket) and a claim in the state folder that names the socket, both
+// keyed on the user and the program folder's device and inode; a later start, whatever its
+// XDG_RUNTIME_DIR, finds one of them held and asks the running copy to come to the front, or to
+// open the files it was given, and ends. Both live only in folders no other user can reach;
+// where no such folder, lock or socket can be had, no copy starts: two could not be told apart.
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
@@ -25,44 +30,53 @@ public:
     ~SingleInstance() override;
 
     enum class Claim {
-        Instance, // this start holds the lock (one left by a crashed run is taken over)
-        Running,  // another copy holds it
-        NoLock,   // no folder takes a lock: zNoLockReason says why
+        Instance, // this start holds the lock and the claim (those of a dead run are taken over)
+        Running,  // another copy holds one of them
+        NoLock,   // none may be had or used: zNoLockReason says why
     };
     Claim zClaim();
-    // Which lock files could not be made, and why.
+    // Why no copy may start.
     QString zNoLockReason() const { return m_noLock; }
-    // After NoLock: says on standard error and in a box why the program does not start.
+    // After NoLock, or a wake that found a socket not to be used: says on standard error, in a
+    // box and in the log why the program does not start.
     void zSayNotStarted() const;
     // Asks the running instance to bring its window to the front or, given files (absolute
-    // paths), to open them; true once it has answered.
+    // paths), to open them; true once it has answered. The request is sent once.
     bool zWakeRunning(const QStringList &files = {});
     // From now on a wake request brings window to the front, and one with files hands them to
-    // openFiles (after the answer, so that a message box it shows keeps nobody waiting).
+    // openFiles, once the answer has gone out.
     void zOnWake(QWidget *window, std::function<void(const QStringList &)> openFiles);
 
-    // The one line a later start sends: "raise", or "open" and each file, percent-encoded.
-    static QByteArray zWakeRequest(const QStringList &files);
-    // The files of a request (none for "raise"), or nothing when the line is no request.
-    static std::optional<QStringList> zReadWakeRequest(const QByteArray &line);
-
-    // Where a lock is looked for, in this order: the user's runtime folder, the temporary folder.
-    static QStringList zLockFolders();
-    // The lock and the socket of a program folder in one of those folders.
+    // The lock, claim and socket of a program folder in a folder.
     static QString zLockPath(const QString &strFolder, const QString &strProgramFolder);
+    static QString zClaimPath(const QString &strFolder, const QString &strProgramFolder);
     static QString zSocketPath(const QString &strFolder, const QString &strProgramFolder);
+    // The socket this start listens on or wakes the running copy through; empty when none.
+    QString zSocket() const { return m_socketPath; }
 
 private:
-    void zListen();
+    bool zListen();
     void zAnswer();
+    void zCloseAndLog(QLocalSocket *socket, const QString &strWhy);
+    // A request read whole: brings the window to the front or hands the files on.
+    void zDeliver(const QStringList &files);
+    // The socket the claim names; empty while the running copy has not written it yet.
+    QString zSocketOfClaim();
+    // Sends the request over a connected socket and waits for the answer.
+    bool zSend(QLocalSocket &socket, const QStringList &files);
 
     QString m_programFolder;
     QString m_socketPath;
+    QString m_claimPath;
     QString m_noLock;
-    std::unique_ptr<QLockFile> m_lock;
+    QString m_passedBy; // why XDG_RUNTIME_DIR was not taken, for the log once it runs
+    platform::HeldFile m_lock;
+    platform::HeldFile m_claim;
     std::unique_ptr<QLocalServer> m_server;
     QPointer<QWidget> m_window;
     std::function<void(const QStringList &)> m_openFiles;
+    // Requests answered before the window was there to act on them.
+    QList<QStringList> m_early;
 };
 
 } // namespace startup

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CommandLine.h"
+#include "app/NamedFiles.h"
 #include "app/SingleInstance.h"
 #include "app/frmTool.h"
 #include "collection/FolderScan.h"
+#include "collection/OpenCommands.h"
 #include "common/FirstEvent.h"
 #include "common/Handlers.h"
 #include "common/Log.h"
@@ -38,7 +40,10 @@ int main(int argc, char *argv[])
     case startup::SingleInstance::Claim::Running: return instance.zWakeRunning(files) ? 0 : 1;
     case startup::SingleInstance::Claim::NoLock: instance.zSayNotStarted(); return 1;
     }
+    // The toolbar window is made while the date scan goes on; today's notes open before it shows.
+    collection::zHoldDateNotes();
     auto *tool = new frmTool;
+    modCommon::zRunHandler("zOpenDateNotes", collection::zOpenHeldDateNotes);
     // Start-up has taken its scan, or had no use for it.
     collection::zDropScanAhead();
     instance.zOnWake(tool, [tool](const QStringList &named) { startup::zOpenNamedFiles(*tool, named); });

@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <utility>
 
+#include <sys/stat.h>
+
 namespace collection {
 
 namespace {
@@ -44,6 +46,14 @@ std::vector<QByteArray> zFolderChanges(const QString &strFolder, const std::vect
     return changed;
 }
 
+std::pair<quint64, quint64> zFolderId(const QString &strFolder)
+{
+    struct stat st {};
+    if (::stat(platform::zPathBytes(strFolder).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return {0, 0};
+    return {quint64(st.st_dev), quint64(st.st_ino)};
+}
+
 } // namespace
 
 // What a listing of the folder found against what the index held when it began, for the changes
@@ -61,6 +71,7 @@ NoteWatch::NoteWatch(const QString &strFolder, QObject *parent) : QObject(parent
                      [this](const QString &strPath, const auto &...) {
                          m_changed.insert(platform::zPathBytes(QFileInfo(strPath).fileName()));
                      });
+    m_folderId = zFolderId(m_folder);
     m_watcher.addPath(m_folder);
 }
 
@@ -75,15 +86,28 @@ NoteWatch::~NoteWatch()
 void NoteWatch::zWatchFiles(const NoteIndex *index)
 {
     m_index = index;
+    m_perFile = index->files().size() <= kMostFileWatches;
+    if (!m_perFile) {
+        // Nothing changed between the read and now is missed: the stamps are looked at once.
+        m_stampAll = true;
+        zFolderChanged();
+        return;
+    }
+    m_toWatch.clear();
+    m_watched = 0;
     m_toWatch.reserve(index->files().size());
     for (const IndexedFile &f : index->files())
         m_toWatch.push_back(f.name);
-    zWatchLater();
+    if (!m_paused)
+        zWatchLater();
 }
 
 void NoteWatch::zWatchLater()
 {
-    QTimer::singleShot(0, this, [this] { modCommon::zRunHandler("Watch_Files", [this] { zWatchSome(); }); });
+    QTimer::singleShot(0, this, [this, round = m_watchRound] {
+        if (round == m_watchRound)
+            modCommon::zRunHandler("Watch_Files", [this] { zWatchSome(); });
+    });
 }
 
 void NoteWatch::zWatchSome()
@@ -109,7 +133,43 @@ void NoteWatch::zWatchSome()
     }
 }
 
-void NoteWatch::zWatchAgain(const std::vector<QByteArray> &names) { zWatch(names, true); }
+void NoteWatch::zWatchAgain(const std::vector<QByteArray> &names)
+{
+    if (m_perFile && !m_paused)
+        zWatch(names, true);
+}
+
+void NoteWatch::zPause()
+{
+    if (m_paused)
+        return;
+    m_paused = true;
+    ++m_watchRound;
+    m_toWatch.clear();
+    m_watched = 0;
+    m_unwatched.clear();
+    const QStringList watched = m_watcher.files() + m_watcher.directories();
+    if (!watched.isEmpty())
+        m_watcher.removePaths(watched);
+}
+
+void NoteWatch::zResume()
+{
+    if (!m_paused)
+        return;
+    m_paused = false;
+    m_watcher.addPath(m_folder);
+    if (!m_index)
+        return; // the reading under way watches the files when it ends
+    // What changed while nothing watched: the folder listed and every stamp looked at, as a
+    // change to the folder, on the listing's thread.
+    m_stampAll = true;
+    zFolderChanged();
+    if (m_perFile)
+        zWatchFiles(m_index);
+}
+
+bool NoteWatch::zFolderReplaced() const { return zFolderId(m_folder) != m_folderId; }
 
 void NoteWatch::zWatch(const std::vector<QByteArray> &names, bool again)
 {
@@ -176,6 +236,12 @@ std::vector<NoteWatch::Unwatched> NoteWatch::zUnwatchedFiles() const
     std::vector<Unwatched> files;
     if (!m_index)
         return files;
+    if (!m_perFile || m_stampAll) {
+        files.reserve(m_index->files().size());
+        for (const IndexedFile &f : m_index->files())
+            files.push_back({m_index->zPath(f), f.name, f.stamp});
+        return files;
+    }
     for (const QByteArray &name : m_unwatched)
         if (const IndexedFile *f = m_index->zFile(name))
             files.push_back({m_index->zPath(*f), f->name, f->stamp});
@@ -196,6 +262,7 @@ std::vector<QByteArray> NoteWatch::zTakeChanged()
                                                    : zFolderChanges(m_folder, zHeldNames(), zUnwatchedFiles());
         names.insert(names.end(), folder.cbegin(), folder.cend());
         m_takenChanges = m_folderChanges;
+        m_stampAll = false;
     }
     std::sort(names.begin(), names.end());
     names.erase(std::unique(names.begin(), names.end()), names.end());

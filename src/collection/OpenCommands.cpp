@@ -6,12 +6,16 @@
 #include "common/Files.h"
 #include "common/Log.h"
 #include "note/DateEntry.h"
+#include "note/NewNote.h"
 #include "note/NoteOpen.h"
 #include "note/OpenNotes.h"
 #include "note/OpenNotesLookup.h"
 #include "platform/Services.h"
 
 #include <QCoreApplication>
+
+#include <optional>
+#include <utility>
 
 using namespace modCommon;
 using platform::Failure;
@@ -32,6 +36,23 @@ void zDeliverNoteEvents() { QCoreApplication::sendPostedEvents(); }
 void zLogPassedOver(const QString &strPath, const QString &strWhy)
 {
     collection::zLogPassedOver(strPath, strWhy, QStringLiteral("the date scan"));
+}
+
+// What start-up asked of zOpenDateNotes while held.
+struct HeldDateNotes {
+    bool holding = false;
+    struct Call {
+        QString date;
+        qint16 beep;
+        note::NextNote next;
+    };
+    std::optional<Call> call;
+};
+
+HeldDateNotes &zHeld()
+{
+    static HeldDateNotes held;
+    return held;
 }
 
 } // namespace
@@ -81,8 +102,22 @@ void zOpenDateSpecificNotes(const note::NextNote &next)
     }
 }
 
+void zHoldDateNotes() { zHeld().holding = true; }
+
+void zOpenHeldDateNotes()
+{
+    HeldDateNotes &held = zHeld();
+    held.holding = false;
+    if (const std::optional<HeldDateNotes::Call> call = std::exchange(held.call, std::nullopt))
+        zOpenDateNotes(call->date, call->beep, call->next);
+}
+
 void zOpenDateNotes(const QString &strDate, qint16 wDoBeep, const note::NextNote &next)
 {
+    if (HeldDateNotes &held = zHeld(); held.holding) {
+        held.call.emplace(HeldDateNotes::Call{strDate, wDoBeep, next});
+        return;
+    }
     QString inHand = services().programFolder;
     note::OpenNotesLookup openNotes;
     try {

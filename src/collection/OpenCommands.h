@@ -25,4 +25,10 @@ void zOpenDateSpecificNotes(const note::NextNote &next);
 // beeps once for each note opened.
 void zOpenDateNotes(const QString &strDate, qint16 wDoBeep, const note::NextNote &next);
 
+// Start-up: from zHoldDateNotes on, zOpenDateNotes only takes note of what it is asked, and
+// zOpenHeldDateNotes does it. The toolbar window is made meanwhile, while the date scan begun
+// ahead (zScanAhead) goes on beside it; its notes still open before the window shows.
+void zHoldDateNotes();
+void zOpenHeldDateNotes();
+
 } // namespace collection

@@ -116,6 +116,7 @@ frmFind::~frmFind()
 {
     // Before the index it looks at goes.
     delete m_watch;
+    m_watch = nullptr;
     m_stop = true;
     if (m_reader) {
         m_reader->wait();
@@ -166,6 +167,7 @@ void frmFind::zReadingDone(const std::shared_ptr<Reading> &reading)
         LReading->setText(why);
         QString line = why;
         modCommon::zWriteLog(line);
+        m_readFailed = true;
         return;
     }
     zLogPassedOver(reading->passed);
@@ -185,8 +187,31 @@ bool frmFind::zTakeChanges()
     return true;
 }
 
+bool frmFind::zReadAnewWhenReplaced()
+{
+    // Only once a reading has ended: one under way reads what it opened.
+    if ((!m_index && !m_readFailed) || !m_watch->zFolderReplaced())
+        return false;
+    delete m_watch;
+    m_watch = nullptr;
+    m_reader->wait();
+    delete m_reader;
+    m_reader = nullptr;
+    m_index.reset();
+    m_readFailed = false;
+    m_found.clear();
+    m_words.clear();
+    m_results->zSetRows(m_folder, {}, {});
+    LReading->setText(QStringLiteral("Reading notes\u2026"));
+    LReading->show();
+    zStartReading();
+    return true;
+}
+
 void frmFind::zSearch()
 {
+    if (zReadAnewWhenReplaced())
+        return;
     if (m_index) // else the reading ends with a search for what was typed meanwhile
         zShowFound(zTakeChanges());
 }
@@ -224,6 +249,9 @@ void frmFind::TFind_Change() { zSearch(); }
 
 void frmFind::PButOpen_Click()
 {
+    // A note of the folder that was there: the list is made again first.
+    if (zReadAnewWhenReplaced())
+        return;
     const QModelIndex current = LBoxFind->currentIndex();
     if (current.isValid())
         note::zDoOpen(m_results->zPath(current.row()), m_next);
@@ -246,6 +274,23 @@ bool frmFind::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void frmFind::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    modCommon::zRunHandler("Form_Show", [this] {
+        if (!zReadAnewWhenReplaced())
+            m_watch->zResume();
+    });
+}
+
+void frmFind::hideEvent(QHideEvent *event)
+{
+    QDialog::hideEvent(event);
+    // A watch is one of a few thousand the user has; while hidden, the window needs none.
+    if (m_watch)
+        m_watch->zPause();
 }
 
 void frmFind::closeEvent(QCloseEvent *event)

@@ -21,8 +21,9 @@ class NoteWatch;
 
 // Find Notes: a search over the saved notes of the program folder. Modeless: notes opened from
 // it leave it standing. Its notes are read once, on a thread of their own, when it first opens;
-// a file that changes while it is loaded is read again at the next keystroke. Close and Escape
-// hide it and it keeps its state; its close box unloads it.
+// a file that changes while it is loaded is read again at the next keystroke, and a folder
+// replaced at the same path is read anew. Close and Escape hide it and it keeps its state, but
+// gives back its watches until it shows again; its close box unloads it.
 class frmFind : public QDialog {
     Q_OBJECT
 public:
@@ -46,12 +47,17 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     struct Reading;
     void zPlaceBelow(const QWidget *owner);
     void zStartReading();
     void zReadingDone(const std::shared_ptr<Reading> &reading);
+    // The folder at the path is another than the one read (moved away, made anew): its notes
+    // are read anew, and true.
+    bool zReadAnewWhenReplaced();
     void TFind_Change();
     void PButOpen_Click();
     void PButClose_Click();
@@ -68,6 +74,7 @@ private:
     QThread *m_reader = nullptr;
     std::atomic<bool> m_stop = false;
     collection::NoteWatch *m_watch = nullptr;
+    bool m_readFailed = false; // the folder could not be read
     // The last search, which the next one narrows when it only adds to it.
     QStringList m_words;
     std::vector<collection::Found> m_found;

@@ -5,6 +5,7 @@
 
 #include <QIODevice>
 #include <QSettings>
+#include <QStringDecoder>
 
 namespace platform {
 
@@ -20,6 +21,14 @@ bool zIsHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') ||
 
 int zHexValue(char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; }
 
+// UTF-8 as it stands: QString::fromUtf8 drops a U+FEFF at the start of what it is given, which
+// here is every run of text after an escape.
+QString zFromUtf8(QByteArrayView bytes)
+{
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return decoder.decode(bytes);
+}
+
 // A value as QSettings writes it: spaces around it dropped unless quoted, quoted parts, the
 // backslash escapes of C (\x hex and octal digits included) and a backslash before a line end
 // going on to the next line. Commas are text.
@@ -28,7 +37,7 @@ QString zUnescapeValue(QByteArrayView raw)
     QString text;
     QByteArray plain; // bytes not yet decoded
     const auto flush = [&] {
-        text += QString::fromUtf8(plain);
+        text += zFromUtf8(plain);
         plain.clear();
     };
     qsizetype i = 0;
@@ -91,7 +100,7 @@ QString zUnescapeValue(QByteArrayView raw)
         if (text.startsWith(QLatin1String("@String(")))
             return text.mid(8, text.size() - 9);
         if (text.startsWith(QLatin1String("@ByteArray(")))
-            return QString::fromUtf8(text.mid(11, text.size() - 12).toLatin1());
+            return zFromUtf8(text.mid(11, text.size() - 12).toLatin1());
     }
     return text;
 }
@@ -138,49 +147,60 @@ QByteArray zEscapeKey(const QString &key)
     return out;
 }
 
-// As QSettings writes a text, so that its own reader takes the same text back.
+// As QSettings writes a text, so that its own reader takes the same text back. Text goes out as
+// UTF-8 a run at a time: one UTF-16 unit at a time turned each half of a character beyond U+FFFF
+// into "?". A lone half, which UTF-8 cannot hold, goes out as an escape.
 QByteArray zEscapeValue(QString value)
 {
     if (value.startsWith(QLatin1Char('@')))
         value.prepend(QLatin1Char('@'));
     QByteArray out;
+    QString run; // text not yet written
+    const auto escape = [&out, &run](const QByteArray &escaped) {
+        out += run.toUtf8() + escaped;
+        run.clear();
+    };
     bool quotes = false;
     bool hexNext = false; // a hex digit after a \x or \0 escape would be read as part of it
-    for (const QChar qc : value) {
-        const char16_t c = qc.unicode();
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const char16_t c = value.at(i).unicode();
         if (c == u';' || c == u',' || c == u'=')
             quotes = true;
         if (hexNext && c < 0x80 && zIsHex(char(c))) {
-            out += "\\x" + QByteArray::number(c, 16);
+            escape("\\x" + QByteArray::number(c, 16));
             continue;
         }
         hexNext = false;
         switch (c) {
         case u'\0':
-            out += "\\0";
+            escape("\\0");
             hexNext = true;
             break;
-        case u'\a': out += "\\a"; break;
-        case u'\b': out += "\\b"; break;
-        case u'\f': out += "\\f"; break;
-        case u'\n': out += "\\n"; break;
-        case u'\r': out += "\\r"; break;
-        case u'\t': out += "\\t"; break;
-        case u'\v': out += "\\v"; break;
-        case u'"':
-        case u'\\':
-            out += '\\';
-            out += char(c);
-            break;
+        case u'\a': escape("\\a"); break;
+        case u'\b': escape("\\b"); break;
+        case u'\f': escape("\\f"); break;
+        case u'\n': escape("\\n"); break;
+        case u'\r': escape("\\r"); break;
+        case u'\t': escape("\\t"); break;
+        case u'\v': escape("\\v"); break;
+        case u'"': escape("\\\""); break;
+        case u'\\': escape("\\\\"); break;
         default:
             if (c <= 0x1f) {
-                out += "\\x" + QByteArray::number(c, 16);
+                escape("\\x" + QByteArray::number(c, 16));
+                hexNext = true;
+            } else if (QChar::isHighSurrogate(c) && i + 1 < value.size() && value.at(i + 1).isLowSurrogate()) {
+                run += value.at(i);
+                run += value.at(++i);
+            } else if (QChar::isSurrogate(c)) {
+                escape("\\x" + QByteArray::number(c, 16));
                 hexNext = true;
             } else {
-                out += QString(qc).toUtf8();
+                run += QChar(c);
             }
         }
     }
+    out += run.toUtf8();
     if (quotes || out.startsWith(' ') || out.endsWith(' '))
         out = '"' + out + '"';
     return out;
@@ -188,9 +208,9 @@ QByteArray zEscapeValue(QString value)
 
 // Lines end at a line end outside quotes; a backslash carries the line over; ";" at a line's
 // start makes it a comment and elsewhere outside quotes ends it, as in QSettings' reader.
-bool zReadIni(QIODevice &device, QSettings::SettingsMap &map)
+QSettings::SettingsMap zReadText(QByteArrayView data)
 {
-    const QByteArray data = device.readAll();
+    QSettings::SettingsMap map;
     QString section;
     qsizetype i = data.startsWith("\xef\xbb\xbf") ? 3 : 0;
     while (i < data.size()) {
@@ -220,7 +240,7 @@ bool zReadIni(QIODevice &device, QSettings::SettingsMap &map)
                 break;
             }
         }
-        const QByteArrayView line = QByteArrayView(data).sliced(start, qMin(i, data.size()) - start);
+        const QByteArrayView line = data.sliced(start, qMin(i, data.size()) - start);
         if (comment || line.isEmpty())
             continue;
         if (line.startsWith('[')) {
@@ -238,10 +258,10 @@ bool zReadIni(QIODevice &device, QSettings::SettingsMap &map)
         map.insert(section.isEmpty() ? key : section + QLatin1Char('/') + key,
                    zUnescapeValue(line.sliced(equals - start + 1)));
     }
-    return true;
+    return map;
 }
 
-bool zWriteIni(QIODevice &device, const QSettings::SettingsMap &map)
+QByteArray zWriteText(const QSettings::SettingsMap &map)
 {
     // The keys without a section first, under [General], as QSettings writes them.
     QMap<QString, QList<std::pair<QString, QString>>> sections;
@@ -258,6 +278,18 @@ bool zWriteIni(QIODevice &device, const QSettings::SettingsMap &map)
         for (const auto &[key, value] : it.value())
             out += zEscapeKey(key) + '=' + zEscapeValue(value) + '\n';
     }
+    return out;
+}
+
+bool zReadIni(QIODevice &device, QSettings::SettingsMap &map)
+{
+    map = zReadText(device.readAll());
+    return true;
+}
+
+bool zWriteIni(QIODevice &device, const QSettings::SettingsMap &map)
+{
+    const QByteArray out = zWriteText(map);
     return device.write(out) == out.size();
 }
 
@@ -270,6 +302,23 @@ QSettings::Format zTextFormat()
 QString settingsKey(const QString &section, const QString &key) { return section + QLatin1Char('/') + key; }
 
 } // namespace
+
+QByteArray zSettingsFileText(const QMap<QString, QString> &values)
+{
+    QSettings::SettingsMap map;
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        map.insert(it.key(), it.value());
+    return zWriteText(map);
+}
+
+QMap<QString, QString> zReadSettingsFileText(QByteArrayView text)
+{
+    QMap<QString, QString> values;
+    const QSettings::SettingsMap map = zReadText(text);
+    for (auto it = map.cbegin(); it != map.cend(); ++it)
+        values.insert(it.key(), it.value().toString());
+    return values;
+}
 
 QString QtSettingsStore::read(const QString &application, const QString &section, const QString &key)
 {

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArrayView>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -50,5 +52,10 @@ public:
     void writeKeys(const QString &application, const QString &section,
                    const QList<std::pair<QString, QString>> &keysAndValues) override;
 };
+
+// The settings file's text as the store writes it and reads it, for values keyed "section/key"
+// (a key of no section without the "/"): what one writes, the other reads back.
+QByteArray zSettingsFileText(const QMap<QString, QString> &values);
+QMap<QString, QString> zReadSettingsFileText(QByteArrayView text);
 
 } // namespace platform

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # One running copy per program folder: a second start brings the first one's toolbar window to
-# the front and ends with 0, without touching the first one's log, also through a bind mount; a
-# start that can make no lock at all says why and ends; a lock left by a killed run is taken
-# over; a copy in another folder runs side by side.
+# the front and ends with 0, without touching the first one's log, also through a bind mount and
+# with another XDG_RUNTIME_DIR or none; a start that can make no lock at all says why and ends; a
+# lock left by a killed run is taken over; a copy in another folder runs side by side; a runtime
+# folder other users can write is not used, whatever they planted there.
 set -euo pipefail
 
 . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
-e2e_begin 1280x1024 "$1" a b
+e2e_begin 1280x1024 "$1" a b c
 
 toolbar_shown() { xdotool search --all --onlyvisible --pid "$1" --name '^Lumvik - 1\.0$' 2>/dev/null | head -n 1 | grep .; }
 # The toolbar window of one process, once it shows.
@@ -52,23 +53,57 @@ else
   echo "no bind mount here (unshare -m is not allowed): that case is left out"
 fi
 
-# Where no lock can be made (runtime and temporary folder a plain file: for root too), a start
-# says why and ends with 1 instead of running beside the first copy.
+# Another runtime folder, or none: the claim in the state folder finds the same running copy.
+mkdir -m 700 "$WORK/runtime2"
+for runtime in "$WORK/runtime2" ""; do
+  CODE=$( (if [ -n "$runtime" ]; then export XDG_RUNTIME_DIR=$runtime; else unset XDG_RUNTIME_DIR; fi
+           second_start "$WORK/a") )
+  [ "$CODE" = 0 ] || fail "a start with XDG_RUNTIME_DIR '${runtime:-unset}' ended with $CODE: $(cat "$WORK/out.log")"
+  [ "$(md5sum <"$WORK/a/Lumvik.log")" = "$LOG_A" ] || fail "a start with XDG_RUNTIME_DIR '${runtime:-unset}' replaced the running copy's log"
+done
+[ "$(xdotool search --onlyvisible --name '^Lumvik - 1\.0$' | wc -l)" = 2 ] || fail "a start with another runtime folder ran a copy of its own"
+
+# Where no lock can be made (no runtime folder given, and the state folder below a plain file:
+# for root too), a start says why and ends with 1 instead of running beside the first copy.
 touch "$WORK/plain"
-XDG_RUNTIME_DIR="$WORK/plain/run" TMPDIR="$WORK/plain" "$WORK/a/lumvik" >>"$WORK/out.log" 2>&1 &
+(unset XDG_RUNTIME_DIR; XDG_STATE_HOME="$WORK/plain/state" exec "$WORK/a/lumvik") >>"$WORK/out.log" 2>&1 &
 REFUSED=$!
 PIDS+=("$REFUSED")
 BOX=$(window '^Lumvik$')
 [ -z "$(xdotool search --all --onlyvisible --pid "$REFUSED" --name '^Lumvik - 1\.0$' 2>/dev/null || true)" ] ||
   fail "a start without a lock showed its toolbar window"
-[ "$(md5sum <"$WORK/a/Lumvik.log")" = "$LOG_A" ] || fail "a start without a lock replaced the running copy's log"
-grep -qF "$WORK/plain: Not a directory" "$WORK/out.log" || fail "no reason on standard error: $(cat "$WORK/out.log")"
+grep -qF "$WORK/plain/state: Not a directory" "$WORK/out.log" || fail "no reason on standard error: $(cat "$WORK/out.log")"
 xdotool windowfocus --sync "$BOX"
 xdotool key Return
 for _ in $(seq 100); do kill -0 "$REFUSED" 2>/dev/null || break; sleep 0.1; done
 CODE=0
 wait "$REFUSED" || CODE=$?
 [ "$CODE" = 1 ] || fail "a start without a lock ended with $CODE"
+# The running copy's log goes on: the reason is added to it, nothing else changes.
+LINES_A=$(wc -l <"$WORK/a/Lumvik.log")
+[ "$(head -n "$((LINES_A - 1))" "$WORK/a/Lumvik.log" | md5sum)" = "$LOG_A" ] &&
+  tail -n 1 "$WORK/a/Lumvik.log" | grep -qF "A start did not go on: $WORK/plain/state: Not a directory" ||
+  fail "a start without a lock did not add its reason to the running copy's log: $(cat "$WORK/a/Lumvik.log")"
+
+# A runtime folder that other users may write in (as the shared temporary folder is), where one
+# of them made the lock first: it is not used, and the start runs all the same. (Another user
+# exists to plant it only for root.)
+if [ "$(id -u)" = 0 ] && command -v setpriv >/dev/null; then
+  mkdir -m 1777 "$WORK/shared"
+  chmod 711 "$WORK"
+  KEY_C="$(id -u)-$(printf '%x-%x' $(stat -c '%d %i' "$WORK/c"))"
+  setpriv --reuid=nobody --regid=nogroup --clear-groups touch "$WORK/shared/lumvik-$KEY_C.lock"
+  (XDG_RUNTIME_DIR="$WORK/shared" exec "$WORK/c/lumvik") >>"$WORK/out.log" 2>&1 &
+  C=$!
+  PIDS+=("$C")
+  toolbar_of "$C" >/dev/null
+  [ "$(ls -A "$WORK/shared")" = "lumvik-$KEY_C.lock" ] || fail "the start put something in a folder others write in: $(ls -A "$WORK/shared")"
+  grep -qF "XDG_RUNTIME_DIR is not used: $WORK/shared may be reached by other users (mode 1777)" "$WORK/c/Lumvik.log" ||
+    fail "the log does not say why XDG_RUNTIME_DIR was passed by: $(cat "$WORK/c/Lumvik.log")"
+  kill "$C"
+else
+  echo "not root: the runtime folder another user planted a lock in is left out"
+fi
 
 # A run killed outright leaves its lock behind; the next start takes it over and is the instance.
 kill -9 "$A"

@@ -79,7 +79,10 @@ QUESTION=$(window '^Save\?$')
 xdotool windowfocus --sync "$QUESTION"
 xdotool key n
 wait_end
-[ -z "$(ls -A "$WORK/state")" ] || fail "left in the state folder: $(find "$WORK/state")"
+# Only the single instance's claim stays (Lumvik/run): a held lock file is never removed, or a
+# start at that moment could take one that is no longer there.
+left_behind() { find "$WORK/state" -mindepth 1 ! -path "$WORK/state/Lumvik" ! -path "$WORK/state/Lumvik/run" ! -path "$WORK/state/Lumvik/run/lumvik-*.claim"; }
+[ -z "$(left_behind)" ] || fail "left in the state folder: $(left_behind)"
 
 # Start-up brings notes back before the toolbar window shows, so a note brought back would show by now.
 start

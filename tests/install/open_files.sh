@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Note files named on the command line: at start-up and handed to the copy already running for
 # the program folder (named relative to another folder than its own), each opened as Open Note
-# opens it: a missing file gets Open Note's message and the others still open, a file already
-# open comes to the front, the last file's note is in front, and the second start ends with 0.
+# opens it: the files that cannot be opened are named in one message and the others still open,
+# a file already open comes to the front, the last file's note is in front, a name that is not
+# UTF-8 opens that very file (not one that looks the same), and the second start ends with 0.
 # The windows carry the class the desktop entry that hands the files over names.
 set -euo pipefail
 
@@ -14,7 +15,7 @@ note_file() { printf '[LUMVIK NOTE]\r\n[HEADER] %s\r\n[DATESPECIFIC] \r\n[FONTDA
 for name in Alpha Beta Gamma; do note_file "$name" >"$WORK/notes/${name,,}.sav"; done
 LOG="$WORK/prog/Lumvik.log"
 
-# Open Note's message for a file that cannot be read: a box, then the same line in the log.
+# The message for the files that cannot be read: a box, and a line in the log for each.
 expect_missing() {
   local box
   box=$(window '^Lumvik 1\.0 - 32 bit$')
@@ -42,13 +43,13 @@ for w in "$TOOL" "$ALPHA"; do
   xprop -id "$w" WM_CLASS | grep -qx "WM_CLASS(STRING) = \"lumvik\", \"$CLASS\"" ||
     fail "the class of '$(xdotool getwindowname "$w")' is not the desktop entry's $CLASS: $(xprop -id "$w" WM_CLASS)"
 done
-expect_missing "Bad call in 'zDoOpen'. Error (53) : $WORK/notes/missing.sav: No such file or directory"
+expect_missing "A file named to be opened could not be opened: $WORK/notes/missing.sav: No such file or directory (Error 53)"
 [ "$(notes_shown)" = 1 ] || fail "$(notes_shown) notes open after the first start"
 
 # While it runs: the second start answers at once, though the first then shows a message box.
 [ "$(second_start beta.sav gone.sav gamma.sav)" = 0 ] || fail "the second start did not end with 0: $(cat "$WORK/out.log")"
 BETA=$(window '^2 Beta - beta\.sav - Saved$')
-expect_missing "Bad call in 'zDoOpen'. Error (53) : $WORK/notes/gone.sav: No such file or directory"
+expect_missing "A file named to be opened could not be opened: $WORK/notes/gone.sav: No such file or directory (Error 53)"
 GAMMA=$(window '^3 Gamma - gamma\.sav - Saved$')
 focus_is "$GAMMA"
 [ "$(xdotool search --onlyvisible --name '^Lumvik - 1\.0$' | wc -l)" = 1 ] || fail "a second toolbar window appeared"
@@ -58,6 +59,15 @@ focus_is "$GAMMA"
 focus_is "$ALPHA"
 [ "$(notes_shown)" = 3 ] || fail "$(notes_shown) notes open, not 3"
 kill -0 "$PID" || fail "the running copy ended"
+
+# A name that is not UTF-8 is the file of those bytes, beside one whose name Qt would have made of
+# it (U+FFFD for the odd byte).
+note_file Latin >"$WORK/notes/caf"$'\xe9'".sav"
+note_file Lookalike >"$WORK/notes/caf"$'\xef\xbf\xbd'".sav"
+[ "$(second_start "caf"$'\xe9'".sav")" = 0 ] || fail "the start with a name that is not UTF-8 did not end with 0"
+window '^4 Latin - ' >/dev/null
+no_visible_window 'Lookalike' || fail "the note that only looks the same was opened"
+[ "$(notes_shown)" = 4 ] || fail "$(notes_shown) notes open, not 4"
 
 quit "$TOOL"
 echo "files on the command line: all checks passed"

@@ -1,0 +1,270 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/PrivateFolder.h"
+
+#include "platform/OpenFile.h"
+
+#include <QDir>
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+QString zNative(const QString &strPath) { return QDir::toNativeSeparators(strPath); }
+
+QString zSystemReason(const QString &strPath, int error)
+{
+    return zNative(strPath) + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error));
+}
+
+QString zOtherUser(const QString &strPath, uid_t uid)
+{
+    return zNative(strPath) + QStringLiteral(" belongs to another user (uid %1)").arg(uid);
+}
+
+QString zMode(mode_t mode) { return QStringLiteral("%1").arg(mode & 07777, 4, 8, QLatin1Char('0')); }
+
+// Whether others could put another folder or file in the place of one the folder holds.
+bool zOthersMayRename(const struct stat &st) { return (st.st_mode & (S_IWGRP | S_IWOTH)) && !(st.st_mode & S_ISVTX); }
+
+// Makes the folder and every missing folder above it, each private to this user.
+QString zMakeFolders(const QString &strFolder)
+{
+    const QByteArray path = zPathBytes(QDir::cleanPath(strFolder));
+    for (qsizetype at = path.indexOf('/', 1);; at = path.indexOf('/', at + 1)) {
+        const QByteArray step = at < 0 ? path : path.left(at);
+        if (::mkdir(step.constData(), 0700) != 0 && errno != EEXIST)
+            return zSystemReason(zPathText(step), errno);
+        if (at < 0)
+            return {};
+    }
+}
+
+// The state folder may be a link (to another disk); it must be a folder that only this user
+// (or root) can change.
+QString zWhyNotStateHome(const QString &strFolder)
+{
+    struct stat st {};
+    if (::stat(zPathBytes(strFolder).constData(), &st) != 0)
+        return zSystemReason(strFolder, errno);
+    if (!S_ISDIR(st.st_mode))
+        return zNative(strFolder) + QStringLiteral(" is not a folder");
+    if (st.st_uid != ::geteuid() && st.st_uid != 0)
+        return zOtherUser(strFolder, st.st_uid);
+    if (zOthersMayRename(st))
+        return zNative(strFolder) + QStringLiteral(" may be written by other users (mode %1)").arg(zMode(st.st_mode));
+    return {};
+}
+
+// A folder of the program's own that holds the private one: this user's, no link, and no one
+// else may write in it.
+QString zWhyNotOwnParent(const QString &strFolder)
+{
+    struct stat st {};
+    if (::lstat(zPathBytes(strFolder).constData(), &st) != 0)
+        return zSystemReason(strFolder, errno);
+    if (S_ISLNK(st.st_mode))
+        return zNative(strFolder) + QStringLiteral(" is a link");
+    if (!S_ISDIR(st.st_mode))
+        return zNative(strFolder) + QStringLiteral(" is not a folder");
+    if (st.st_uid != ::geteuid())
+        return zOtherUser(strFolder, st.st_uid);
+    if (st.st_mode & (S_IWGRP | S_IWOTH))
+        return zNative(strFolder) + QStringLiteral(" may be written by other users (mode %1)").arg(zMode(st.st_mode));
+    return {};
+}
+
+// A folder of our own that others may write or enter is made theirs no more (a user whose umask
+// is 002 had the recovery copies' "Lumvik" made group-writable): what they could have put there
+// is checked all the same, and is not used unless it is ours.
+void zTighten(const QString &strFolder, mode_t keep)
+{
+    struct stat st {};
+    const QByteArray path = zPathBytes(strFolder);
+    if (::lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
+        (st.st_mode & 0777 & ~keep) != 0)
+        ::chmod(path.constData(), st.st_mode & 07777 & keep);
+}
+
+// Makes strName in strParent (mode 0700) when missing.
+QString zMakeOne(const QString &strParent, const QString &strName)
+{
+    const QString path = strParent + QLatin1Char('/') + strName;
+    if (::mkdir(zPathBytes(path).constData(), 0700) != 0 && errno != EEXIST)
+        return zSystemReason(path, errno);
+    return {};
+}
+
+} // namespace
+
+QString zStateHome()
+{
+    const QString set = zPathText(qgetenv("XDG_STATE_HOME"));
+    // A relative value is to be ignored, as for every XDG folder.
+    return QDir::isAbsolutePath(set) ? QDir::cleanPath(set) : QDir::homePath() + QStringLiteral("/.local/state");
+}
+
+QString zWhyNotPrivate(const QString &strFolder)
+{
+    struct stat st {};
+    if (::lstat(zPathBytes(strFolder).constData(), &st) != 0)
+        return zSystemReason(strFolder, errno);
+    if (S_ISLNK(st.st_mode))
+        return zNative(strFolder) + QStringLiteral(" is a link");
+    if (!S_ISDIR(st.st_mode))
+        return zNative(strFolder) + QStringLiteral(" is not a folder");
+    if (st.st_uid != ::geteuid())
+        return zOtherUser(strFolder, st.st_uid);
+    if ((st.st_mode & 0777) != 0700)
+        return zNative(strFolder) + QStringLiteral(" may be reached by other users (mode %1)").arg(zMode(st.st_mode));
+    return {};
+}
+
+RuntimeFolder zStateRunFolder()
+{
+    const QString home = zStateHome();
+    const QString own = home + QStringLiteral("/Lumvik");
+    const QString run = own + QStringLiteral("/run");
+    // Each step only once the one before it holds.
+    QString why = zMakeFolders(home);
+    if (why.isEmpty())
+        why = zWhyNotStateHome(home);
+    if (why.isEmpty())
+        why = zMakeOne(home, QStringLiteral("Lumvik"));
+    if (why.isEmpty()) {
+        zTighten(own, 07755);
+        why = zWhyNotOwnParent(own);
+    }
+    if (why.isEmpty())
+        why = zMakeOne(own, QStringLiteral("run"));
+    if (why.isEmpty()) {
+        zTighten(run, 07700);
+        why = zWhyNotPrivate(run);
+    }
+    if (!why.isEmpty())
+        return {{}, why, {}};
+    return {run, {}, {}};
+}
+
+RuntimeFolder zRuntimeFolder()
+{
+    const QByteArray set = qgetenv("XDG_RUNTIME_DIR");
+    QString passedBy;
+    if (!set.isEmpty()) {
+        const QString runtime = QDir::cleanPath(zPathText(set));
+        if (!QDir::isAbsolutePath(runtime))
+            passedBy = QStringLiteral("XDG_RUNTIME_DIR (%1) is not an absolute path").arg(runtime);
+        else if (const QString why = zWhyNotPrivate(runtime); !why.isEmpty())
+            passedBy = why;
+        else
+            return {runtime, {}, {}};
+    }
+    RuntimeFolder folder = zStateRunFolder();
+    folder.passedBy = passedBy;
+    return folder;
+}
+
+HeldFile::~HeldFile() { zRelease(); }
+
+void HeldFile::zRelease()
+{
+    if (m_fd >= 0)
+        ::close(m_fd); // lets go of the lock
+    m_fd = -1;
+}
+
+HeldFile::Take HeldFile::zTake(const QString &strFile, QString &why)
+{
+    const int fd = ::open(zPathBytes(strFile).constData(),
+                          O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0600);
+    if (fd < 0) {
+        why = errno == ELOOP ? zNative(strFile) + QStringLiteral(" is a link") : zSystemReason(strFile, errno);
+        return Take::Refused;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        why = zSystemReason(strFile, errno);
+    else if (!S_ISREG(st.st_mode))
+        why = zNative(strFile) + QStringLiteral(" is not a regular file");
+    else if (st.st_uid != ::geteuid())
+        why = zOtherUser(strFile, st.st_uid);
+    else if (st.st_nlink != 1)
+        why = zNative(strFile) + QStringLiteral(" has more than one name (a hard link)");
+    // A lock an earlier version made with the user's umask is ours all the same.
+    else if ((st.st_mode & 077) != 0 && ::fchmod(fd, 0600) != 0)
+        why = zSystemReason(strFile, errno);
+    if (!why.isEmpty()) {
+        ::close(fd);
+        return Take::Refused;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        ::close(fd);
+        if (error == EWOULDBLOCK)
+            return Take::Busy;
+        why = zSystemReason(strFile, error);
+        return Take::Refused;
+    }
+    zRelease();
+    m_fd = fd;
+    return Take::Held;
+}
+
+bool HeldFile::zWrite(const QByteArray &bytes)
+{
+    if (m_fd < 0 || ::ftruncate(m_fd, 0) != 0)
+        return false;
+    return ::pwrite(m_fd, bytes.constData(), size_t(bytes.size()), 0) == bytes.size();
+}
+
+QByteArray zReadOwnFile(const QString &strFile, qsizetype maxBytes)
+{
+    const int fd = ::open(zPathBytes(strFile).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return {};
+    QByteArray bytes;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid()) {
+        bytes.resize(maxBytes);
+        const ssize_t n = ::pread(fd, bytes.data(), size_t(maxBytes), 0);
+        bytes.resize(n > 0 ? n : 0);
+    }
+    ::close(fd);
+    return bytes;
+}
+
+QString zWhyNotOwnSocket(const QString &strPath, bool &missing)
+{
+    missing = false;
+    struct stat st {};
+    if (::lstat(zPathBytes(strPath).constData(), &st) != 0) {
+        missing = errno == ENOENT;
+        return missing ? QString() : zSystemReason(strPath, errno);
+    }
+    if (!S_ISSOCK(st.st_mode))
+        return zNative(strPath) + QStringLiteral(" is not a socket");
+    if (st.st_uid != ::geteuid())
+        return zOtherUser(strPath, st.st_uid);
+    return {};
+}
+
+qint64 zPeerUser(int fd, qint64 *pid)
+{
+    struct ucred cred {};
+    socklen_t len = sizeof cred;
+    if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &len) != 0 || len != sizeof cred)
+        return -1;
+    if (pid)
+        *pid = cred.pid;
+    return cred.uid;
+}
+
+} // namespace platform
