@@ -10,6 +10,7 @@
 #include "platform/QtDialogBackend.h"
 #include "platform/QtMessageBoxes.h"
 #include "platform/QtPrinter.h"
+#include "platform/QtSettingsStore.h"
 #include "platform/SettingsStore.h"
 #include "platform/System.h"
 

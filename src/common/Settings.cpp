@@ -7,6 +7,7 @@
 #include "common/modCommon.h"
 #include "platform/Failure.h"
 #include "platform/Geometry.h"
+#include "platform/QtSettingsStore.h"
 #include "platform/Services.h"
 #include "platform/SettingsStore.h"
 

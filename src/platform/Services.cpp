@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Services.h"
+#include "platform/QtSettingsStore.h"
 
 #include "platform/QtDialogBackend.h"
 #include "platform/QtMessageBoxes.h"

@@ -293,14 +293,6 @@ bool zWriteIni(QIODevice &device, const QSettings::SettingsMap &map)
     return device.write(out) == out.size();
 }
 
-QSettings::Format zTextFormat()
-{
-    static const QSettings::Format format = QSettings::registerFormat(QStringLiteral("conf"), zReadIni, zWriteIni);
-    return format;
-}
-
-QString settingsKey(const QString &section, const QString &key) { return section + QLatin1Char('/') + key; }
-
 } // namespace
 
 QByteArray zSettingsFileText(const QMap<QString, QString> &values)
@@ -320,37 +312,10 @@ QMap<QString, QString> zReadSettingsFileText(QByteArrayView text)
     return values;
 }
 
-QString QtSettingsStore::read(const QString &application, const QString &section, const QString &key)
+QSettings::Format zSettingsFormat()
 {
-    return readKeys(application, {{section, key}}).value(0);
-}
-
-QStringList QtSettingsStore::readKeys(const QString &application,
-                                      const QList<std::pair<QString, QString>> &sectionsAndKeys)
-{
-    QSettings settings(zTextFormat(), QSettings::UserScope, application, application);
-    QStringList texts;
-    for (const auto &[section, key] : sectionsAndKeys)
-        texts << settings.value(settingsKey(section, key)).toString();
-    return texts;
-}
-
-void QtSettingsStore::write(const QString &application, const QString &section, const QString &key,
-                            const QString &value)
-{
-    writeKeys(application, section, {{key, value}});
-}
-
-void QtSettingsStore::writeKeys(const QString &application, const QString &section,
-                                const QList<std::pair<QString, QString>> &keysAndValues)
-{
-    QSettings settings(zTextFormat(), QSettings::UserScope, application, application);
-    for (const auto &[key, value] : keysAndValues)
-        settings.setValue(settingsKey(section, key), value);
-    settings.sync();
-    if (settings.status() != QSettings::NoError)
-        throw Failure(err::PathFileAccess, QStringLiteral("The settings could not be written to ") +
-                                               settings.fileName() + QStringLiteral("."));
+    static const QSettings::Format format = QSettings::registerFormat(QStringLiteral("conf"), zReadIni, zWriteIni);
+    return format;
 }
 
 } // namespace platform

@@ -4,6 +4,7 @@
 #include <QByteArrayView>
 #include <QList>
 #include <QMap>
+#include <QSettings>
 #include <QString>
 #include <QStringList>
 
@@ -39,23 +40,11 @@ public:
     }
 };
 
-// QSettings in its INI form, every value read and written as a text: application "Dabbit" lives
-// in ~/.config/Dabbit/Dabbit.conf.
-class QtSettingsStore : public SettingsStore {
-public:
-    QString read(const QString &application, const QString &section, const QString &key) override;
-    // One settings object, so the file is opened and parsed once.
-    QStringList readKeys(const QString &application,
-                         const QList<std::pair<QString, QString>> &sectionsAndKeys) override;
-    void write(const QString &application, const QString &section, const QString &key, const QString &value) override;
-    // One settings object for all of them: one lock, one file written and synced to disk.
-    void writeKeys(const QString &application, const QString &section,
-                   const QList<std::pair<QString, QString>> &keysAndValues) override;
-};
-
 // The settings file's text as the store writes it and reads it, for values keyed "section/key"
 // (a key of no section without the "/"): what one writes, the other reads back.
 QByteArray zSettingsFileText(const QMap<QString, QString> &values);
 QMap<QString, QString> zReadSettingsFileText(QByteArrayView text);
+// QSettings' format that reads and writes that text.
+QSettings::Format zSettingsFormat();
 
 } // namespace platform

@@ -2,6 +2,7 @@
 // The real settings store, recording the order of its writes.
 #pragma once
 
+#include "platform/QtSettingsStore.h"
 #include "platform/SettingsStore.h"
 
 #include <QStringList>
