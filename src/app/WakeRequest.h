@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/WakeReader.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
-
-#include <vector>
 
 namespace startup {
 
@@ -19,39 +19,13 @@ inline constexpr qsizetype kMostLineBytes = 1024 * 1024;
 // A whole request: far more than any command line holds.
 inline constexpr qsizetype kMostRequestBytes = 64 * kMostLineBytes;
 
+// The words that begin a request's lines.
+inline const QByteArray kRaise = QByteArrayLiteral("raise");
+inline const QByteArray kMore = QByteArrayLiteral("more");
+inline const QByteArray kOpen = QByteArrayLiteral("open");
+
 // The lines that ask for these files to be opened (absolute paths), or "raise\n" for none.
 QByteArray zWakeRequest(const QStringList &files);
-
-// Reads a request a line at a time.
-class WakeReader {
-public:
-    enum class Read {
-        More,      // a line of paths with more to come
-        Done,      // the request is complete: files() holds its paths
-        NoRequest, // not a request, or one too large: zWhy() says which
-    };
-    // One line, its line end included.
-    Read zTakeLine(QByteArrayView line);
-
-    // The paths to open, in the order sent.
-    const QStringList &files() const { return m_files; }
-    // A path that is not opened: what came, as sent, and why not ("holds a NUL").
-    struct Refused {
-        QByteArray sent;
-        QString why;
-    };
-    const std::vector<Refused> &refused() const { return m_refused; }
-    const QString &zWhy() const { return m_why; }
-
-private:
-    Read zNoRequest(const QString &strWhy);
-    QStringList m_files;
-    std::vector<Refused> m_refused;
-    qsizetype m_bytes = 0;
-    bool m_more = false;
-    bool m_ended = false;
-    QString m_why;
-};
 
 // A path refused, as the log names it: printable ASCII, anything else percent-encoded, and cut
 // short when long.

@@ -18,18 +18,6 @@ namespace platform {
 
 namespace {
 
-QString zNative(const QString &strPath) { return QDir::toNativeSeparators(strPath); }
-
-QString zSystemReason(const QString &strPath, int error)
-{
-    return zNative(strPath) + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error));
-}
-
-QString zOtherUser(const QString &strPath, uid_t uid)
-{
-    return zNative(strPath) + QStringLiteral(" belongs to another user (uid %1)").arg(uid);
-}
-
 QString zMode(mode_t mode) { return QStringLiteral("%1").arg(mode & 07777, 4, 8, QLatin1Char('0')); }
 
 // Whether others could put another folder or file in the place of one the folder holds.
@@ -105,6 +93,18 @@ QString zMakeOne(const QString &strParent, const QString &strName)
 
 } // namespace
 
+QString zNative(const QString &strPath) { return QDir::toNativeSeparators(strPath); }
+
+QString zSystemReason(const QString &strPath, int error)
+{
+    return zNative(strPath) + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error));
+}
+
+QString zOtherUser(const QString &strPath, uid_t uid)
+{
+    return zNative(strPath) + QStringLiteral(" belongs to another user (uid %1)").arg(uid);
+}
+
 QString zStateHome()
 {
     const QString set = zPathText(qgetenv("XDG_STATE_HOME"));
@@ -170,59 +170,6 @@ RuntimeFolder zRuntimeFolder()
     RuntimeFolder folder = zStateRunFolder();
     folder.passedBy = passedBy;
     return folder;
-}
-
-HeldFile::~HeldFile() { zRelease(); }
-
-void HeldFile::zRelease()
-{
-    if (m_fd >= 0)
-        ::close(m_fd); // lets go of the lock
-    m_fd = -1;
-}
-
-HeldFile::Take HeldFile::zTake(const QString &strFile, QString &why)
-{
-    const int fd = ::open(zPathBytes(strFile).constData(),
-                          O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0600);
-    if (fd < 0) {
-        why = errno == ELOOP ? zNative(strFile) + QStringLiteral(" is a link") : zSystemReason(strFile, errno);
-        return Take::Refused;
-    }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0)
-        why = zSystemReason(strFile, errno);
-    else if (!S_ISREG(st.st_mode))
-        why = zNative(strFile) + QStringLiteral(" is not a regular file");
-    else if (st.st_uid != ::geteuid())
-        why = zOtherUser(strFile, st.st_uid);
-    else if (st.st_nlink != 1)
-        why = zNative(strFile) + QStringLiteral(" has more than one name (a hard link)");
-    // A lock an earlier version made with the user's umask is ours all the same.
-    else if ((st.st_mode & 077) != 0 && ::fchmod(fd, 0600) != 0)
-        why = zSystemReason(strFile, errno);
-    if (!why.isEmpty()) {
-        ::close(fd);
-        return Take::Refused;
-    }
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        const int error = errno;
-        ::close(fd);
-        if (error == EWOULDBLOCK)
-            return Take::Busy;
-        why = zSystemReason(strFile, error);
-        return Take::Refused;
-    }
-    zRelease();
-    m_fd = fd;
-    return Take::Held;
-}
-
-bool HeldFile::zWrite(const QByteArray &bytes)
-{
-    if (m_fd < 0 || ::ftruncate(m_fd, 0) != 0)
-        return false;
-    return ::pwrite(m_fd, bytes.constData(), size_t(bytes.size()), 0) == bytes.size();
 }
 
 QByteArray zReadOwnFile(const QString &strFile, qsizetype maxBytes)

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/HeldFile.h"
+
+#include <sys/types.h>
+
 #include <QByteArray>
 #include <QString>
 
@@ -36,32 +40,6 @@ RuntimeFolder zRuntimeFolder();
 // XDG_RUNTIME_DIR says.
 RuntimeFolder zStateRunFolder();
 
-// A file of this user's in a private folder, held (flock) while this object lives, so that a
-// second holder is refused at once and a holder that died lets go by itself: no lock is ever
-// taken for stale by its age or its contents.
-class HeldFile {
-public:
-    enum class Take {
-        Held,    // this object holds it
-        Busy,    // another holder has it
-        Refused, // it is not what it should be (a link, not a regular file, another user's): never used
-    };
-    HeldFile() = default;
-    ~HeldFile();
-    HeldFile(const HeldFile &) = delete;
-    HeldFile &operator=(const HeldFile &) = delete;
-
-    // Opens (creating it, mode 0600) and locks the file; why holds the reason for Refused.
-    Take zTake(const QString &strFile, QString &why);
-    // Replaces what the file holds (only while held). False when it could not be written.
-    bool zWrite(const QByteArray &bytes);
-    // Lets go of it.
-    void zRelease();
-
-private:
-    int m_fd = -1;
-};
-
 // Up to maxBytes of a file of this user's, never through a link, FIFO or device; empty when it
 // is missing or not what it should be.
 QByteArray zReadOwnFile(const QString &strFile, qsizetype maxBytes);
@@ -73,5 +51,11 @@ QString zWhyNotOwnSocket(const QString &strPath, bool &missing);
 // The user on the other end of a connected local socket (SO_PEERCRED), or -1 when the system
 // cannot say; the process id goes to pid.
 qint64 zPeerUser(int fd, qint64 *pid = nullptr);
+
+// Reasons as the messages give them: the path in native form, then the system's reason for
+// error, or the other user who owns it.
+QString zNative(const QString &strPath);
+QString zSystemReason(const QString &strPath, int error);
+QString zOtherUser(const QString &strPath, uid_t uid);
 
 } // namespace platform

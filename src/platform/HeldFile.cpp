@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/HeldFile.h"
+
+#include "platform/OpenFile.h"
+#include "platform/PrivateFolder.h"
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+HeldFile::~HeldFile() { zRelease(); }
+
+void HeldFile::zRelease()
+{
+    if (m_fd >= 0)
+        ::close(m_fd); // lets go of the lock
+    m_fd = -1;
+}
+
+HeldFile::Take HeldFile::zTake(const QString &strFile, QString &why)
+{
+    const int fd = ::open(zPathBytes(strFile).constData(),
+                          O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0600);
+    if (fd < 0) {
+        why = errno == ELOOP ? zNative(strFile) + QStringLiteral(" is a link") : zSystemReason(strFile, errno);
+        return Take::Refused;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        why = zSystemReason(strFile, errno);
+    else if (!S_ISREG(st.st_mode))
+        why = zNative(strFile) + QStringLiteral(" is not a regular file");
+    else if (st.st_uid != ::geteuid())
+        why = zOtherUser(strFile, st.st_uid);
+    else if (st.st_nlink != 1)
+        why = zNative(strFile) + QStringLiteral(" has more than one name (a hard link)");
+    // A lock an earlier version made with the user's umask is ours all the same.
+    else if ((st.st_mode & 077) != 0 && ::fchmod(fd, 0600) != 0)
+        why = zSystemReason(strFile, errno);
+    if (!why.isEmpty()) {
+        ::close(fd);
+        return Take::Refused;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        ::close(fd);
+        if (error == EWOULDBLOCK)
+            return Take::Busy;
+        why = zSystemReason(strFile, error);
+        return Take::Refused;
+    }
+    zRelease();
+    m_fd = fd;
+    return Take::Held;
+}
+
+bool HeldFile::zWrite(const QByteArray &bytes)
+{
+    if (m_fd < 0 || ::ftruncate(m_fd, 0) != 0)
+        return false;
+    return ::pwrite(m_fd, bytes.constData(), size_t(bytes.size()), 0) == bytes.size();
+}
+
+} // namespace platform
