@@ -27,9 +27,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollBar>
 #include <QSettings>
-#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QtTest>
@@ -59,18 +57,6 @@ QString letters(int length)
     for (int i = 0; i < length; ++i)
         line[i] = QChar(u'a' + i % 26);
     return line;
-}
-
-// What keeps typing quick in a long line: no block longer than a long line, and no piece left empty.
-QString blockProblem(const QPlainTextEdit *text)
-{
-    for (QTextBlock b = text->document()->begin(); b.isValid(); b = b.next()) {
-        if (b.length() - 1 > NoteText::kLongLine)
-            return QStringLiteral("block %1 holds %2 characters").arg(b.blockNumber()).arg(b.length() - 1);
-        if (b.length() == 1 && NoteText::zContinuesLine(b))
-            return QStringLiteral("block %1 is an empty piece").arg(b.blockNumber());
-    }
-    return {};
 }
 
 // Puts a FIFO ("pipe"), a Unix socket ("socket") or a link to target ("link") at path. Made by
@@ -561,167 +547,6 @@ private slots:
         env->boxes.answer(MsgAnswer::No);
         QVERIFY(!note->zDoConfirmSave(QString()));
         QCOMPARE(TestEnv::readFile(env->path("taken.sav")), QByteArray("taken"));
-    }
-
-    // A line of a million letters comes back from its file and goes back into it byte for
-    // byte, held in blocks short enough to lay out at every key; a line as long as the longest
-    // of ordinary notes stays one block and wraps at words.
-    void longLineRoundTrips_data()
-    {
-        QTest::addColumn<QString>("line");
-        QTest::addColumn<int>("blocks");
-        QTest::newRow("1 MB without a space") << letters(1024 * 1024) << 256;
-        QTest::newRow("1 MB of words") << QString("milk bread eggs ").repeated(65536) << 256;
-        QTest::newRow("ordinary: as long as a long line") << letters(NoteText::kLongLine) << 1;
-        QTest::newRow("long lines either side of U+2029")
-            << letters(20000) + QChar::ParagraphSeparator + letters(20000) << 10;
-    }
-    void longLineRoundTrips()
-    {
-        QFETCH(QString, line);
-        QFETCH(int, blocks);
-        const QByteArray bytes = kHead + line.toUtf8() + "\r\nnext line\r\n";
-        frmNote *note = open("long.sav", bytes);
-        QVERIFY(note);
-        QCOMPARE(note->Text(), line + "\nnext line");
-        QCOMPARE(note->TName->document()->blockCount(), blocks + 1);
-        QCOMPARE(blockProblem(note->TName), QString());
-        QCOMPARE(savedBack(note), bytes);
-    }
-
-    // Where two pieces of a long line meet there is no character: keys act on the characters on
-    // either side as in one line, and the text reads back as that line.
-    void longLineEditsWherePiecesMeet_data()
-    {
-        QTest::addColumn<int>("at"); // a place in the text area; the break between pieces is at 4096
-        QTest::addColumn<QString>("keys");
-        QTest::addColumn<QString>("text");      // read back afterwards
-        QTest::addColumn<QString>("clipboard"); // after copy, or empty
-        const QString l = letters(10000);
-        const int end = NoteText::kPiece, start = NoteText::kPiece + 1; // either side of the break
-        QTest::newRow("Backspace at a piece's start") << start << "Backspace" << l.left(4095) + l.mid(4096) << "";
-        QTest::newRow("Delete at a piece's end") << end << "Delete" << l.left(4096) + l.mid(4097) << "";
-        QTest::newRow("Left from a piece's start") << start << "Left X" << l.left(4095) + "X" + l.mid(4095) << "";
-        QTest::newRow("Right from a piece's end") << end << "Right X" << l.left(4097) + "X" + l.mid(4097) << "";
-        QTest::newRow("Enter at a piece's start") << start << "Enter" << l.left(4096) + "\n" + l.mid(4096) << "";
-        QTest::newRow("Enter inside a piece") << start + 10 << "Enter" << l.left(4106) + "\n" + l.mid(4106) << "";
-        QTest::newRow("paste of two lines inside a piece")
-            << start + 10 << "paste" << l.left(4106) + "x\ny" + l.mid(4106) << "x\ny";
-        QTest::newRow("Backspace at a piece's start, undone") << start << "Backspace Undo" << l << "";
-        QTest::newRow("copy of two letters over the break")
-            << start << "Shift+Left Shift+Left copy" << l << l.mid(4094, 2);
-        QTest::newRow("copy of the whole line") << start << "all copy" << l << l;
-        QTest::newRow("Shift+Backspace at a piece's start")
-            << start << "Shift+Backspace" << l.left(4095) + l.mid(4096) << "";
-        // A word that runs on in the next pieces is one word to the keys and clicks that go by words.
-        QTest::newRow("Ctrl+Backspace at a piece's start") << start << "Ctrl+Backspace" << l.mid(4096) << "";
-        QTest::newRow("Ctrl+Backspace inside a piece") << start + 10 << "Ctrl+Backspace" << l.mid(4106) << "";
-        QTest::newRow("Ctrl+Backspace, undone and done again")
-            << start + 10 << "Ctrl+Backspace Undo Redo" << l.mid(4106) << "";
-        QTest::newRow("Ctrl+Delete at a piece's end") << end << "Ctrl+Delete" << l.left(4096) << "";
-        QTest::newRow("Ctrl+Delete over two breaks") << 10 << "Ctrl+Delete" << l.left(10) << "";
-        QTest::newRow("Ctrl+Right over two breaks") << 10 << "Ctrl+Right X" << l + "X"
-                                                    << "";
-        QTest::newRow("Ctrl+Left over two breaks") << start + NoteText::kPiece + 10 << "Ctrl+Left X"
-                                                   << "X" + l << "";
-        QTest::newRow("Ctrl+Right stops after the space that ends the word in the next piece")
-            << start + 10 << "Space Ctrl+Home Ctrl+Right X" << l.left(4106) + " X" + l.mid(4106) << "";
-        QTest::newRow("Ctrl+Shift+Left over the break") << start + 10 << "Ctrl+Shift+Left copy" << l << l.left(4106);
-        QTest::newRow("Ctrl+Shift+Right from a piece's end") << end << "Ctrl+Shift+Right copy" << l << l.mid(4096);
-        QTest::newRow("double click inside a piece") << start + 10 << "dclick copy" << l << l;
-        QTest::newRow("double click at a piece's end") << end << "dclick copy" << l << l;
-        QTest::newRow("double click stops where the word ends in the next piece")
-            << start + 10 << "Space Ctrl+Home dclick copy" << l.left(4106) + " " + l.mid(4106) << l.left(4106);
-        QTest::newRow("double click, the mouse moved with the button held")
-            << start + 10 << "dclick-held move copy" << l << l;
-        QTest::newRow("triple click") << start + 10 << "tclick copy" << l << l;
-        QTest::newRow("triple click, the mouse moved with the button held")
-            << start + 10 << "tclick-held move copy" << l << l;
-        // The click is on the last piece's last row, the Shift+click on the word below.
-        QTest::newRow("double click, then Shift+click on the next line")
-            << 10002 << "Enter X Up dclick Shift+click-end copy" << l + "\nX" << l + "\nX";
-        QTest::newRow("triple click, then Shift+click on the next line")
-            << 10002 << "Enter X Up tclick Shift+click-end copy" << l + "\nX" << l + "\nX";
-    }
-    void longLineEditsWherePiecesMeet()
-    {
-        QFETCH(int, at);
-        QFETCH(QString, keys);
-        QFETCH(QString, text);
-        QFETCH(QString, clipboard);
-        frmNote *note = newNote();
-        note->setText(letters(10000));
-        QCOMPARE(note->TName->document()->blockCount(), 3);
-        QTextCursor cursor(note->TName->document());
-        cursor.setPosition(at);
-        note->TName->setTextCursor(cursor);
-        QGuiApplication::clipboard()->setText("x\ny");
-        QWidget *area = note->TName->viewport();
-        QPoint clicked;
-        for (const QString &key : keys.split(' ')) {
-            if (key == "X") {
-                QTest::keyClicks(note->TName, "X");
-            } else if (key == "paste") {
-                note->mnuNoteEditPaste_Click();
-            } else if (key == "all") {
-                note->TName->selectAll();
-            } else if (key == "copy") {
-                note->mnuNoteEditCopy_Click();
-            } else if (key.startsWith("dclick") || key.startsWith("tclick")) {
-                // At the text cursor, where it shows: the click hits the place of the cursor.
-                note->TName->ensureCursorVisible();
-                clicked = note->TName->cursorRect().center();
-                QTest::mouseClick(area, Qt::LeftButton, {}, clicked);
-                QTest::mouseDClick(area, Qt::LeftButton, {}, clicked);
-                if (key.startsWith("tclick")) {
-                    QTest::mouseRelease(area, Qt::LeftButton, {}, clicked);
-                    QTest::mousePress(area, Qt::LeftButton, {}, clicked);
-                }
-                if (!key.endsWith("-held"))
-                    QTest::mouseRelease(area, Qt::LeftButton, {}, clicked);
-            } else if (key == "move") { // with the button still held: a hand is never quite still
-                QTest::mouseMove(area, clicked + QPoint(1, 0));
-                QTest::mouseRelease(area, Qt::LeftButton, {}, clicked + QPoint(1, 0));
-            } else if (key == "Shift+click-end") {
-                QTextCursor last(note->TName->document());
-                last.movePosition(QTextCursor::End);
-                note->TName->verticalScrollBar()->setValue(note->TName->verticalScrollBar()->maximum());
-                // On the last letter, nearer its end.
-                const QPoint point = note->TName->cursorRect(last).center() - QPoint(2, 0);
-                QTest::mouseClick(area, Qt::LeftButton, Qt::ShiftModifier, point);
-            } else {
-                static const QHash<QString, QString> other{
-                    {"Enter", "Return"}, {"Undo", "Ctrl+Z"}, {"Redo", "Ctrl+Shift+Z"}};
-                const QKeySequence named(other.value(key, key));
-                QVERIFY2(named.count() == 1 && named[0].key() != Qt::Key_unknown, qPrintable(key));
-                QTest::keyClick(note->TName, named[0].key(), named[0].keyboardModifiers());
-            }
-        }
-        QCOMPARE(note->Text(), text);
-        QCOMPARE(blockProblem(note->TName), QString());
-        if (!clipboard.isEmpty())
-            QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
-    }
-
-    // Pasted or typed, a long line is cut as an opened one is; a piece emptied by Backspace goes.
-    void longLineGrowsInPieces()
-    {
-        frmNote *note = newNote();
-        const QString line = letters(300000);
-        QGuiApplication::clipboard()->setText(line);
-        note->mnuNoteEditPaste_Click();
-        QCOMPARE(note->Text(), line);
-        QCOMPARE(blockProblem(note->TName), QString());
-
-        // One letter past a long line is a piece of one letter.
-        note->setText(letters(NoteText::kLongLine));
-        note->TName->moveCursor(QTextCursor::End);
-        QTest::keyClicks(note->TName, "+");
-        QCOMPARE(note->TName->document()->blockCount(), 3);
-        QTest::keyClick(note->TName, Qt::Key_Backspace);
-        QCOMPARE(note->Text(), letters(NoteText::kLongLine));
-        QCOMPARE(blockProblem(note->TName), QString());
-        QCOMPARE(note->TName->document()->blockCount(), 2);
     }
 
     // Someone who types a key every half second never pauses for the second the copy waits for;

@@ -17,6 +17,7 @@
 #include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <algorithm>
@@ -161,16 +162,25 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *e) override
     {
-        // Return gives the new line the format of the one it splits: a line end typed after
-        // U+2029 is a line end all the same.
+        // Return carries a line's format to the new line, and in an empty line sets the format
+        // anew and makes no new line where that changed it: in a line after U+2029 it acts as
+        // in one after a line end, with the same steps for Undo, and the mark stays.
         QTextCursor c = textCursor();
-        if (e->matches(QKeySequence::InsertParagraphSeparator) && c.blockFormat().hasProperty(kAfterSeparator)) {
-            c.insertBlock(zWith(c.blockFormat(), kAfterSeparator, false));
-            setTextCursor(c);
-            e->accept();
+        const QTextBlockFormat format = c.blockFormat();
+        if (!e->matches(QKeySequence::InsertParagraphSeparator) || !format.hasProperty(kAfterSeparator)) {
+            QPlainTextEdit::keyPressEvent(e);
             return;
         }
-        QPlainTextEdit::keyPressEvent(e);
+        if (c.block().text().isEmpty()) {
+            c.setBlockFormat(format);
+            c.setCharFormat(QTextCharFormat());
+            c.insertBlock(QTextBlockFormat(), QTextCharFormat());
+        } else {
+            c.insertBlock(zWith(format, kAfterSeparator, false), c.charFormat());
+        }
+        setTextCursor(c);
+        ensureCursorVisible();
+        e->accept();
     }
     void insertFromMimeData(const QMimeData *source) override
     {
@@ -179,18 +189,24 @@ protected:
             QPlainTextEdit::insertFromMimeData(source);
             return;
         }
-        // Qt makes every U+2029 a line end: the lines after one are marked, so that it is kept.
-        QTextCursor c = textCursor();
-        c.beginEditBlock();
-        c.removeSelectedText();
+        // Qt makes every U+2029 a line end: the lines after one are marked, so that it is kept,
+        // and pasted as Qt pastes, so that Undo takes them back as it takes a paste back.
+        QTextDocument pasted;
+        pasted.setPlainText(text);
         const QList<Line> lines = zLines(text);
-        for (qsizetype i = 0; i < lines.size(); ++i) {
-            if (i > 0)
-                c.insertBlock(zWith(c.blockFormat(), kAfterSeparator, lines[i].afterSeparator));
-            c.insertText(lines[i].text.toString());
+        QTextCursor c(&pasted);
+        QTextBlock b = pasted.begin();
+        for (const Line &line : lines) {
+            if (line.afterSeparator) {
+                c.setPosition(b.position());
+                c.setBlockFormat(zWith(b.blockFormat(), kAfterSeparator, true));
+            }
+            b = b.next();
         }
-        c.endEditBlock();
-        setTextCursor(c);
+        c.select(QTextCursor::Document);
+        QTextCursor at = textCursor();
+        at.insertFragment(QTextDocumentFragment(c));
+        setTextCursor(at);
         ensureCursorVisible();
     }
 };
@@ -370,10 +386,25 @@ void NoteText::zSelectInPlace(const QTextCursor &held)
     c.setPosition(zShownAt(held.position()), QTextCursor::KeepAnchor);
     if (c.anchor() == textCursor().anchor() && c.position() == textCursor().position())
         return;
-    const int x = horizontalScrollBar()->value(), y = verticalScrollBar()->value();
+    // setTextCursor brings the cursor into view: the rows go back to where they were, the text
+    // at the top where it was. The rows above are counted anew as more of the text is laid out.
+    const QTextCursor top = cursorForPosition(QPoint(0, 0));
+    const int y = cursorRect(top).top(), x = horizontalScrollBar()->value();
+    const auto row = [&] {
+        const QTextLine line = top.block().layout()->lineForTextPosition(top.positionInBlock());
+        return top.block().firstLineNumber() + qMax(0, line.lineNumber());
+    };
+    const int shift = verticalScrollBar()->value() - row();
     setTextCursor(c);
     horizontalScrollBar()->setValue(x);
-    verticalScrollBar()->setValue(y);
+    QScrollBar *rows = verticalScrollBar();
+    rows->setValue(row() + shift);
+    for (int k = 0; k < 100 && cursorRect(top).top() != y; ++k) {
+        const int before = rows->value();
+        rows->setValue(before + (cursorRect(top).top() > y ? 1 : -1));
+        if (rows->value() == before)
+            break;
+    }
     if (QGuiApplication::clipboard()->supportsSelection())
         QGuiApplication::clipboard()->setMimeData(createMimeDataFromSelection(), QClipboard::Selection);
 }
@@ -580,11 +611,12 @@ void NoteText::mouseDoubleClickEvent(QMouseEvent *e)
 {
     QPlainTextEdit::mouseDoubleClickEvent(e);
     m_unit = Unit::None;
-    if (e->button() != Qt::LeftButton || !textCursor().hasSelection())
+    // Where the click hit text, the word there as Qt selects it in one line.
+    const QTextCursor hit = cursorForPosition(e->position().toPoint());
+    if (e->button() != Qt::LeftButton || hit.block().length() == 1)
         return;
-    // The word at the click as Qt selects it in one line.
     m_clicked = QTextCursor(m_held->document());
-    m_clicked.setPosition(zHeldAt(cursorForPosition(e->position().toPoint()).position()));
+    m_clicked.setPosition(zHeldAt(hit.position()));
     m_clicked.select(QTextCursor::WordUnderCursor);
     m_unit = Unit::Word;
     zSelectInPlace(m_clicked);
