@@ -320,19 +320,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             zKey(a.note, kRowKeys[next() % std::size(kRowKeys)]);
             a.plain.setTextCursor(zNoteSelection(a));
         } else if (step == Click) {
-            // A double click (and a third) at a place of the text: the word (or line) a plain
-            // text area's own cursor selects at the place the click hit.
+            // A double click (and a third) at a place of the text shown in the middle of the text
+            // area, where a click does not scroll it: the word (or line) a plain text area's own
+            // cursor selects at the place the double click hit.
             const int how = next();
             QCoreApplication::processEvents(); // the last click's time for a third one is over
             QTextCursor c = a.note.textCursor();
             c.setPosition(zShown(a.note, how / 2 % (int(zPlainText(a.plain).size()) + 1), false));
             a.note.setTextCursor(c);
-            a.note.ensureCursorVisible();
-            const QPoint at = a.note.cursorRect().center();
+            a.note.centerCursor();
             QWidget *viewport = a.note.viewport();
+            const QPoint at = a.note.cursorRect().center();
             const QTextCursor hitCursor = a.note.cursorForPosition(at);
             const int hit = zPlain(a.note, hitCursor.position());
-            const QPoint hitShown = a.note.cursorRect(hitCursor).center();
+            const QPoint hitAt = a.note.cursorRect(hitCursor).center();
             zMouse(viewport, QEvent::MouseButtonPress, at);
             zMouse(viewport, QEvent::MouseButtonRelease, at);
             zMouse(viewport, QEvent::MouseButtonPress, at);
@@ -342,8 +343,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             word.setPosition(hit);
             word.select(QTextCursor::WordUnderCursor);
             if (how % 2) {
-                // On the same place of the text, where showing the word moved it.
-                const QPoint again = at + a.note.cursorRect(hitCursor).center() - hitShown;
+                // On the same place of the text, where the text area scrolled since.
+                const QPoint again = at + a.note.cursorRect(hitCursor).center() - hitAt;
                 zMouse(viewport, QEvent::MouseButtonPress, again);
                 zMouse(viewport, QEvent::MouseButtonRelease, again);
                 word.movePosition(QTextCursor::StartOfBlock);

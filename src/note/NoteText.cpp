@@ -21,6 +21,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <climits>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -41,30 +43,24 @@ QTextBlockFormat zWith(QTextBlockFormat format, int property, bool on)
     return format;
 }
 
-struct Line {
-    QStringView text;
-    bool afterSeparator = false; // the break before it was U+2029
-};
-
-// The lines of a text, broken where Qt's text cursor breaks one: CR LF, LF, CR, the paragraph
-// separator and the frame marks.
-QList<Line> zLines(QStringView text)
+// Marks the blocks of a document made from a text whose line break before them was U+2029 there:
+// Qt broke the text at CR LF, LF, CR, U+2029 and the frame marks alike.
+void zMarkSeparators(QTextDocument *doc, QStringView text)
 {
-    QList<Line> lines;
-    qsizetype start = 0;
-    bool afterSeparator = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c != u'\n' && c != u'\r' && c != QChar::ParagraphSeparator && c != QChar(0xfdd0) && c != QChar(0xfdd1))
+    QTextCursor c(doc);
+    QTextBlock b = doc->begin();
+    for (qsizetype i = 0; i < text.size() && b.isValid(); ++i) {
+        const QChar ch = text[i];
+        if (ch != u'\n' && ch != u'\r' && ch != QChar::ParagraphSeparator && ch != QChar(0xfdd0) && ch != QChar(0xfdd1))
             continue;
-        lines << Line{text.sliced(start, i - start), afterSeparator};
-        afterSeparator = c == QChar::ParagraphSeparator;
-        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+        if (ch == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
             ++i;
-        start = i + 1;
+        b = b.next();
+        if (ch == QChar::ParagraphSeparator) {
+            c.setPosition(b.position());
+            c.setBlockFormat(zWith(b.blockFormat(), kAfterSeparator, true));
+        }
     }
-    lines << Line{text.sliced(start), afterSeparator};
-    return lines;
 }
 
 // Where the pieces of a text longer than a long line end, the last one's end left out: at the
@@ -122,14 +118,12 @@ QString zJoined(const QTextDocument *doc)
 // The keys that move by the rows the text is shown in, which only the shown text knows.
 bool zMovesByRows(const QKeyEvent *e)
 {
-    for (const QKeySequence::StandardKey key :
-         {QKeySequence::MoveToNextLine, QKeySequence::MoveToPreviousLine, QKeySequence::SelectNextLine,
-          QKeySequence::SelectPreviousLine, QKeySequence::MoveToStartOfLine, QKeySequence::MoveToEndOfLine,
-          QKeySequence::SelectStartOfLine, QKeySequence::SelectEndOfLine, QKeySequence::MoveToNextPage,
-          QKeySequence::MoveToPreviousPage, QKeySequence::SelectNextPage, QKeySequence::SelectPreviousPage})
-        if (e->matches(key))
-            return true;
-    return false;
+    using K = QKeySequence;
+    const K::StandardKey keys[] = {K::MoveToNextLine,     K::MoveToPreviousLine, K::SelectNextLine,
+                                   K::SelectPreviousLine, K::MoveToStartOfLine,  K::MoveToEndOfLine,
+                                   K::SelectStartOfLine,  K::SelectEndOfLine,    K::MoveToNextPage,
+                                   K::MoveToPreviousPage, K::SelectNextPage,     K::SelectPreviousPage};
+    return std::any_of(std::begin(keys), std::end(keys), [e](K::StandardKey key) { return e->matches(key); });
 }
 
 // The layout of the held text: none. Nobody sees it, and laying out a line of a million
@@ -193,16 +187,8 @@ protected:
         // and pasted as Qt pastes, so that Undo takes them back as it takes a paste back.
         QTextDocument pasted;
         pasted.setPlainText(text);
-        const QList<Line> lines = zLines(text);
+        zMarkSeparators(&pasted, text);
         QTextCursor c(&pasted);
-        QTextBlock b = pasted.begin();
-        for (const Line &line : lines) {
-            if (line.afterSeparator) {
-                c.setPosition(b.position());
-                c.setBlockFormat(zWith(b.blockFormat(), kAfterSeparator, true));
-            }
-            b = b.next();
-        }
         c.select(QTextCursor::Document);
         QTextCursor at = textCursor();
         at.insertFragment(QTextDocumentFragment(c));
@@ -231,12 +217,6 @@ NoteText::NoteText(QWidget *parent) : QPlainTextEdit(parent), m_held(new HeldTex
                 zShowAll();
         });
     });
-}
-
-void NoteText::zSetPieceLengths(int longLine, int piece)
-{
-    m_piece = qMax(2, piece);
-    m_longLine = qMax(m_piece, longLine);
 }
 
 bool NoteText::event(QEvent *e)
@@ -275,21 +255,10 @@ void NoteText::zSetText(const QString &strText)
     {
         const QScopedValueRollback<bool> showing(m_showing, true);
         m_held->setPlainText(strText);
-        const QList<Line> lines = zLines(strText);
-        if (std::any_of(lines.cbegin(), lines.cend(), [](const Line &line) { return line.afterSeparator; })) {
+        if (strText.contains(QChar::ParagraphSeparator)) {
             // The marks are the text as it was given, not a change to undo.
             doc->setUndoRedoEnabled(false);
-            QTextCursor c(doc);
-            c.beginEditBlock();
-            QTextBlock b = doc->begin();
-            for (const Line &line : lines) {
-                if (line.afterSeparator) {
-                    c.setPosition(b.position());
-                    c.setBlockFormat(zWith(b.blockFormat(), kAfterSeparator, true));
-                }
-                b = b.next();
-            }
-            c.endEditBlock();
+            zMarkSeparators(doc, strText);
             doc->setUndoRedoEnabled(true);
         }
     }
@@ -367,29 +336,31 @@ void NoteText::zTakeShownSelection() const
     m_shownPosition = shown.position();
 }
 
-void NoteText::zShowHeldSelection()
+QTextCursor NoteText::zShownSelection(const QTextCursor &held) const
 {
-    const QTextCursor held = m_held->textCursor();
     QTextCursor shown(document());
     shown.setPosition(zShownAt(held.anchor()));
     shown.setPosition(zShownAt(held.position()), QTextCursor::KeepAnchor);
-    setTextCursor(shown);
-    m_shownAnchor = shown.anchor();
-    m_shownPosition = shown.position();
+    return shown;
+}
+
+void NoteText::zShowHeldSelection()
+{
+    setTextCursor(zShownSelection(m_held->textCursor()));
+    m_shownAnchor = textCursor().anchor();
+    m_shownPosition = textCursor().position();
     setOverwriteMode(m_held->overwriteMode());
 }
 
 void NoteText::zSelectInPlace(const QTextCursor &held)
 {
-    QTextCursor c(document());
-    c.setPosition(zShownAt(held.anchor()));
-    c.setPosition(zShownAt(held.position()), QTextCursor::KeepAnchor);
+    const QTextCursor c = zShownSelection(held);
     if (c.anchor() == textCursor().anchor() && c.position() == textCursor().position())
         return;
     // setTextCursor brings the cursor into view: the rows go back to where they were, the text
     // at the top where it was. The rows above are counted anew as more of the text is laid out.
     const QTextCursor top = cursorForPosition(QPoint(0, 0));
-    const int y = cursorRect(top).top(), x = horizontalScrollBar()->value();
+    const int x = horizontalScrollBar()->value();
     const auto row = [&] {
         const QTextLine line = top.block().layout()->lineForTextPosition(top.positionInBlock());
         return top.block().firstLineNumber() + qMax(0, line.lineNumber());
@@ -397,54 +368,14 @@ void NoteText::zSelectInPlace(const QTextCursor &held)
     const int shift = verticalScrollBar()->value() - row();
     setTextCursor(c);
     horizontalScrollBar()->setValue(x);
-    QScrollBar *rows = verticalScrollBar();
-    rows->setValue(row() + shift);
-    for (int k = 0; k < 100 && cursorRect(top).top() != y; ++k) {
-        const int before = rows->value();
-        rows->setValue(before + (cursorRect(top).top() > y ? 1 : -1));
-        if (rows->value() == before)
-            break;
-    }
+    verticalScrollBar()->setValue(row() + shift);
     if (QGuiApplication::clipboard()->supportsSelection())
         QGuiApplication::clipboard()->setMimeData(createMimeDataFromSelection(), QClipboard::Selection);
 }
 
 void NoteText::zShowAll()
 {
-    const QTextDocument *held = m_held->document();
-    QString shown;
-    shown.reserve(held->characterCount() + held->characterCount() / m_piece);
-    std::vector<int> pieces; // the blocks that go on with a line
-    int block = 0;
-    for (QTextBlock b = held->begin(); b.isValid(); b = b.next()) {
-        if (b != held->begin()) {
-            shown += u'\n';
-            ++block;
-        }
-        const QString line = b.text();
-        int at = 0;
-        for (const int cut : zCuts(line, m_longLine, m_piece)) {
-            shown += QStringView(line).sliced(at, cut - at);
-            shown += u'\n';
-            pieces.push_back(++block);
-            at = cut;
-        }
-        shown += QStringView(line).sliced(at);
-    }
-    {
-        const QScopedValueRollback<bool> showing(m_showing, true);
-        setPlainText(shown);
-        QTextDocument *doc = document();
-        QTextCursor c(doc);
-        c.beginEditBlock();
-        for (const int n : pieces) {
-            const QTextBlock b = doc->findBlockByNumber(n);
-            c.setPosition(b.position());
-            c.setBlockFormat(zWith(b.blockFormat(), kContinues, true));
-        }
-        c.endEditBlock();
-    }
-    m_heldLines = held->blockCount();
+    zShowChange(0, INT_MAX / 2, m_held->document()->characterCount());
     zShowHeldSelection();
 }
 
@@ -505,24 +436,17 @@ void NoteText::zRecut(int from, int to)
                 break;
         }
         if (!fine) {
-            const int start = runFirst.position(), end = runLast.position() + runLast.length() - 1;
-            QString text;
-            for (QTextBlock p = runFirst; p.isValid(); p = p.next()) {
-                text += p.text();
-                if (p == runLast)
-                    break;
-            }
             const QTextBlockFormat format = runFirst.blockFormat();
             QTextCursor c(doc);
-            c.setPosition(start);
-            c.setPosition(end, QTextCursor::KeepAnchor);
+            c.setPosition(runFirst.position());
+            c.setPosition(runLast.position() + runLast.length() - 1, QTextCursor::KeepAnchor);
+            const QString text = c.selectedText().remove(QChar::ParagraphSeparator); // the breaks between pieces
             c.removeSelectedText();
             c.setBlockFormat(format);
-            const QTextBlockFormat piece = zWith(format, kContinues, true);
             int at = 0;
             for (const int cut : zCuts(text, m_longLine, m_piece)) {
                 c.insertText(text.mid(at, cut - at));
-                c.insertBlock(piece);
+                c.insertBlock(zWith(format, kContinues, true));
                 at = cut;
             }
             c.insertText(text.mid(at));
@@ -552,31 +476,27 @@ void NoteText::inputMethodEvent(QInputMethodEvent *e)
     zTakeShownSelection();
     zHeld(m_held)->zInputMethod(e);
     zShowHeldSelection();
-    // What is being composed shows here as Qt shows it; the text it changed changed above.
+    // What is being composed shows here as Qt shows it, where no selection could be taken away.
     QList<QInputMethodEvent::Attribute> composing;
     for (const QInputMethodEvent::Attribute &a : e->attributes())
         if (a.type != QInputMethodEvent::Selection)
             composing << a;
     QInputMethodEvent shown(e->preeditString(), composing);
     const QScopedValueRollback<bool> showing(m_showing, true);
-    QPlainTextEdit::inputMethodEvent(&shown);
+    if (!textCursor().hasSelection())
+        QPlainTextEdit::inputMethodEvent(&shown);
 }
 
 QVariant NoteText::inputMethodQuery(Qt::InputMethodQuery query) const
 {
-    switch (query) {
-    case Qt::ImSurroundingText:
-    case Qt::ImCursorPosition:
-    case Qt::ImAnchorPosition:
-    case Qt::ImAbsolutePosition:
-    case Qt::ImCurrentSelection:
-    case Qt::ImTextBeforeCursor:
-    case Qt::ImTextAfterCursor:
-        // The input method's places in the text are the held text's, in which its events act.
-        zTakeShownSelection();
-        return m_held->inputMethodQuery(query);
-    default: return QPlainTextEdit::inputMethodQuery(query);
-    }
+    // The input method's places in the text are the held text's, in which its events act.
+    constexpr Qt::InputMethodQueries kPlaces = Qt::ImSurroundingText | Qt::ImCursorPosition | Qt::ImAnchorPosition |
+                                               Qt::ImAbsolutePosition | Qt::ImCurrentSelection |
+                                               Qt::ImTextBeforeCursor | Qt::ImTextAfterCursor;
+    if (!(kPlaces & query))
+        return QPlainTextEdit::inputMethodQuery(query);
+    zTakeShownSelection();
+    return m_held->inputMethodQuery(query);
 }
 
 void NoteText::mousePressEvent(QMouseEvent *e)

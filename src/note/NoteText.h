@@ -32,7 +32,11 @@ public:
     static constexpr int kPiece = 4096;
     // Other lengths for a long line and its pieces (tests and the fuzz target: many pieces in a
     // short text); takes effect at the next zSetText.
-    void zSetPieceLengths(int longLine, int piece);
+    void zSetPieceLengths(int longLine, int piece)
+    {
+        m_piece = qMax(2, piece);
+        m_longLine = qMax(m_piece, longLine);
+    }
 
     // The text with its line breaks as "\n", U+2029 where the text given had it, no-break spaces kept.
     QString zText() const;
@@ -63,6 +67,7 @@ private:
     // held position is shown at the end of the first.
     int zShownAt(int held) const;
     int zHeldAt(int shown) const;
+    QTextCursor zShownSelection(const QTextCursor &held) const;
     // The held text takes the selection shown here, where something other than its own keys
     // moved it; after the held text acts, the selection shown is its own.
     void zTakeShownSelection() const;
