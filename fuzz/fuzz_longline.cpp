@@ -6,8 +6,8 @@
 // input meets many breaks between pieces.
 //
 // Input: two bytes for the lengths of a piece (2 to 9) and of a long line (up to 7 more); the
-// text, a character a byte from kChars, up to a 0xff byte; then the steps, a byte each (kSteps),
-// some with a byte after them. U+2029 stays U+2029 in the note and is a line end in the plain
+// text, a character a byte from kChars, up to a 0xff byte; then the steps, a byte each (a key of
+// kKeys, or one of Other), some with a byte after them. U+2029 stays U+2029 in the note and is a line end in the plain
 // text area: the texts are compared with it read as "\n".
 #include "FuzzInput.h"
 
@@ -62,7 +62,7 @@ const Key kKeys[] = {
     {Qt::Key_Right, Qt::ShiftModifier},
     {Qt::Key_Home, Qt::ControlModifier},
     {Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier},
-    {Qt::Key_K, Qt::ControlModifier}, // deletes to the line's end where the key scheme is X11's
+    {Qt::Key_K, Qt::ControlModifier}, // deletes to the line's end in X11's key scheme, not offscreen's
     {Qt::Key_X, Qt::ControlModifier},
     {Qt::Key_C, Qt::ControlModifier},
     {Qt::Key_V, Qt::ControlModifier},
