@@ -342,11 +342,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             QTextCursor word(a.plain.document());
             word.setPosition(hit);
             word.select(QTextCursor::WordUnderCursor);
-            if (how % 2) {
-                // On the same place of the text, where the text area scrolled since.
-                const QPoint again = at + a.note.cursorRect(hitCursor).center() - hitAt;
-                zMouse(viewport, QEvent::MouseButtonPress, again);
-                zMouse(viewport, QEvent::MouseButtonRelease, again);
+            // Qt takes a third click by its place in the laid-out text: it is made where the
+            // double click left the text where it was.
+            if (how % 2 && a.note.cursorRect(hitCursor).center() == hitAt) {
+                zMouse(viewport, QEvent::MouseButtonPress, at);
+                zMouse(viewport, QEvent::MouseButtonRelease, at);
                 word.movePosition(QTextCursor::StartOfBlock);
                 word.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
                 word.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);

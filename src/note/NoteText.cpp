@@ -366,9 +366,21 @@ void NoteText::zSelectInPlace(const QTextCursor &held)
         return top.block().firstLineNumber() + qMax(0, line.lineNumber());
     };
     const int shift = verticalScrollBar()->value() - row();
+    const int y = cursorRect(top).top();
     setTextCursor(c);
     horizontalScrollBar()->setValue(x);
-    verticalScrollBar()->setValue(row() + shift);
+    QScrollBar *rows = verticalScrollBar();
+    rows->setValue(row() + shift);
+    for (int dy = cursorRect(top).top() - y, k = 0; dy != 0 && k < 50; ++k) { // rows of other heights
+        const int step = dy > 0 ? 1 : -1;
+        rows->setValue(rows->value() + step);
+        const int now = cursorRect(top).top() - y;
+        if (qAbs(now) >= qAbs(dy)) {
+            rows->setValue(rows->value() - step);
+            break;
+        }
+        dy = now;
+    }
     if (QGuiApplication::clipboard()->supportsSelection())
         QGuiApplication::clipboard()->setMimeData(createMimeDataFromSelection(), QClipboard::Selection);
 }
