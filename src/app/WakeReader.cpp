@@ -8,7 +8,6 @@ namespace startup {
 
 namespace {
 
-
 int zHexValue(char c)
 {
     if (c >= '0' && c <= '9')

@@ -1,251 +1,223 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "note/NoteText.h"
 
-#include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPlainTextDocumentLayout>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTextBlock>
-#include <QTextCursor>
+#include <QTextBoundaryFinder>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextLayout>
+#include <QTimer>
 
 #include <algorithm>
-#include <array>
-#include <string_view>
-#include <utility>
+#include <climits>
+#include <iterator>
+#include <memory>
 #include <vector>
 
 namespace {
 
-// The block format property of a block that goes on with the line before it.
+// A block of the shown text that goes on with the line of the block before it.
 constexpr int kContinues = QTextFormat::UserProperty + 1;
-// The block format property of a line whose break before it was U+2029 in the text: the text
-// area takes that character for a break of its own, and the note file must get it back.
+// A block of the held text whose line break before it was U+2029 in the text given: Qt takes
+// that character for a line break of its own, and the note file must get it back.
 constexpr int kAfterSeparator = QTextFormat::UserProperty + 2;
 
-struct Line {
-    QStringView text;
-    bool afterSeparator = false; // the break before it was U+2029
-};
-
-// The lines of a text, broken where the text area breaks one: CR LF, LF, CR, the paragraph
-// separator and the frame marks.
-QList<Line> zLines(QStringView text)
+QTextBlockFormat zWith(QTextBlockFormat format, int property, bool on)
 {
-    QList<Line> lines;
-    qsizetype start = 0;
-    bool afterSeparator = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c != u'\n' && c != u'\r' && c != QChar::ParagraphSeparator && c != QChar(0xfdd0) && c != QChar(0xfdd1))
-            continue;
-        lines << Line{text.sliced(start, i - start), afterSeparator};
-        afterSeparator = c == QChar::ParagraphSeparator;
-        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-            ++i;
-        start = i + 1;
-    }
-    lines << Line{text.sliced(start), afterSeparator};
-    return lines;
-}
-
-// Where the piece of a long line that starts at from ends: after the last space of its second
-// half, so that words stay whole, or else at kPiece characters, moved back so that no character
-// is cut from its marks or its other half.
-qsizetype zPieceEnd(QStringView line, qsizetype from)
-{
-    const qsizetype end = from + NoteText::kPiece;
-    for (qsizetype k = end; k > from + NoteText::kPiece / 2; --k)
-        if (line[k - 1] == u' ' || line[k - 1] == u'\t')
-            return k;
-    qsizetype cut = end;
-    while (cut > from + 1 && (line[cut].isLowSurrogate() || line[cut].isMark()))
-        --cut;
-    return cut;
-}
-
-// The ends of the pieces of a line, the last piece's end left out: none for a line that is not long.
-std::vector<qsizetype> zPieceEnds(QStringView line)
-{
-    std::vector<qsizetype> ends;
-    if (line.size() <= NoteText::kLongLine)
-        return ends;
-    for (qsizetype at = 0; line.size() - at > NoteText::kPiece;) {
-        at = zPieceEnd(line, at);
-        ends.push_back(at);
-    }
-    return ends;
-}
-
-// A block's format as the start of a line (after a line end or after U+2029) or as a piece
-// going on with a line.
-enum class BlockKind { LineEnd, Separator, Piece };
-
-QTextBlockFormat zMarked(QTextBlockFormat format, BlockKind kind)
-{
-    format.clearProperty(kContinues);
-    format.clearProperty(kAfterSeparator);
-    if (kind == BlockKind::Piece)
-        format.setProperty(kContinues, true);
-    else if (kind == BlockKind::Separator)
-        format.setProperty(kAfterSeparator, true);
+    if (on)
+        format.setProperty(property, true);
+    else
+        format.clearProperty(property);
     return format;
 }
 
-bool zPlainKey(const QKeyEvent *e) { return !(e->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)); }
-
-// The cursor where two pieces of a line meet: at the end of the one, or at the start of the next.
-bool zAtPieceEnd(const QTextCursor &c) { return c.atBlockEnd() && NoteText::zContinuesLine(c.block().next()); }
-
-bool zAtPieceStart(const QTextCursor &c) { return c.atBlockStart() && NoteText::zContinuesLine(c.block()); }
-
-// Between two pieces there is no character: the cursor goes over the break to the other side.
-void zOverBreak(QTextCursor &c, bool forward, QTextCursor::MoveMode mode)
+// Marks the blocks of a document made from a text whose line break before them was U+2029 there:
+// Qt broke the text at CR LF, LF, CR, U+2029 and the frame marks alike.
+void zMarkSeparators(QTextDocument *doc, QStringView text)
 {
-    if (forward) {
-        while (zAtPieceEnd(c))
-            c.movePosition(QTextCursor::NextCharacter, mode);
-    } else {
-        while (zAtPieceStart(c))
-            c.movePosition(QTextCursor::PreviousCharacter, mode);
-    }
-}
-
-// What a character is to Qt's steps by words: a space, one of the marks that are words of their
-// own (a run of them is one), or a character of a word.
-enum class Kind { Space, Separator, Word };
-
-constexpr std::array<bool, 128> kSeparators = [] {
-    std::array<bool, 128> separators{};
-    for (const char16_t c : std::u16string_view(u".,?!@#$:;-<>[](){}=/+%&^*'\"`~|\\"))
-        separators[c] = true;
-    return separators;
-}();
-
-Kind zKind(QChar c)
-{
-    if (c.unicode() < kSeparators.size() && kSeparators[c.unicode()])
-        return Kind::Separator;
-    return c.isSpace() ? Kind::Space : Kind::Word;
-}
-
-// A step that Qt ended where a piece ends (NextWord, or EndOfWord: spacesToo false) goes on over
-// the next pieces of the line as far as it would in one line: over the rest of the word, then
-// for NextWord the spaces after it. The pieces' text is read as it is: moving the cursor through
-// them would lay each one out, a third of a second for a line of a million characters.
-void zGoOnForward(QTextCursor &c, bool spacesToo, QTextCursor::MoveMode mode)
-{
-    if (!zAtPieceEnd(c))
-        return;
-    Kind run = zKind(c.document()->characterAt(c.position() - 1));
-    if (run == Kind::Space && !spacesToo)
-        return;
-    int to = c.position();
-    for (QTextBlock b = c.block().next(); NoteText::zContinuesLine(b); b = b.next()) {
-        const QString text = b.text();
-        qsizetype i = 0;
-        for (; i < text.size(); ++i) {
-            const Kind k = zKind(text[i]);
-            if (k == run)
-                continue;
-            if (!spacesToo || k != Kind::Space)
-                break;
-            run = Kind::Space;
-        }
-        if (i == 0) // the step ends where the pieces meet: at the end of the one before
-            break;
-        to = b.position() + int(i);
-        if (i < text.size())
-            break;
-    }
-    c.setPosition(to, mode);
-}
-
-// A step back (PreviousWord or StartOfWord) that Qt ended where a piece starts goes on over the
-// pieces before: over spaces, then over the word before them.
-void zGoOnBack(QTextCursor &c, QTextCursor::MoveMode mode)
-{
-    if (!zAtPieceStart(c))
-        return;
-    Kind run = zKind(c.document()->characterAt(c.position()));
-    int to = c.position();
-    for (QTextBlock b = c.block(); NoteText::zContinuesLine(b);) {
-        b = b.previous();
-        const QString text = b.text();
-        qsizetype i = text.size();
-        for (; i > 0; --i) {
-            const Kind k = zKind(text[i - 1]);
-            if (k == run)
-                continue;
-            if (run != Kind::Space)
-                break;
-            run = k;
-        }
-        if (i == text.size()) // the step ends where the pieces meet: at the start of the one after
-            break;
-        to = b.position() + int(i);
-        if (i > 0)
-            break;
-    }
-    c.setPosition(to, mode);
-}
-
-// Ctrl+Right, Ctrl+Left and the deletes by a word, as Qt steps in one line.
-void zWordStep(QTextCursor &c, bool forward, QTextCursor::MoveMode mode)
-{
-    zOverBreak(c, forward, mode);
-    if (forward) {
-        c.movePosition(QTextCursor::NextWord, mode);
-        zGoOnForward(c, true, mode);
-    } else {
-        c.movePosition(QTextCursor::PreviousWord, mode);
-        zGoOnBack(c, mode);
-    }
-}
-
-// The word a double click at the cursor selects, as Qt selects one in one line.
-QTextCursor zWordAt(QTextCursor c)
-{
-    zOverBreak(c, true, QTextCursor::MoveAnchor);
-    c.movePosition(QTextCursor::StartOfWord);
-    zGoOnBack(c, QTextCursor::MoveAnchor);
-    c.movePosition(QTextCursor::EndOfWord, QTextCursor::KeepAnchor);
-    zGoOnForward(c, false, QTextCursor::KeepAnchor);
-    return c;
-}
-
-// Where the line of the cursor's block ends: the end of its last piece.
-int zLineEnd(const QTextCursor &c)
-{
-    QTextBlock b = c.block();
-    while (NoteText::zContinuesLine(b.next()))
+    QTextCursor c(doc);
+    QTextBlock b = doc->begin();
+    for (qsizetype i = 0; i < text.size() && b.isValid(); ++i) {
+        const QChar ch = text[i];
+        if (ch != u'\n' && ch != u'\r' && ch != QChar::ParagraphSeparator && ch != QChar(0xfdd0) && ch != QChar(0xfdd1))
+            continue;
+        if (ch == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
         b = b.next();
-    return b.position() + b.length() - 1;
-}
-
-// The cursor to the start of its line, or to its end and over the break after it, as Qt's
-// triple click takes a line.
-void zToLineEdge(QTextCursor &c, bool forward, QTextCursor::MoveMode mode)
-{
-    QTextBlock b = c.block();
-    if (forward) {
-        c.setPosition(zLineEnd(c), mode);
-        c.movePosition(QTextCursor::NextCharacter, mode);
-    } else {
-        while (NoteText::zContinuesLine(b))
-            b = b.previous();
-        c.setPosition(b.position(), mode);
+        if (ch == QChar::ParagraphSeparator) {
+            c.setPosition(b.position());
+            c.setBlockFormat(zWith(b.blockFormat(), kAfterSeparator, true));
+        }
     }
 }
 
-bool zSameSelection(const QTextCursor &a, const QTextCursor &b)
+// Where the pieces of a text longer than a long line end, the last one's end left out: at the
+// last place in a piece's second half where the line may wrap, so that words stay whole, or else
+// after the last whole character that fits.
+std::vector<int> zCuts(const QString &text, int longLine, int piece)
 {
-    return a.anchor() == b.anchor() && a.position() == b.position();
+    std::vector<int> cuts;
+    if (text.size() <= longLine)
+        return cuts;
+    QTextBoundaryFinder wraps(QTextBoundaryFinder::Line, text);
+    QTextBoundaryFinder chars(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype at = 0; text.size() - at > piece;) {
+        wraps.setPosition(at + piece + 1);
+        qsizetype cut = wraps.toPreviousBoundary();
+        chars.setPosition(cut);
+        if (cut <= at + piece / 2 || !chars.isAtBoundary()) {
+            chars.setPosition(at + piece + 1);
+            cut = chars.toPreviousBoundary();
+            if (cut <= at) { // one character longer than a piece
+                chars.setPosition(at);
+                cut = chars.toNextBoundary();
+            }
+        }
+        if (cut <= at || cut >= text.size())
+            break;
+        cuts.push_back(int(cut));
+        at = cut;
+    }
+    return cuts;
 }
+
+// Whether the break between two pieces lies inside a character (a letter and its marks, a pair
+// of surrogates, an emoji sequence).
+bool zBreaksCharacter(const QTextBlock &before, const QTextBlock &after)
+{
+    const QString left = before.text().right(16);
+    QTextBoundaryFinder chars(QTextBoundaryFinder::Grapheme, left + after.text().left(16));
+    chars.setPosition(left.size());
+    return !chars.isAtBoundary();
+}
+
+// The text of a document, the blocks that go on with a line joined to it.
+QString zJoined(const QTextDocument *doc)
+{
+    QString text;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        if (b != doc->begin() && !NoteText::zContinuesLine(b))
+            text += u'\n';
+        text += b.text();
+    }
+    return text;
+}
+
+// The keys that move by the rows the text is shown in, which only the shown text knows.
+bool zMovesByRows(const QKeyEvent *e)
+{
+    using K = QKeySequence;
+    const K::StandardKey keys[] = {K::MoveToNextLine,     K::MoveToPreviousLine, K::SelectNextLine,
+                                   K::SelectPreviousLine, K::MoveToStartOfLine,  K::MoveToEndOfLine,
+                                   K::SelectStartOfLine,  K::SelectEndOfLine,    K::MoveToNextPage,
+                                   K::MoveToPreviousPage, K::SelectNextPage,     K::SelectPreviousPage};
+    return std::any_of(std::begin(keys), std::end(keys), [e](K::StandardKey key) { return e->matches(key); });
+}
+
+// The layout of the held text: none. Nobody sees it, and laying out a line of a million
+// characters is what takes the time.
+class NoLayout : public QPlainTextDocumentLayout {
+public:
+    using QPlainTextDocumentLayout::QPlainTextDocumentLayout;
+    QRectF blockBoundingRect(const QTextBlock &) const override { return {}; }
+
+protected:
+    void documentChanged(int, int, int) override {}
+};
+
+// The note's text, held as a plain text area holds it and edited by that text area's own keys.
+class HeldText : public QPlainTextEdit {
+public:
+    explicit HeldText(QWidget *parent) : QPlainTextEdit(parent)
+    {
+        auto *doc = new QTextDocument(this);
+        doc->setDocumentLayout(new NoLayout(doc));
+        setDocument(doc);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+    }
+    void zKey(QKeyEvent *e) { keyPressEvent(e); }
+    void zInputMethod(QInputMethodEvent *e) { inputMethodEvent(e); }
+    QMimeData *zMimeData() const { return createMimeDataFromSelection(); }
+    void zPaste(const QMimeData *source) { insertFromMimeData(source); }
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        // Return carries a line's format to the new line, and in an empty line sets the format
+        // anew and makes no new line where that changed it: in a line after U+2029 it acts as
+        // in one after a line end, with the same steps for Undo, and the mark stays.
+        QTextCursor c = textCursor();
+        const QTextBlockFormat format = c.blockFormat();
+        if (!e->matches(QKeySequence::InsertParagraphSeparator) || !format.hasProperty(kAfterSeparator)) {
+            QPlainTextEdit::keyPressEvent(e);
+            return;
+        }
+        if (c.block().text().isEmpty()) {
+            c.setBlockFormat(format);
+            c.setCharFormat(QTextCharFormat());
+            c.insertBlock(QTextBlockFormat(), QTextCharFormat());
+        } else {
+            c.insertBlock(zWith(format, kAfterSeparator, false), c.charFormat());
+        }
+        setTextCursor(c);
+        ensureCursorVisible();
+        e->accept();
+    }
+    void insertFromMimeData(const QMimeData *source) override
+    {
+        const QString text = source && source->hasText() ? source->text() : QString();
+        if (!text.contains(QChar::ParagraphSeparator)) {
+            QPlainTextEdit::insertFromMimeData(source);
+            return;
+        }
+        // Qt makes every U+2029 a line end: the lines after one are marked, so that it is kept,
+        // and pasted as Qt pastes, so that Undo takes them back as it takes a paste back.
+        QTextDocument pasted;
+        pasted.setPlainText(text);
+        zMarkSeparators(&pasted, text);
+        QTextCursor c(&pasted);
+        c.select(QTextCursor::Document);
+        QTextCursor at = textCursor();
+        at.insertFragment(QTextDocumentFragment(c));
+        setTextCursor(at);
+        ensureCursorVisible();
+    }
+};
+
+HeldText *zHeld(QPlainTextEdit *held) { return static_cast<HeldText *>(held); }
 
 } // namespace
+
+NoteText::NoteText(QWidget *parent) : QPlainTextEdit(parent), m_held(new HeldText(this))
+{
+    setUndoRedoEnabled(false); // Undo and Redo are the held text's
+    connect(m_held->document(), &QTextDocument::contentsChange, this, &NoteText::zShowChange);
+    // Only the held text changes the shown one. Where something else did (a drag to another
+    // program taking the text away), the held text shows again once the change is over.
+    connect(document(), &QTextDocument::contentsChange, this, [this] {
+        if (m_showing || m_resyncDue)
+            return;
+        m_resyncDue = true;
+        QTimer::singleShot(0, this, [this] {
+            m_resyncDue = false;
+            if (zJoined(document()) != zJoined(m_held->document()))
+                zShowAll();
+        });
+    });
+}
 
 bool NoteText::event(QEvent *e)
 {
@@ -264,257 +236,322 @@ bool NoteText::zContinuesLine(const QTextBlock &block)
     return block.isValid() && block.blockFormat().boolProperty(kContinues);
 }
 
-QString NoteText::zTextBetween(int from, int to) const
+QString NoteText::zText() const
 {
+    const QTextDocument *doc = m_held->document();
     QString text;
-    for (QTextBlock b = document()->findBlock(from); b.isValid() && b.position() <= to; b = b.next()) {
-        // The break before the block, when it lies inside and ends a line.
-        if (b.position() > from && !zContinuesLine(b))
-            text += b.blockFormat().boolProperty(kAfterSeparator) ? QChar::ParagraphSeparator : QChar(u'\n');
-        const int start = qMax(from, b.position()) - b.position();
-        const int end = qMin(to, b.position() + b.length() - 1) - b.position();
-        if (end > start)
-            text += QStringView(b.text()).sliced(start, end - start);
+    text.reserve(doc->characterCount());
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        if (b != doc->begin())
+            text += b.blockFormat().hasProperty(kAfterSeparator) ? QChar::ParagraphSeparator : QChar(u'\n');
+        text += b.text();
     }
     return text;
 }
 
-QString NoteText::zText() const { return zTextBetween(0, document()->characterCount() - 1); }
+void NoteText::zSetText(const QString &strText)
+{
+    QTextDocument *doc = m_held->document();
+    {
+        const QScopedValueRollback<bool> showing(m_showing, true);
+        m_held->setPlainText(strText);
+        if (strText.contains(QChar::ParagraphSeparator)) {
+            // The marks are the text as it was given, not a change to undo.
+            doc->setUndoRedoEnabled(false);
+            zMarkSeparators(doc, strText);
+            doc->setUndoRedoEnabled(true);
+        }
+    }
+    m_unit = Unit::None;
+    zShowAll();
+}
 
 QString NoteText::zSelectedText() const
 {
-    const QTextCursor c = textCursor();
-    return zTextBetween(c.selectionStart(), c.selectionEnd());
-}
-
-void NoteText::zSetText(const QString &strText)
-{
-    const QList<Line> lines = zLines(strText);
-    if (std::all_of(lines.cbegin(), lines.cend(),
-                    [](const Line &line) { return line.text.size() <= kLongLine && !line.afterSeparator; })) {
-        setPlainText(strText);
-        return;
-    }
-    // One text with a break at the end of every piece, then the pieces after a line's first
-    // and the lines after U+2029 marked: a few tens of milliseconds for a million characters.
-    QString pieces;
-    pieces.reserve(strText.size() + strText.size() / kPiece + 1);
-    std::vector<std::pair<int, BlockKind>> marked;
-    int block = 0;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QStringView line = lines[i].text;
-        if (i > 0) {
-            pieces += QLatin1Char('\n');
-            ++block;
-            if (lines[i].afterSeparator)
-                marked.emplace_back(block, BlockKind::Separator);
-        }
-        qsizetype at = 0;
-        for (const qsizetype end : zPieceEnds(line)) {
-            pieces += line.sliced(at, end - at);
-            pieces += QLatin1Char('\n');
-            marked.emplace_back(++block, BlockKind::Piece);
-            at = end;
-        }
-        pieces += line.sliced(at);
-    }
-    setPlainText(pieces);
-    QTextDocument *doc = document();
-    // The marks are the text as it was given, not a change to undo.
-    doc->setUndoRedoEnabled(false);
-    QTextCursor c(doc);
-    c.beginEditBlock();
-    for (const auto &[n, kind] : marked) {
-        const QTextBlock b = doc->findBlockByNumber(n);
-        c.setPosition(b.position());
-        c.setBlockFormat(zMarked(b.blockFormat(), kind));
-    }
-    c.endEditBlock();
-    doc->setUndoRedoEnabled(true);
-}
-
-void NoteText::zSplitLongBlocks(int from, int to)
-{
-    QTextCursor c(document());
-    for (QTextBlock b = document()->findBlock(from); b.isValid() && b.position() <= to; b = b.next()) {
-        if (b.length() - 1 <= kLongLine)
-            continue;
-        const std::vector<qsizetype> ends = zPieceEnds(b.text());
-        // From the last cut to the first, so that the places of the others stay.
-        for (auto end = ends.rbegin(); end != ends.rend(); ++end) {
-            c.setPosition(b.position() + int(*end));
-            c.insertBlock(zMarked(b.blockFormat(), BlockKind::Piece));
-        }
-        to += int(ends.size());
-    }
+    zTakeShownSelection();
+    return QTextDocumentFragment(m_held->textCursor()).toPlainText();
 }
 
 void NoteText::zInsertText(const QString &strText)
 {
-    QTextCursor c = textCursor();
-    c.beginEditBlock();
-    c.removeSelectedText();
-    const int from = c.position();
-    // A break typed or pasted starts a line of its own, also inside a piece of a long line.
-    const QTextBlockFormat format = c.blockFormat();
-    const QList<Line> lines = zLines(strText);
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (i > 0) {
-            const QTextBlockFormat lineStart =
-                zMarked(format, lines[i].afterSeparator ? BlockKind::Separator : BlockKind::LineEnd);
-            // Where two pieces meet there is a break already: it becomes a line's end.
-            if (c.atBlockEnd() && zContinuesLine(c.block().next()))
-                c.movePosition(QTextCursor::NextBlock);
-            if (c.atBlockStart() && zContinuesLine(c.block()))
-                c.setBlockFormat(lineStart);
-            else
-                c.insertBlock(lineStart);
-        }
-        c.insertText(lines[i].text.toString());
+    zTakeShownSelection();
+    if (strText.isEmpty()) {
+        QTextCursor c = m_held->textCursor();
+        c.removeSelectedText();
+        m_held->setTextCursor(c);
+    } else {
+        QMimeData data;
+        data.setText(strText);
+        zHeld(m_held)->zPaste(&data);
     }
-    zSplitLongBlocks(from, c.position());
-    zDropEmptyPiece(c);
-    c.endEditBlock();
+    zShowHeldSelection();
+}
+
+int NoteText::zShownAt(int held) const
+{
+    const QTextDocument *doc = document();
+    const int borders = doc->blockCount() - m_heldLines;
+    if (borders <= 0)
+        return qMin(held, doc->characterCount() - 1);
+    int left = borders;
+    int start = 0; // the held position of the start of b
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        const int end = start + b.length() - 1;
+        if (held <= end)
+            return b.position() + held - start;
+        if (!zContinuesLine(b.next())) {
+            start = end + 1;
+        } else if (--left > 0) {
+            start = end;
+        } else { // past the last break between pieces
+            return qMin(held + borders, doc->characterCount() - 1);
+        }
+    }
+    return doc->characterCount() - 1;
+}
+
+int NoteText::zHeldAt(int shown) const
+{
+    const QTextDocument *doc = document();
+    const int borders = doc->blockCount() - m_heldLines;
+    const QTextBlock at = doc->findBlock(shown);
+    int before = 0; // breaks between pieces before the position
+    for (QTextBlock b = doc->begin(); b != at && before < borders;) {
+        b = b.next();
+        before += zContinuesLine(b);
+    }
+    return shown - before;
+}
+
+void NoteText::zTakeShownSelection() const
+{
+    const QTextCursor shown = textCursor();
+    if (shown.anchor() == m_shownAnchor && shown.position() == m_shownPosition)
+        return;
+    QTextCursor held(m_held->document());
+    held.setPosition(zHeldAt(shown.anchor()));
+    held.setPosition(zHeldAt(shown.position()), QTextCursor::KeepAnchor);
+    m_held->setTextCursor(held);
+    m_shownAnchor = shown.anchor();
+    m_shownPosition = shown.position();
+}
+
+QTextCursor NoteText::zShownSelection(const QTextCursor &held) const
+{
+    QTextCursor shown(document());
+    shown.setPosition(zShownAt(held.anchor()));
+    shown.setPosition(zShownAt(held.position()), QTextCursor::KeepAnchor);
+    return shown;
+}
+
+void NoteText::zShowHeldSelection()
+{
+    setTextCursor(zShownSelection(m_held->textCursor()));
+    m_shownAnchor = textCursor().anchor();
+    m_shownPosition = textCursor().position();
+    setOverwriteMode(m_held->overwriteMode());
+}
+
+void NoteText::zSelectInPlace(const QTextCursor &held)
+{
+    const QTextCursor c = zShownSelection(held);
+    if (c.anchor() == textCursor().anchor() && c.position() == textCursor().position())
+        return;
+    // setTextCursor brings the cursor into view: the rows go back to where they were, the text
+    // at the top where it was. The rows above are counted anew as more of the text is laid out.
+    const QTextCursor top = cursorForPosition(QPoint(0, 0));
+    const int x = horizontalScrollBar()->value();
+    const auto row = [&] {
+        const QTextLine line = top.block().layout()->lineForTextPosition(top.positionInBlock());
+        return top.block().firstLineNumber() + qMax(0, line.lineNumber());
+    };
+    const int shift = verticalScrollBar()->value() - row();
+    const int y = cursorRect(top).top();
     setTextCursor(c);
-    ensureCursorVisible();
+    horizontalScrollBar()->setValue(x);
+    QScrollBar *rows = verticalScrollBar();
+    rows->setValue(row() + shift);
+    for (int dy = cursorRect(top).top() - y, k = 0; dy != 0 && k < 50; ++k) { // rows of other heights
+        const int step = dy > 0 ? 1 : -1;
+        rows->setValue(rows->value() + step);
+        const int now = cursorRect(top).top() - y;
+        if (qAbs(now) >= qAbs(dy)) {
+            rows->setValue(rows->value() - step);
+            break;
+        }
+        dy = now;
+    }
+    if (QGuiApplication::clipboard()->supportsSelection())
+        QGuiApplication::clipboard()->setMimeData(createMimeDataFromSelection(), QClipboard::Selection);
+}
+
+void NoteText::zShowAll()
+{
+    zShowChange(0, INT_MAX / 2, m_held->document()->characterCount());
+    zShowHeldSelection();
+}
+
+void NoteText::zShowChange(int from, int removed, int added)
+{
+    if (m_showing)
+        return;
+    const QScopedValueRollback<bool> showing(m_showing, true);
+    ++m_changes;
+    const QTextDocument *held = m_held->document();
+    QTextCursor h(m_held->document());
+    h.setPosition(from);
+    h.setPosition(qMin(from + added, held->characterCount() - 1), QTextCursor::KeepAnchor);
+    const QStringList lines = h.selectedText().split(QChar::ParagraphSeparator);
+    QTextCursor c(document());
+    c.beginEditBlock();
+    c.setPosition(zShownAt(from));
+    // A removal from a block's start over its end leaves the format of the block it ends in.
+    const bool continues = zContinuesLine(c.block());
+    c.setPosition(zShownAt(from + removed), QTextCursor::KeepAnchor);
+    c.removeSelectedText();
+    if (zContinuesLine(c.block()) != continues)
+        c.setBlockFormat(zWith(c.blockFormat(), kContinues, continues));
+    const int start = c.position();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            c.insertBlock(zWith(c.blockFormat(), kContinues, false));
+        c.insertText(lines[i]);
+    }
+    m_heldLines = held->blockCount();
+    zRecut(start, c.position());
+    c.endEditBlock();
+}
+
+void NoteText::zRecut(int from, int to)
+{
+    QTextDocument *doc = document();
+    const auto inOneLine = [](const QTextBlock &b) { return zContinuesLine(b) || zContinuesLine(b.next()); };
+    // Line by line from the last, so that the places before stay where they are.
+    for (QTextBlock b = doc->findBlock(to);;) {
+        QTextBlock first = b;
+        while (zContinuesLine(first))
+            first = first.previous();
+        const int lineStart = first.position();
+        // The pieces the change is in, and one either side to take a piece it left small.
+        QTextBlock runFirst = doc->findBlock(qMax(from, lineStart));
+        if (zContinuesLine(runFirst))
+            runFirst = runFirst.previous();
+        QTextBlock runLast = b;
+        if (zContinuesLine(runLast.next()))
+            runLast = runLast.next();
+        bool fine = true;
+        for (QTextBlock p = runFirst; p.isValid(); p = p.next()) {
+            fine = fine && p.length() - 1 <= m_longLine && (p.length() > 1 || !inOneLine(p));
+            if (p != runFirst && zContinuesLine(p))
+                fine = fine && p.previous().length() + p.length() - 2 > m_piece && !zBreaksCharacter(p.previous(), p);
+            if (p == runLast)
+                break;
+        }
+        if (!fine) {
+            const QTextBlockFormat format = runFirst.blockFormat();
+            QTextCursor c(doc);
+            c.setPosition(runFirst.position());
+            c.setPosition(runLast.position() + runLast.length() - 1, QTextCursor::KeepAnchor);
+            const QString text = c.selectedText().remove(QChar::ParagraphSeparator); // the breaks between pieces
+            c.removeSelectedText();
+            c.setBlockFormat(format);
+            int at = 0;
+            for (const int cut : zCuts(text, m_longLine, m_piece)) {
+                c.insertText(text.mid(at, cut - at));
+                c.insertBlock(zWith(format, kContinues, true));
+                at = cut;
+            }
+            c.insertText(text.mid(at));
+        }
+        if (lineStart <= from || lineStart == 0)
+            return;
+        b = doc->findBlock(lineStart - 1);
+    }
 }
 
 void NoteText::keyPressEvent(QKeyEvent *e)
 {
-    if (isReadOnly()) {
+    if (isReadOnly() || zMovesByRows(e)) {
         QPlainTextEdit::keyPressEvent(e);
         return;
     }
-    if (e->matches(QKeySequence::InsertParagraphSeparator)) {
-        zInsertText(QStringLiteral("\n"));
-        e->accept();
-        return;
-    }
-    if (zWordKey(e) || zLineEndKey(e)) {
-        e->accept();
-        return;
-    }
-    // Between two pieces of a line there is no character: a key that deletes or moves by one
-    // goes over the break to the character beyond it.
-    QTextCursor c = textCursor();
-    const int before = c.position();
-    const bool backspace = e->key() == Qt::Key_Backspace && zPlainKey(e);
-    const bool remove = e->matches(QKeySequence::Delete);
-    const bool left = (e->matches(QKeySequence::MoveToPreviousChar) && !c.hasSelection()) ||
-                      e->matches(QKeySequence::SelectPreviousChar);
-    const bool right =
-        (e->matches(QKeySequence::MoveToNextChar) && !c.hasSelection()) || e->matches(QKeySequence::SelectNextChar);
-    // Shift+Backspace deletes as Backspace does: it must not select the break.
-    const QTextCursor::MoveMode mode =
-        (left || right) && e->modifiers() & Qt::ShiftModifier ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor;
-    if ((backspace || left) && !(backspace && c.hasSelection()))
-        zOverBreak(c, false, mode);
-    else if ((remove && !c.hasSelection()) || right)
-        zOverBreak(c, true, mode);
-    if (c.position() != before)
-        setTextCursor(c);
-    QPlainTextEdit::keyPressEvent(e);
-    zTidyAfterKey();
+    zTakeShownSelection();
+    const int changes = m_changes;
+    zHeld(m_held)->zKey(e);
+    // As Qt does after a key it takes: the cursor shows, where a key it leaves moves nothing.
+    if (e->isAccepted() || changes != m_changes)
+        zShowHeldSelection();
 }
 
-bool NoteText::zLineEndKey(QKeyEvent *e)
+void NoteText::inputMethodEvent(QInputMethodEvent *e)
 {
-    QTextCursor c = textCursor();
-    if (!e->matches(QKeySequence::DeleteEndOfLine) || c.hasSelection() || !zContinuesLine(c.block().next()))
-        return false;
-    c.beginEditBlock();
-    c.setPosition(zLineEnd(c), QTextCursor::KeepAnchor);
-    c.removeSelectedText();
-    zDropEmptyPiece(c);
-    c.endEditBlock();
-    setTextCursor(c);
-    ensureCursorVisible();
-    return true;
+    zTakeShownSelection();
+    zHeld(m_held)->zInputMethod(e);
+    zShowHeldSelection();
+    // What is being composed shows here as Qt shows it, where no selection could be taken away.
+    QList<QInputMethodEvent::Attribute> composing;
+    for (const QInputMethodEvent::Attribute &a : e->attributes())
+        if (a.type != QInputMethodEvent::Selection)
+            composing << a;
+    QInputMethodEvent shown(e->preeditString(), composing);
+    const QScopedValueRollback<bool> showing(m_showing, true);
+    if (!textCursor().hasSelection())
+        QPlainTextEdit::inputMethodEvent(&shown);
 }
 
-bool NoteText::zWordKey(QKeyEvent *e)
+QVariant NoteText::inputMethodQuery(Qt::InputMethodQuery query) const
 {
-    QTextCursor c = textCursor();
-    const bool select = e->matches(QKeySequence::SelectNextWord) || e->matches(QKeySequence::SelectPreviousWord);
-    const bool move =
-        select || e->matches(QKeySequence::MoveToNextWord) || e->matches(QKeySequence::MoveToPreviousWord);
-    const bool remove =
-        (e->matches(QKeySequence::DeleteEndOfWord) || e->matches(QKeySequence::DeleteStartOfWord)) && !c.hasSelection();
-    if (!move && !remove)
-        return false;
-    bool forward = e->matches(QKeySequence::MoveToNextWord) || e->matches(QKeySequence::SelectNextWord) ||
-                   e->matches(QKeySequence::DeleteEndOfWord);
-    // Ctrl+Right goes right, which in a piece of right-to-left text is back, as Qt's own does.
-    if (move && c.block().textDirection() == Qt::RightToLeft)
-        forward = !forward;
-    const QTextCursor::MoveMode mode = move && !select ? QTextCursor::MoveAnchor : QTextCursor::KeepAnchor;
-    QTextCursor qtStep = c;
-    qtStep.movePosition(forward ? QTextCursor::NextWord : QTextCursor::PreviousWord, mode);
-    zWordStep(c, forward, mode);
-    if (zSameSelection(c, qtStep))
-        return false;
-    if (remove) {
-        c.beginEditBlock();
-        c.removeSelectedText();
-        c.endEditBlock();
-        setTextCursor(c);
-        zTidyAfterKey();
-    } else {
-        setTextCursor(c);
-        if (select && QGuiApplication::clipboard()->supportsSelection())
-            QGuiApplication::clipboard()->setMimeData(createMimeDataFromSelection(), QClipboard::Selection);
-    }
-    ensureCursorVisible();
-    return true;
+    // The input method's places in the text are the held text's, in which its events act.
+    constexpr Qt::InputMethodQueries kPlaces = Qt::ImSurroundingText | Qt::ImCursorPosition | Qt::ImAnchorPosition |
+                                               Qt::ImAbsolutePosition | Qt::ImCurrentSelection |
+                                               Qt::ImTextBeforeCursor | Qt::ImTextAfterCursor;
+    if (!(kPlaces & query))
+        return QPlainTextEdit::inputMethodQuery(query);
+    zTakeShownSelection();
+    return m_held->inputMethodQuery(query);
 }
 
 void NoteText::mousePressEvent(QMouseEvent *e)
 {
-    // Qt takes a press this soon after a double click, this near it, for a triple click.
-    const bool triple = m_sinceDoubleClick.isValid() &&
-                        m_sinceDoubleClick.elapsed() < QApplication::doubleClickInterval() &&
-                        (e->position() - m_doubleClickAt).manhattanLength() < QApplication::startDragDistance();
+    const QTextCursor before = textCursor();
     QPlainTextEdit::mousePressEvent(e);
     if (e->button() != Qt::LeftButton)
         return;
-    m_sinceDoubleClick.invalidate();
-    if (e->modifiers() == Qt::ShiftModifier && !triple) {
+    if (e->modifiers() == Qt::ShiftModifier) {
         zKeepClickedUnit();
         return;
     }
-    m_clicked = QTextCursor();
-    // Qt's triple click selects the block from its start to past its end: the piece of a long line.
+    // A third click: Qt selects the block the clicked word ends in, a piece of a long line. A
+    // plain text area selects the line, the same way.
     const QTextCursor c = textCursor();
-    const QTextBlock b = document()->findBlock(c.anchor());
+    const QTextBlock b = document()->findBlock(before.position());
     const int end = b.position() + b.length() - (b.next().isValid() ? 0 : 1);
-    if (!triple || c.anchor() != b.position() || c.position() != end ||
-        !(zContinuesLine(b) || zContinuesLine(b.next())))
+    const bool third = c.anchor() == b.position() && c.position() == end &&
+                       (c.anchor() != before.anchor() || c.position() != before.position());
+    if (m_unit != Unit::Word || !third) {
+        m_unit = Unit::None;
         return;
-    QTextCursor line = c;
-    line.setPosition(b.position());
-    zToLineEdge(line, false, QTextCursor::MoveAnchor);
-    zToLineEdge(line, true, QTextCursor::KeepAnchor);
-    m_clicked = line;
-    m_clickedLine = true;
-    zSelectInPlace(line);
+    }
+    m_clicked.movePosition(QTextCursor::StartOfBlock);
+    m_clicked.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    m_clicked.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+    m_unit = Unit::Line;
+    zSelectInPlace(m_clicked);
 }
 
 void NoteText::mouseDoubleClickEvent(QMouseEvent *e)
 {
     QPlainTextEdit::mouseDoubleClickEvent(e);
-    if (e->button() != Qt::LeftButton)
+    m_unit = Unit::None;
+    // Where the click hit text, the word there as Qt selects it in one line.
+    const QTextCursor hit = cursorForPosition(e->position().toPoint());
+    if (e->button() != Qt::LeftButton || hit.block().length() == 1)
         return;
-    m_sinceDoubleClick.start();
-    m_doubleClickAt = e->position();
-    m_clicked = QTextCursor();
-    if (!textCursor().hasSelection())
-        return;
-    const QTextCursor word = zWordAt(cursorForPosition(e->position().toPoint()));
-    if (zSameSelection(word, textCursor()))
-        return;
-    m_clicked = word;
-    m_clickedLine = false;
-    zSelectInPlace(word);
+    m_clicked = QTextCursor(m_held->document());
+    m_clicked.setPosition(zHeldAt(hit.position()));
+    m_clicked.select(QTextCursor::WordUnderCursor);
+    m_unit = Unit::Word;
+    zSelectInPlace(m_clicked);
 }
 
 void NoteText::mouseMoveEvent(QMouseEvent *e)
@@ -526,71 +563,75 @@ void NoteText::mouseMoveEvent(QMouseEvent *e)
 
 void NoteText::zKeepClickedUnit()
 {
-    if (!m_clicked.hasSelection())
+    if (m_unit == Unit::None || !m_clicked.hasSelection())
         return;
-    QTextCursor c = textCursor();
+    const QTextCursor shown = textCursor();
     const int from = m_clicked.selectionStart(), to = m_clicked.selectionEnd();
-    if (c.selectionStart() >= from && c.selectionEnd() <= to) {
-        // Qt went back to its part of the word or line.
-        c = m_clicked;
-    } else {
-        // Qt extended from its part, to a word or block edge that may be a piece's.
-        const bool forward = c.selectionEnd() > to;
-        const int at = c.position();
-        c.setPosition(forward ? from : to);
-        c.setPosition(at, QTextCursor::KeepAnchor);
-        if (m_clickedLine) {
-            if (zAtPieceStart(c))
-                zToLineEdge(c, forward, QTextCursor::KeepAnchor);
-        } else if (zAtPieceStart(c)) {
-            zGoOnBack(c, QTextCursor::KeepAnchor);
-        } else {
-            zGoOnForward(c, false, QTextCursor::KeepAnchor);
+    QTextCursor c = m_clicked;
+    if (zHeldAt(shown.selectionStart()) < from || zHeldAt(shown.selectionEnd()) > to) {
+        // Qt went on from its part of the word or line to a word's or block's edge, which may
+        // be where a piece ends: the held text's edge instead.
+        const bool forward = zHeldAt(shown.selectionEnd()) > to;
+        QTextCursor edge(m_held->document());
+        edge.setPosition(zHeldAt(shown.position()));
+        const bool atBreak = (shown.atBlockStart() && zContinuesLine(shown.block())) ||
+                             (shown.atBlockEnd() && zContinuesLine(shown.block().next()));
+        if (m_unit == Unit::Line && !forward) {
+            edge.movePosition(QTextCursor::StartOfBlock);
+        } else if (m_unit == Unit::Line && !edge.atBlockStart()) {
+            edge.movePosition(QTextCursor::EndOfBlock);
+            edge.movePosition(QTextCursor::NextCharacter);
+        } else if (m_unit == Unit::Word && atBreak) {
+            edge.movePosition(forward ? QTextCursor::EndOfWord : QTextCursor::StartOfWord);
         }
+        c.setPosition(forward ? from : to);
+        c.setPosition(edge.position(), QTextCursor::KeepAnchor);
     }
-    if (!zSameSelection(c, textCursor()))
-        zSelectInPlace(c);
+    zSelectInPlace(c);
 }
 
-void NoteText::zSelectInPlace(const QTextCursor &c)
+void NoteText::contextMenuEvent(QContextMenuEvent *e)
 {
-    const int x = horizontalScrollBar()->value(), y = verticalScrollBar()->value();
-    setTextCursor(c);
-    horizontalScrollBar()->setValue(x);
-    verticalScrollBar()->setValue(y);
+    // The held text's menu: its Undo, Redo, Cut, Paste and Delete act on the text.
+    zTakeShownSelection();
+    const std::unique_ptr<QMenu> menu(m_held->createStandardContextMenu());
+    menu->setParent(this, menu->windowFlags());
+    menu->exec(e->globalPos());
+    zShowHeldSelection();
 }
 
-void NoteText::zDropEmptyPiece(QTextCursor &cursor)
+void NoteText::dropEvent(QDropEvent *e)
 {
-    const QTextBlock b = cursor.block();
-    if (b.length() != 1 || !zContinuesLine(b))
+    // Ends the scrolling that dragging over the text began, and the mark of where it would go.
+    QDragLeaveEvent leave;
+    QPlainTextEdit::dragLeaveEvent(&leave);
+    if (isReadOnly() || !canInsertFromMimeData(e->mimeData())) {
+        e->ignore();
         return;
-    cursor.setPosition(b.position());
-    cursor.deletePreviousChar(); // the break before it: the piece before takes its place
-}
-
-void NoteText::zTidyAfterKey()
-{
-    QTextCursor c = textCursor();
-    const QTextBlock b = c.block();
-    if (b.length() - 1 <= kLongLine && (b.length() != 1 || !zContinuesLine(b)))
-        return;
-    // One step with the key's own change, for Undo.
-    c.joinPreviousEditBlock();
-    zSplitLongBlocks(b.position(), b.position());
-    zDropEmptyPiece(c);
-    c.endEditBlock();
+    }
+    // As Qt drops into a plain text area: a move within this one takes the selection away first.
+    zTakeShownSelection();
+    QTextCursor at(m_held->document());
+    at.setPosition(zHeldAt(cursorForPosition(e->position().toPoint()).position()));
+    at.beginEditBlock();
+    if (e->dropAction() == Qt::MoveAction && e->source() == viewport())
+        m_held->textCursor().removeSelectedText();
+    m_held->setTextCursor(at);
+    zHeld(m_held)->zPaste(e->mimeData());
+    at.endEditBlock();
+    e->acceptProposedAction();
+    zShowHeldSelection();
 }
 
 QMimeData *NoteText::createMimeDataFromSelection() const
 {
-    auto *data = new QMimeData;
-    data->setText(zSelectedText());
-    return data;
+    zTakeShownSelection();
+    return zHeld(m_held)->zMimeData();
 }
 
 void NoteText::insertFromMimeData(const QMimeData *source)
 {
-    if (source && source->hasText())
-        zInsertText(source->text());
+    zTakeShownSelection();
+    zHeld(m_held)->zPaste(source);
+    zShowHeldSelection();
 }

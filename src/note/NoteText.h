@@ -1,14 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QElapsedTimer>
 #include <QKeySequence>
 #include <QList>
 #include <QPlainTextEdit>
-#include <QPointF>
 #include <QString>
 #include <QTextCursor>
-#include <functional>
 
 class QTextBlock;
 
@@ -16,28 +13,38 @@ class QTextBlock;
 // editing keys the text area would otherwise take for itself.
 //
 // A block of text is laid out whole at every change in it, and a line of a million characters
-// took more than a minute to open and as long for each key. So a line longer than kLongLine is
-// held as blocks of at most about kPiece characters; the blocks after a line's first are marked
-// as going on with it, and the text reads back as the one line. Shorter lines, every ordinary
-// note's, are one block each and wrap at words as always. A line that followed U+2029 rather
-// than a line end is marked too, so that the character is given back. Keys and clicks that go
-// by words or lines go on over the breaks between pieces as far as the word or line goes.
+// took more than a minute to open and as long for each key. So the text is held twice:
+// - a hidden plain text area, one block per line and never laid out, holds the note's text. The
+//   keys, pastes, cuts, Undo and Redo go to it and Qt edits it as it edits any plain text area,
+//   so the text is what a plain text area would hold, and what is saved is that text.
+// - this text area shows it: a line longer than the long-line length as blocks of about a
+//   piece each, the blocks after a line's first marked as going on with it. Every change of
+//   the held text is made here too, and the pieces it touched are cut again where needed.
+// Keys that move by what is shown (Up, Down, Home, End, the page keys) and the mouse act here;
+// the held text takes the selection they leave before its next key.
 class NoteText : public QPlainTextEdit {
     Q_OBJECT
 public:
-    using QPlainTextEdit::QPlainTextEdit;
+    explicit NoteText(QWidget *parent = nullptr);
     QList<QKeySequence> reservedKeys;
 
     static constexpr int kLongLine = 8192;
     static constexpr int kPiece = 4096;
+    // Other lengths for a long line and its pieces (tests and the fuzz target: many pieces in a
+    // short text); takes effect at the next zSetText.
+    void zSetPieceLengths(int longLine, int piece)
+    {
+        m_piece = qMax(2, piece);
+        m_longLine = qMax(m_piece, longLine);
+    }
 
     // The text with its line breaks as "\n", U+2029 where the text given had it, no-break spaces kept.
     QString zText() const;
-    // Replaces the text, as setPlainText does.
+    // Replaces the text, as setPlainText does. toPlainText() gives the pieces, not the text.
     void zSetText(const QString &strText);
-    // The selected text, read as zText reads the whole.
+    // The selected text, as a copy puts it on the clipboard.
     QString zSelectedText() const;
-    // Puts the text in place of the selection, as a paste does; the cursor ends after it.
+    // Puts the text in place of the selection, as a paste does; empty, the selection goes.
     void zInsertText(const QString &strText);
     // Whether the block goes on with the line of the block before it.
     static bool zContinuesLine(const QTextBlock &block);
@@ -45,36 +52,50 @@ public:
 protected:
     bool event(QEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
+    void inputMethodEvent(QInputMethodEvent *e) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     void mousePressEvent(QMouseEvent *e) override;
     void mouseMoveEvent(QMouseEvent *e) override;
     void mouseDoubleClickEvent(QMouseEvent *e) override;
+    void contextMenuEvent(QContextMenuEvent *e) override;
+    void dropEvent(QDropEvent *e) override;
     QMimeData *createMimeDataFromSelection() const override;
     void insertFromMimeData(const QMimeData *source) override;
 
 private:
-    QString zTextBetween(int from, int to) const;
-    // Cuts the blocks from the one at position from to the one at to that are longer than
-    // kLongLine into pieces, within the edit block the cursor has open.
-    void zSplitLongBlocks(int from, int to);
-    // A piece left empty by a change goes: it would show as an empty line.
-    static void zDropEmptyPiece(QTextCursor &cursor);
-    // After a key: the block it left too long is cut, a piece it left empty goes.
-    void zTidyAfterKey();
-    // A key that moves or deletes by a word, where the word goes on in another piece: done here
-    // rather than by Qt, which would stop where the piece ends. False: Qt does it as always.
-    bool zWordKey(QKeyEvent *e);
-    // The key that deletes to the end of the line (Ctrl+K on X11) takes the rest of the whole
-    // line where Qt would stop at the end of the piece. False: Qt does it.
-    bool zLineEndKey(QKeyEvent *e);
-    // While the button is held after a double or triple click, or with Shift after one, Qt
-    // extends the selection from the part of the word or line in one piece: from the whole instead.
+    // Positions of the held text and of the shown one. At the break between two pieces, the
+    // held position is shown at the end of the first.
+    int zShownAt(int held) const;
+    int zHeldAt(int shown) const;
+    QTextCursor zShownSelection(const QTextCursor &held) const;
+    // The held text takes the selection shown here, where something other than its own keys
+    // moved it; after the held text acts, the selection shown is its own.
+    void zTakeShownSelection() const;
+    void zShowHeldSelection();
+    // Selects the held cursor's selection here as a click does: the text stays where it is.
+    void zSelectInPlace(const QTextCursor &held);
+    // The shown text made anew from the held text.
+    void zShowAll();
+    // A change of the held text (from, removed, added as QTextDocument::contentsChange gives
+    // it) made in the shown text.
+    void zShowChange(int from, int removed, int added);
+    // The pieces of the lines from position from to position to cut again where one has grown
+    // past a long line, is empty, is small beside its neighbour or breaks a character.
+    void zRecut(int from, int to);
+    // After Qt extended a double or triple click's word or line in the shown pieces, with the
+    // button held or with Shift: from the held word or line instead.
     void zKeepClickedUnit();
-    // Selects as a click does: the text stays where it is, also when the selection ends out of view.
-    void zSelectInPlace(const QTextCursor &c);
 
-    // The word or line a double or triple click selected across pieces; null when Qt's own is whole.
+    QPlainTextEdit *m_held;
+    int m_longLine = kLongLine;
+    int m_piece = kPiece;
+    int m_heldLines = 1; // the held text's lines as shown
+    bool m_showing = false;
+    int m_changes = 0; // changes of the held text shown
+    bool m_resyncDue = false;
+    mutable int m_shownAnchor = 0;
+    mutable int m_shownPosition = 0;
+    // The word or line of the last double or triple click, in the held text.
+    enum class Unit { None, Word, Line } m_unit = Unit::None;
     QTextCursor m_clicked;
-    bool m_clickedLine = false;
-    QElapsedTimer m_sinceDoubleClick;
-    QPointF m_doubleClickAt;
 };

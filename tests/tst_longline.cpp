@@ -1,19 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Long lines, held in pieces: read, edited and saved back as the one line they are.
+// A note's long lines, held in pieces: they open, edit and save as one line, as a plain text area holds it.
 #include "ToolFixture.h"
 
 #include "app/frmTool.h"
-#include "common/modCommon.h"
+#include "note/NoteFile.h"
 #include "note/frmNote.h"
 
+#include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QHash>
+#include <QInputMethodEvent>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 #include <QtTest>
-
-using namespace modCommon;
 
 namespace {
 const QByteArray kHead =
@@ -34,14 +39,51 @@ QString blockProblem(const QPlainTextEdit *text)
     for (QTextBlock b = text->document()->begin(); b.isValid(); b = b.next()) {
         if (b.length() - 1 > NoteText::kLongLine)
             return QStringLiteral("block %1 holds %2 characters").arg(b.blockNumber()).arg(b.length() - 1);
-        if (b.length() == 1 && NoteText::zContinuesLine(b))
+        if (b.length() == 1 && (NoteText::zContinuesLine(b) || NoteText::zContinuesLine(b.next())))
             return QStringLiteral("block %1 is an empty piece").arg(b.blockNumber());
     }
     return {};
 }
+
+// What the note's text area shows: its pieces joined into their lines.
+QString shownText(const NoteText *text)
+{
+    QString shown;
+    for (QTextBlock b = text->document()->begin(); b.isValid(); b = b.next()) {
+        if (b != text->document()->begin() && !NoteText::zContinuesLine(b))
+            shown += u'\n';
+        shown += b.text();
+    }
+    return shown;
 }
 
-class TestFaults : public ToolFixture {
+// Where a place of the text is in the pieces; at a break between two pieces, at the start of
+// the second or at the end of the first.
+int shownAt(const NoteText *text, int at, bool start)
+{
+    int line = 0; // the text's place of the block's start
+    for (QTextBlock b = text->document()->begin(); b.isValid(); b = b.next()) {
+        const int end = line + b.length() - 1;
+        const bool piece = NoteText::zContinuesLine(b.next());
+        if (at < end || (at == end && !(start && piece)))
+            return b.position() + at - line;
+        line = piece ? end : end + 1;
+    }
+    return -1;
+}
+
+// The place of the text that a place in the pieces is.
+int textAt(const NoteText *text, int shown)
+{
+    const QTextBlock at = text->document()->findBlock(shown);
+    int breaks = 0;
+    for (QTextBlock b = text->document()->begin(); b != at; b = b.next())
+        breaks += NoteText::zContinuesLine(b.next());
+    return shown - breaks;
+}
+}
+
+class TestLongLine : public ToolFixture {
     Q_OBJECT
 
 private:
@@ -224,7 +266,107 @@ private slots:
         QCOMPARE(blockProblem(note->TName), QString());
         QCOMPARE(note->TName->document()->blockCount(), 2);
     }
+
+    // The edits that went wrong where a selection met the break between two pieces, each made
+    // on the note and on a plain text area holding the same text: the note holds, shows and
+    // saves what the plain text area holds. Places are the text's; a place at a break is put in
+    // the note at the start of the piece after it, or at the end of the piece before.
+    void editsAsInAPlainTextArea_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("anchor");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<bool>("atStart");
+        // Keys for both; note:Key for the note alone (moves by shown rows), after which "take"
+        // gives the plain text area the note's selection; Key*n: n times; menu-undo: Undo from the
+        // text area's menu; ime:x: an input method's x.
+        QTest::addColumn<QString>("keys");
+        const QString text = "a\n" + QString(20000, u'x'); // the long line's pieces start at 2 + 4096 k
+        const int piece = NoteText::kPiece;
+        QTest::newRow("from a line's start into a later piece, then a letter")
+            << text << 2 << 2 + piece + 100 << true << "b";
+        QTest::newRow("from a line's start into a later piece, then Delete")
+            << text << 2 << 2 + 2 * piece + 100 << true << "Delete";
+        QTest::newRow("the same by the keys a person uses")
+            << text << 0 << 0 << true << "note:Ctrl+Home note:Down note:Shift+Down*200 take b";
+        QTest::newRow("from a later piece back to a line's start, then a letter")
+            << text << 2 + 2 * piece + 5 << 2 << true << "b";
+        QTest::newRow("from a line's start to a piece's end, then Delete: no empty piece shows")
+            << text << 0 << 2 + piece << false << "Delete";
+        QTest::newRow("the same, then Return at the line's start") << text << 0 << 2 + piece << true << "Delete Return";
+        QTest::newRow("letters typed at a break, undone as one step")
+            << text << 2 + piece << 2 + piece << false << "b c d Ctrl+Z";
+        QTest::newRow("a cut over a break, undone from the menu")
+            << text << 2 + piece - 50 << 2 + piece + 50 << true << "Ctrl+X menu-undo";
+        QTest::newRow("an input method's letter over a break")
+            << text << 2 + piece - 3 << 2 + piece + 3 << true << "ime:\u00e9";
+    }
+    void editsAsInAPlainTextArea()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, anchor);
+        QFETCH(int, position);
+        QFETCH(bool, atStart);
+        QFETCH(QString, keys);
+        QByteArray bytes = text.toUtf8();
+        bytes.replace("\n", "\r\n");
+        frmNote *note = open("long.sav", kHead + bytes + "\r\n");
+        QVERIFY(note);
+        QPlainTextEdit plain;
+        plain.setPlainText(text);
+        QTextCursor c = plain.textCursor();
+        c.setPosition(anchor);
+        c.setPosition(position, QTextCursor::KeepAnchor);
+        plain.setTextCursor(c);
+        c = note->TName->textCursor();
+        c.setPosition(shownAt(note->TName, anchor, atStart));
+        c.setPosition(shownAt(note->TName, position, atStart), QTextCursor::KeepAnchor);
+        note->TName->setTextCursor(c);
+        for (const QString &step : keys.split(' ')) {
+            const QString key = step.section('*', 0, 0).section(':', -1);
+            for (int n = step.contains('*') ? step.section('*', 1).toInt() : 1; n > 0; --n) {
+                if (step == "take") {
+                    const QTextCursor shown = note->TName->textCursor();
+                    QTextCursor taken(plain.document());
+                    taken.setPosition(textAt(note->TName, shown.anchor()));
+                    taken.setPosition(textAt(note->TName, shown.position()), QTextCursor::KeepAnchor);
+                    plain.setTextCursor(taken);
+                } else if (step.startsWith("ime:")) {
+                    QInputMethodEvent typed;
+                    typed.setCommitString(key);
+                    QApplication::sendEvent(note->TName, &typed);
+                    QApplication::sendEvent(&plain, &typed);
+                } else if (step == "menu-undo") {
+                    QTimer::singleShot(0, this, [] {
+                        if (QWidget *menu = QApplication::activePopupWidget()) {
+                            if (auto *undo = menu->findChild<QAction *>("edit-undo"))
+                                undo->trigger();
+                            menu->close();
+                        }
+                    });
+                    const QPoint at = note->TName->viewport()->rect().center();
+                    QContextMenuEvent menu(QContextMenuEvent::Mouse, at, note->TName->viewport()->mapToGlobal(at));
+                    QApplication::sendEvent(note->TName->viewport(), &menu);
+                    QTest::keyClick(&plain, Qt::Key_Z, Qt::ControlModifier);
+                } else {
+                    const QKeySequence named(key);
+                    QVERIFY2(named.count() == 1 && named[0].key() != Qt::Key_unknown, qPrintable(key));
+                    QTest::keyClick(note->TName, named[0].key(), named[0].keyboardModifiers());
+                    if (!step.startsWith("note:"))
+                        QTest::keyClick(&plain, named[0].key(), named[0].keyboardModifiers());
+                }
+            }
+        }
+        QCOMPARE(note->Text(), plain.toPlainText());
+        QCOMPARE(shownText(note->TName), plain.toPlainText());
+        QCOMPARE(blockProblem(note->TName), QString());
+        // The file holds what the note file writer makes of the plain text area's text.
+        note::NoteContent content = note->zContent();
+        content.text = plain.toPlainText();
+        QVERIFY(note->mnuFileSave_Click());
+        QCOMPARE(TestEnv::readFile(env->path("long.sav")), note::zEncodeNote(content));
+    }
 };
 
-QTEST_MAIN(TestFaults)
-#include "tst_faults.moc"
+QTEST_MAIN(TestLongLine)
+#include "tst_longline.moc"
