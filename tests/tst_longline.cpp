@@ -94,16 +94,6 @@ private:
         tool->zDoOpen(env->path(name));
         return notes().empty() ? nullptr : notes().back();
     }
-    // The note's text as saved back to its file, after one change that is taken back.
-    QByteArray savedBack(frmNote *note)
-    {
-        QTest::keyClick(note->TName, Qt::Key_End, Qt::ControlModifier);
-        QTest::keyClicks(note->TName, "x");
-        QTest::keyClick(note->TName, Qt::Key_Backspace);
-        if (!note->mnuFileSave_Click())
-            return "not saved";
-        return TestEnv::readFile(note->zTagWord(TagWord::FilePath));
-    }
 
 private slots:
     // A line of a million letters comes back from its file and goes back into it byte for

@@ -45,17 +45,6 @@ private:
         return note;
     }
 
-    // The note's text as saved back to its file, after one change that is taken back.
-    QByteArray savedBack(frmNote *note)
-    {
-        QTest::keyClick(note->TName, Qt::Key_End, Qt::ControlModifier);
-        QTest::keyClicks(note->TName, "x");
-        QTest::keyClick(note->TName, Qt::Key_Backspace);
-        if (!note->mnuFileSave_Click())
-            return "not saved";
-        return TestEnv::readFile(note->zTagWord(TagWord::FilePath));
-    }
-
     // A text that makes the note's file hold exactly bytes (at least a few hundred more than its
     // head): lines of 3-byte characters, then short plain lines, none of them long.
     static QString textOfFileSize(frmNote *note, qint64 bytes)

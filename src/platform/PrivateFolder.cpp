@@ -52,11 +52,10 @@ QString zWhyNotStateHome(const QString &strFolder)
     return {};
 }
 
-// A folder of the program's own that holds the private one: this user's, no link, and no one
-// else may write in it.
-QString zWhyNotOwnParent(const QString &strFolder)
+// Why the folder is not a folder of this user's, taken as it stands (no link followed); st is
+// what lstat gave.
+QString zWhyNotOwnFolder(const QString &strFolder, struct stat &st)
 {
-    struct stat st {};
     if (::lstat(zPathBytes(strFolder).constData(), &st) != 0)
         return zSystemReason(strFolder, errno);
     if (S_ISLNK(st.st_mode))
@@ -65,6 +64,16 @@ QString zWhyNotOwnParent(const QString &strFolder)
         return zNative(strFolder) + QStringLiteral(" is not a folder");
     if (st.st_uid != ::geteuid())
         return zOtherUser(strFolder, st.st_uid);
+    return {};
+}
+
+// A folder of the program's own that holds the private one: this user's, no link, and no one
+// else may write in it.
+QString zWhyNotOwnParent(const QString &strFolder)
+{
+    struct stat st {};
+    if (const QString why = zWhyNotOwnFolder(strFolder, st); !why.isEmpty())
+        return why;
     if (st.st_mode & (S_IWGRP | S_IWOTH))
         return zNative(strFolder) + QStringLiteral(" may be written by other users (mode %1)").arg(zMode(st.st_mode));
     return {};
@@ -115,14 +124,8 @@ QString zStateHome()
 QString zWhyNotPrivate(const QString &strFolder)
 {
     struct stat st {};
-    if (::lstat(zPathBytes(strFolder).constData(), &st) != 0)
-        return zSystemReason(strFolder, errno);
-    if (S_ISLNK(st.st_mode))
-        return zNative(strFolder) + QStringLiteral(" is a link");
-    if (!S_ISDIR(st.st_mode))
-        return zNative(strFolder) + QStringLiteral(" is not a folder");
-    if (st.st_uid != ::geteuid())
-        return zOtherUser(strFolder, st.st_uid);
+    if (const QString why = zWhyNotOwnFolder(strFolder, st); !why.isEmpty())
+        return why;
     if ((st.st_mode & 0777) != 0700)
         return zNative(strFolder) + QStringLiteral(" may be reached by other users (mode %1)").arg(zMode(st.st_mode));
     return {};

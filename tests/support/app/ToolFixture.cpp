@@ -4,10 +4,12 @@
 
 #include "app/frmTool.h"
 #include "collection/frmSaved.h"
+#include "note/NoteTag.h"
 #include "note/frmNote.h"
 
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
 void ToolFixture::zSetUp() { startTool(); }
 
@@ -56,4 +58,14 @@ QStringList ToolFixture::runScan(const QString &scan)
     for (frmNote *n : notes())
         seen << n->windowTitle();
     return seen;
+}
+
+QByteArray ToolFixture::savedBack(frmNote *note)
+{
+    QTest::keyClick(note->TName, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(note->TName, "x");
+    QTest::keyClick(note->TName, Qt::Key_Backspace);
+    if (!note->mnuFileSave_Click())
+        return "not saved";
+    return TestEnv::readFile(note->zTagWord(TagWord::FilePath));
 }

@@ -31,6 +31,8 @@ protected:
     // The note of a file of the program folder, written with bytes and opened as Open Note
     // opens it; null when it did not open.
     frmNote *open(const QString &name, const QByteArray &bytes);
+    // The note's text as saved back to its file, after one change that is taken back.
+    static QByteArray savedBack(frmNote *note);
     // Runs a scan of the program folder: "all" (Open All) or "date" (the notes of 03/18/96) gives
     // the captions of the notes it opened; "history" the file names the history listed, whose
     // window is then cancelled.
