@@ -469,23 +469,27 @@ private slots:
     {
         QFETCH(QStringList, files);
         QFETCH(int, lines);
-        const QByteArray request = startup::zWakeRequest(files);
-        QCOMPARE(int(request.count('\n')), lines);
-        QVERIFY(request.endsWith('\n'));
-        if (files.isEmpty())
-            QCOMPARE(request, QByteArray("raise\n")); // as a start without files has always sent
-        startup::WakeReader reader;
-        startup::WakeReader::Read read = startup::WakeReader::Read::More;
-        for (qsizetype at = 0; at < request.size();) {
-            const qsizetype end = request.indexOf('\n', at) + 1;
-            QVERIFY(end - at <= startup::kMostLineBytes);
-            QCOMPARE(read, startup::WakeReader::Read::More);
-            read = reader.zTakeLine(QByteArrayView(request).sliced(at, end - at));
-            at = end;
+        // The same paths, and then with a new note asked for after them (lumvik --new).
+        for (const bool newNote : {false, true}) {
+            const QByteArray request = startup::zWakeRequest(files, newNote);
+            QCOMPARE(int(request.count('\n')), lines + (newNote && !files.isEmpty() ? 1 : 0));
+            QVERIFY(request.endsWith('\n'));
+            if (files.isEmpty()) // "raise" as a start without files has always sent
+                QCOMPARE(request, newNote ? QByteArray("new\n") : QByteArray("raise\n"));
+            startup::WakeReader reader;
+            startup::WakeReader::Read read = startup::WakeReader::Read::More;
+            for (qsizetype at = 0; at < request.size();) {
+                const qsizetype end = request.indexOf('\n', at) + 1;
+                QVERIFY(end - at <= startup::kMostLineBytes);
+                QCOMPARE(read, startup::WakeReader::Read::More);
+                read = reader.zTakeLine(QByteArrayView(request).sliced(at, end - at));
+                at = end;
+            }
+            QCOMPARE(read, startup::WakeReader::Read::Done);
+            QCOMPARE(reader.files(), files);
+            QCOMPARE(reader.newNote(), newNote);
+            QVERIFY(reader.refused().empty());
         }
-        QCOMPARE(read, startup::WakeReader::Read::Done);
-        QCOMPARE(reader.files(), files);
-        QVERIFY(reader.refused().empty());
     }
 
     // The running copy answers before it opens anything, so the start that sent 1,000 files ends

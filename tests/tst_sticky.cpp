@@ -424,7 +424,8 @@ private slots:
         for (const QByteArray &line : entry.split('\n'))
             if (line.startsWith("Exec="))
                 execs << line;
-        QCOMPARE(execs, QByteArrayList{"Exec=" + exec + " %F"});
+        // The program's own line, then the New Note action's.
+        QCOMPARE(execs, (QByteArrayList{"Exec=" + exec + " %F", "Exec=" + exec + " --new"}));
         const QString validate = QStandardPaths::findExecutable("desktop-file-validate");
         if (validate.isEmpty())
             QSKIP("desktop-file-validate is not installed");

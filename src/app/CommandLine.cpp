@@ -43,7 +43,7 @@ QString zWorkingFolder()
 
 } // namespace
 
-int zReadCommandLine(int argc, char *argv[], QStringList &files)
+int zReadCommandLine(int argc, char *argv[], QStringList &files, bool *newNote)
 {
     // A bare core application, gone again before the real one, names the program in the usage
     // and needs no display.
@@ -60,6 +60,10 @@ int zReadCommandLine(int argc, char *argv[], QStringList &files)
         QStringLiteral("A desktop notes program: a small toolbar window and one window per note."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption makeNew(QStringLiteral("new"),
+                                     QStringLiteral("Make a new note, in the copy of Lumvik that runs for this program "
+                                                    "folder, or in this one once it has started."));
+    parser.addOption(makeNew);
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("Note files to open, as Open Note opens them, once Lumvik has started. "
                                                 "When Lumvik already runs for this program folder, that copy opens "
@@ -90,6 +94,8 @@ int zReadCommandLine(int argc, char *argv[], QStringList &files)
         out << parser.helpText();
         return 0;
     }
+    if (newNote)
+        *newNote = parser.isSet(makeNew);
     QString here;
     for (const QString &name : parser.positionalArguments()) {
         if (!QDir::isAbsolutePath(name) && here.isNull())

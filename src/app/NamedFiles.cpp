@@ -160,4 +160,15 @@ void zOpenNamedFiles(frmTool &tool, const QStringList &files)
     named->zOpen(files);
 }
 
+void zMakeNewNote(frmTool &tool)
+{
+    tool.PicNew_Click();
+    frmNote *last = nullptr;
+    note::zWalkNotes(platform::Walk::Upward, [&last](frmNote &note) { last = &note; });
+    if (!last)
+        return;
+    platform::zRestoreAndRaise(last);
+    last->activateWindow();
+}
+
 } // namespace startup

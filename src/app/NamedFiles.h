@@ -59,4 +59,7 @@ private:
 // The tool window's NamedFiles, made on the first call: queues the files.
 void zOpenNamedFiles(frmTool &tool, const QStringList &files);
 
+// A new note, as New Note makes it, with the keyboard in it: what --new asks for.
+void zMakeNewNote(frmTool &tool);
+
 } // namespace startup

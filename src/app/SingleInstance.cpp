@@ -221,7 +221,7 @@ void SingleInstance::zAnswer()
                 for (const WakeReader::Refused &r : reader->refused())
                     zLog(QStringLiteral("A request through the wake-up socket to open '%1' was refused: %2.")
                              .arg(zLoggedWord(r.sent), r.why));
-                zDeliver(reader->files());
+                zDeliver(reader->files(), reader->newNote());
                 return;
             }
             if (socket->bytesAvailable() >= kMostLineBytes)
@@ -230,16 +230,18 @@ void SingleInstance::zAnswer()
     }
 }
 
-void SingleInstance::zDeliver(const QStringList &files)
+void SingleInstance::zDeliver(const QStringList &files, bool newNote)
 {
     if (!m_window) {
-        m_early << files;
+        m_early.append({files, newNote});
         return;
     }
-    if (files.isEmpty() || !m_openFiles)
-        platform::zRestoreAndRaise(m_window);
-    else
+    if (!files.isEmpty() && m_openFiles)
         m_openFiles(files);
+    if (newNote && m_newNote)
+        m_newNote();
+    else if (files.isEmpty() || !m_openFiles)
+        platform::zRestoreAndRaise(m_window);
 }
 
 void SingleInstance::zOnWake(QWidget *window, std::function<void(const QStringList &)> openFiles)
@@ -250,8 +252,8 @@ void SingleInstance::zOnWake(QWidget *window, std::function<void(const QStringLi
     if (!m_passedBy.isEmpty())
         zLog(QStringLiteral("XDG_RUNTIME_DIR is not used: %1; the lock and the socket are in %2.")
                  .arg(m_passedBy, QDir::toNativeSeparators(QFileInfo(m_socketPath).path())));
-    for (const QStringList &files : std::exchange(m_early, {}))
-        zDeliver(files);
+    for (const auto &[files, newNote] : std::exchange(m_early, {}))
+        zDeliver(files, newNote);
 }
 
 QString SingleInstance::zSocketOfClaim()
@@ -263,7 +265,7 @@ QString SingleInstance::zSocketOfClaim()
     return named.startsWith('/') ? platform::zPathText(named) : QString();
 }
 
-bool SingleInstance::zWakeRunning(const QStringList &files)
+bool SingleInstance::zWakeRunning(const QStringList &files, bool newNote)
 {
     // The running copy may still be starting and not listen yet: try for a few seconds.
     const QDeadlineTimer deadline(kConnectMs);
@@ -297,12 +299,12 @@ bool SingleInstance::zWakeRunning(const QStringList &files)
         zSayNotStarted();
         return false;
     }
-    return zSend(socket, files);
+    return zSend(socket, files, newNote);
 }
 
-bool SingleInstance::zSend(QLocalSocket &socket, const QStringList &files)
+bool SingleInstance::zSend(QLocalSocket &socket, const QStringList &files, bool newNote)
 {
-    socket.write(zWakeRequest(files));
+    socket.write(zWakeRequest(files, newNote));
     while (socket.bytesToWrite() > 0)
         if (!socket.waitForBytesWritten(kAnswerMs))
             break;

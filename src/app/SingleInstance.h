@@ -42,10 +42,12 @@ public:
     void zSayNotStarted() const;
     // Asks the running instance to bring its window to the front or, given files (absolute
     // paths), to open them; true once it has answered. The request is sent once.
-    bool zWakeRunning(const QStringList &files = {});
+    bool zWakeRunning(const QStringList &files = {}, bool newNote = false);
     // From now on a wake request brings window to the front, and one with files hands them to
     // openFiles, once the answer has gone out.
     void zOnWake(QWidget *window, std::function<void(const QStringList &)> openFiles);
+    // What a later start's --new asks of this copy, after its files; set before zOnWake.
+    void zOnNewNote(std::function<void()> newNote) { m_newNote = std::move(newNote); }
 
     // The lock, claim and socket of a program folder in a folder.
     static QString zLockPath(const QString &strFolder, const QString &strProgramFolder);
@@ -59,11 +61,11 @@ private:
     void zAnswer();
     void zCloseAndLog(QLocalSocket *socket, const QString &strWhy);
     // A request read whole: brings the window to the front or hands the files on.
-    void zDeliver(const QStringList &files);
+    void zDeliver(const QStringList &files, bool newNote);
     // The socket the claim names; empty while the running copy has not written it yet.
     QString zSocketOfClaim();
     // Sends the request over a connected socket and waits for the answer.
-    bool zSend(QLocalSocket &socket, const QStringList &files);
+    bool zSend(QLocalSocket &socket, const QStringList &files, bool newNote);
 
     QString m_programFolder;
     QString m_socketPath;
@@ -75,8 +77,9 @@ private:
     std::unique_ptr<QLocalServer> m_server;
     QPointer<QWidget> m_window;
     std::function<void(const QStringList &)> m_openFiles;
+    std::function<void()> m_newNote;
     // Requests answered before the window was there to act on them.
-    QList<QStringList> m_early;
+    QList<std::pair<QStringList, bool>> m_early;
 };
 
 } // namespace startup

@@ -90,6 +90,11 @@ WakeReader::Read WakeReader::zTakeLine(QByteArrayView line)
         m_ended = true;
         return Read::Done;
     }
+    if (verb == kNew && words.size() == 1) {
+        m_newNote = true;
+        m_ended = true;
+        return Read::Done;
+    }
     if ((verb != kMore && verb != kOpen) || words.size() < 2)
         return zNoRequest(QStringLiteral("a line that is no request"));
     for (qsizetype i = 1; i < words.size(); ++i) {

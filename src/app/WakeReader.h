@@ -23,6 +23,8 @@ public:
 
     // The paths to open, in the order sent.
     const QStringList &files() const { return m_files; }
+    // Whether the request ends by asking for a new note (lumvik --new).
+    bool newNote() const { return m_newNote; }
     // A path that is not opened: what came, as sent, and why not ("holds a NUL").
     struct Refused {
         QByteArray sent;
@@ -37,6 +39,7 @@ private:
     std::vector<Refused> m_refused;
     qsizetype m_bytes = 0;
     bool m_more = false;
+    bool m_newNote = false;
     bool m_ended = false;
     QString m_why;
 };

@@ -5,10 +5,10 @@
 
 namespace startup {
 
-QByteArray zWakeRequest(const QStringList &files)
+QByteArray zWakeRequest(const QStringList &files, bool newNote)
 {
     if (files.isEmpty())
-        return kRaise + '\n';
+        return (newNote ? kNew : kRaise) + '\n';
     // The paths of each line, a line ending where the next path would take it past the bound.
     QList<QByteArray> lines{QByteArray()};
     for (const QString &file : files) {
@@ -19,7 +19,9 @@ QByteArray zWakeRequest(const QStringList &files)
     }
     QByteArray request;
     for (qsizetype i = 0; i < lines.size(); ++i)
-        request += (i + 1 < lines.size() ? kMore : kOpen) + lines.at(i) + '\n';
+        request += (i + 1 < lines.size() || newNote ? kMore : kOpen) + lines.at(i) + '\n';
+    if (newNote)
+        request += kNew + '\n';
     return request;
 }
 

@@ -23,9 +23,12 @@ inline constexpr qsizetype kMostRequestBytes = 64 * kMostLineBytes;
 inline const QByteArray kRaise = QByteArrayLiteral("raise");
 inline const QByteArray kMore = QByteArrayLiteral("more");
 inline const QByteArray kOpen = QByteArrayLiteral("open");
+// Ends a request as "open" does, with no paths of its own: a new note after the files.
+inline const QByteArray kNew = QByteArrayLiteral("new");
 
 // The lines that ask for these files to be opened (absolute paths), or "raise\n" for none.
-QByteArray zWakeRequest(const QStringList &files);
+// With newNote, the files go on "more" lines and a "new" line ends the request.
+QByteArray zWakeRequest(const QStringList &files, bool newNote = false);
 
 // A path refused, as the log names it: printable ASCII, anything else percent-encoded, and cut
 // short when long.

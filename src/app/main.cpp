@@ -23,7 +23,8 @@ int main(int argc, char *argv[])
 {
     startup::zSetIdentity();
     QStringList files;
-    if (const int code = startup::zReadCommandLine(argc, argv, files); code >= 0)
+    bool newNote = false;
+    if (const int code = startup::zReadCommandLine(argc, argv, files, &newNote); code >= 0)
         return code;
     const platform::ProgramFolder folder = platform::zFindProgramFolder();
     // Today's notes are looked for while the toolkit starts, so a large folder adds no wait.
@@ -37,7 +38,7 @@ int main(int argc, char *argv[])
     startup::SingleInstance instance(platform::services().programFolder);
     switch (instance.zClaim()) {
     case startup::SingleInstance::Claim::Instance: break;
-    case startup::SingleInstance::Claim::Running: return instance.zWakeRunning(files) ? 0 : 1;
+    case startup::SingleInstance::Claim::Running: return instance.zWakeRunning(files, newNote) ? 0 : 1;
     case startup::SingleInstance::Claim::NoLock: instance.zSayNotStarted(); return 1;
     }
     // The toolbar window is made while the date scan goes on; today's notes open before it shows.
@@ -46,11 +47,14 @@ int main(int argc, char *argv[])
     modCommon::zRunHandler("zOpenDateNotes", collection::zOpenHeldDateNotes);
     // Start-up has taken its scan, or had no use for it.
     collection::zDropScanAhead();
+    instance.zOnNewNote([tool] { modCommon::zRunHandler("zMakeNewNote", [tool] { startup::zMakeNewNote(*tool); }); });
     instance.zOnWake(tool, [tool](const QStringList &named) { startup::zOpenNamedFiles(*tool, named); });
     QObject::connect(tool, &frmTool::unloaded, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     tool->show();
     // The files named come after start-up's own steps (today's notes, recovered notes).
     modCommon::zRunHandler("zOpenNamedFiles", [tool, &files] { startup::zOpenNamedFiles(*tool, files); });
+    if (newNote)
+        modCommon::zRunHandler("zMakeNewNote", [tool] { startup::zMakeNewNote(*tool); });
     // A save a kill cut short left its temporary file in the notes folder; it goes once the window shows.
     QTimer::singleShot(0, tool, [] {
         if (const int n = platform::zRemoveLeftTemps(platform::services().programFolder); n > 0) {

@@ -117,4 +117,10 @@ toolbar_of "$A2" >/dev/null
 [ -f "$WORK/a/Lumvik.log" ] || fail "the start after a crash did not run"
 [ "$(second_start "$WORK/a")" = 0 ] || fail "the copy that took over the lock does not answer"
 kill -0 "$A2" && kill -0 "$B" || fail "a running copy ended"
+# --new makes note 1 in the running copy, which gets the keyboard; the start ends with 0.
+[ "$(timeout "$E2E_TIMEOUT" "$WORK/a/lumvik" --new >>"$WORK/out.log" 2>&1; echo $?)" = 0 ] ||
+  fail "lumvik --new did not end with 0"
+NEW=$(window '^1$')
+until_ok has_focus "$NEW" || fail "the new note did not get the keyboard"
+kill -0 "$A2" || fail "the running copy ended"
 echo "single instance: all checks passed"
