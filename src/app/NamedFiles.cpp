@@ -2,6 +2,7 @@
 #include "app/NamedFiles.h"
 
 #include "app/frmTool.h"
+#include "collection/OpenCommands.h"
 #include "common/Handlers.h"
 #include "common/Log.h"
 #include "note/NewNote.h"
@@ -20,8 +21,6 @@ namespace startup {
 
 namespace {
 
-// As Open All: every note is a window, and ten thousand took more than a minute and gigabytes.
-constexpr qsizetype kAskAboveFiles = 500;
 // What one turn of the event loop gives to opening, at least one file.
 constexpr qint64 kTurnMs = 10;
 // A window that waits for a person (a dialog, a menu) is not covered by new notes meanwhile.
@@ -106,9 +105,7 @@ bool NamedFiles::zAskFirst(Request &request)
         return true;
     request.asked = true;
     request.openNotes = std::make_unique<note::OpenNotesLookup>();
-    return request.files.size() <= kAskAboveFiles ||
-           modCommon::zMsgBox(QStringLiteral("Open all %1 notes?").arg(request.files.size()),
-                              platform::MsgButtons::YesNo, platform::MsgIcon::Question) == platform::MsgAnswer::Yes;
+    return collection::zOkToOpenMany(std::size_t(request.files.size()));
 }
 
 void NamedFiles::zOpenOne(Request &request, const QString &strFile)

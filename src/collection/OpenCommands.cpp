@@ -65,16 +65,21 @@ void zOpenNote(platform::CommonDialog &dialog, const note::NextNote &next)
         note::zDoOpen(file, next);
 }
 
+bool zOkToOpenMany(std::size_t count)
+{
+    // Every note is a window: ten thousand took more than a minute and gigabytes.
+    return count <= kAskAboveFiles ||
+           zMsgBox(QStringLiteral("Open all %1 notes?").arg(count), platform::MsgButtons::YesNo,
+                   platform::MsgIcon::Question) == platform::MsgAnswer::Yes;
+}
+
 void zOpenAllNotes(const note::NextNote &next)
 {
     QString inHand = services().programFolder;
     note::OpenNotesLookup openNotes;
     try {
         const std::vector<ScannedFile> files = zScanNoteFolder(inHand, 0);
-        // Every note is a window: ten thousand took more than a minute and gigabytes.
-        if (files.size() > kAskAboveFiles &&
-            zMsgBox(QStringLiteral("Open all %1 notes?").arg(files.size()), platform::MsgButtons::YesNo,
-                    platform::MsgIcon::Question) != platform::MsgAnswer::Yes)
+        if (!zOkToOpenMany(files.size()))
             return;
         // zDoOpen passes over what is no note file and brings an open one to the front.
         for (const ScannedFile &file : files) {

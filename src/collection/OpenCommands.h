@@ -4,6 +4,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <cstddef>
+
 namespace platform {
 class CommonDialog;
 }
@@ -19,6 +21,10 @@ void zOpenNote(platform::CommonDialog &dialog, const note::NextNote &next);
 // Open All: every ".sav" file of the program folder, in file-name order; of more than 500 files,
 // only when the person says Yes to opening them all.
 void zOpenAllNotes(const note::NextNote &next);
+
+// Whether count notes may be opened at once: more than 500 are asked about first ("Open all N
+// notes?"), as every note is a window. Open All and the files named to the program ask this.
+bool zOkToOpenMany(std::size_t count);
 // Open Date Specific Notes: asks for a date, then zOpenDateNotes without a beep.
 void zOpenDateSpecificNotes(const note::NextNote &next);
 // Opens the note files not yet open whose date marker is exactly strDate; with wDoBeep 1,
