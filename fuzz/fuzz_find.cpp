@@ -8,7 +8,7 @@
 #include "FuzzInput.h"
 
 #include "collection/FindResults.h"
-#include "collection/NoteIndex.h"
+#include "common/WordMatch.h"
 
 #include <QString>
 #include <cstdint>
@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString text = QString::fromUtf8(bytes.mid(from));
 
     std::vector<qsizetype> origins;
-    const QString folded = collection::zFoldText(text, &origins);
+    const QString folded = modCommon::zFoldText(text, &origins);
     zCheck(origins.size() == size_t(folded.size()));
     for (qsizetype k = 0; k < folded.size(); ++k) {
         zCheck(origins[size_t(k)] >= 0 && origins[size_t(k)] < text.size());
@@ -54,11 +54,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         else
             zCheck(c.isSurrogate() || c.isLetterOrNumber());
     }
-    zCheck(collection::zFoldForIndex(text) == folded.toUtf8());
+    zCheck(modCommon::zFoldUtf8(text) == folded.toUtf8());
     // The typed words are folded as the text is, so a word of the text finds itself.
-    const QStringList words = collection::zSearchWords(typed);
+    const QStringList words = modCommon::zSearchWords(typed);
     for (const QString &w : words)
-        zCheck(!w.isEmpty() && !w.contains(QLatin1Char(' ')) && collection::zFoldText(w) == w);
+        zCheck(!w.isEmpty() && !w.contains(QLatin1Char(' ')) && modCommon::zFoldText(w) == w);
 
     const collection::ResultLine line = collection::zResultLine(QStringLiteral("n.sav"), title, text, words);
     zCheck(line.marks.size() % 2 == 0);
