@@ -151,8 +151,8 @@ private slots:
         QTest::newRow("beyond the basic plane") << u"\U0001D400bc"_s << "abc" << QStringList{u"\U0001D400bc"_s};
         QTest::newRow("two words, overlaps joined") << "ab abc, cab"
                                                     << "ab bc" << QStringList{"ab", "abc", "ab"};
-        QTest::newRow("gaps are no part of a word") << "milk-man"
-                                                    << "milk man" << QStringList{"milk", "man"};
+        QTest::newRow("a gap ends a word") << "milk-man"
+                                           << "milk man" << QStringList{"milk", "man"};
         QTest::newRow("in no place") << "zebra"
                                      << "lion" << QStringList{};
     }
