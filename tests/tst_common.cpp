@@ -7,6 +7,7 @@
 #include "common/Handlers.h"
 #include "common/Log.h"
 #include "common/WordList.h"
+#include "common/WordMatch.h"
 #include "common/modCommon.h"
 #include "platform/QtDialogBackend.h"
 
@@ -16,10 +17,12 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QSignalMapper>
+#include <QTextBoundaryFinder>
 #include <QTimer>
 #include <QtTest>
 
 using namespace modCommon;
+using namespace Qt::StringLiterals;
 using platform::ScriptedDialogBackend;
 
 namespace {
@@ -123,6 +126,57 @@ private slots:
         QFETCH(int, logged);
         QCOMPARE(zReplaceWord(static_cast<qint16>(index), word, list, kSep), expected);
         QCOMPARE(TestEnv::logLines(strLogFile), logged);
+    }
+
+    // Where typed words stand in a text, as Find Notes and a note's find field select them.
+    void wordPlaces_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("places");
+        QTest::newRow("ss finds \u00DF") << u"Die Stra\u00DFe"_s << "strasse" << QStringList{u"Stra\u00DFe"_s};
+        QTest::newRow("\u00DF finds ss in any case")
+            << "STRASSE und strasse" << u"Stra\u00DFe"_s << QStringList{"STRASSE", "strasse"};
+        QTest::newRow("the capital \u1E9E") << u"GRO\u1E9EE"_s << "grosse" << QStringList{u"GRO\u1E9EE"_s};
+        QTest::newRow("a word ending inside \u00DF takes it whole")
+            << u"Stra\u00DFe"_s << "stras" << QStringList{u"Stra\u00DF"_s};
+        QTest::newRow("a word beginning inside \u00DF takes it whole")
+            << u"Stra\u00DFe"_s << "se" << QStringList{u"\u00DFe"_s};
+        QTest::newRow("accents aside, typed or not")
+            << u"Cr\u00E8me and creme"_s << u"cr\u00E8me"_s << QStringList{u"Cr\u00E8me"_s, "creme"};
+        QTest::newRow("a combining mark goes with its letter")
+            << u"cre\u0301me"_s << "cre" << QStringList{u"cre\u0301"_s};
+        QTest::newRow("dotted capital I") << u"\u0130stanbul"_s << "istanbul" << QStringList{u"\u0130stanbul"_s};
+        QTest::newRow("a ligature's letters") << u"o\uFB03ce"_s << "of" << QStringList{u"o\uFB03"_s};
+        QTest::newRow("beyond the basic plane") << u"\U0001D400bc"_s << "abc" << QStringList{u"\U0001D400bc"_s};
+        QTest::newRow("two words, overlaps joined") << "ab abc, cab"
+                                                    << "ab bc" << QStringList{"ab", "abc", "ab"};
+        QTest::newRow("a gap ends a word") << "milk-man"
+                                           << "milk man" << QStringList{"milk", "man"};
+        QTest::newRow("in no place") << "zebra"
+                                     << "lion" << QStringList{};
+    }
+    void wordPlaces()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, places);
+        const QStringList words = zSearchWords(typed);
+        QStringList found;
+        QTextBoundaryFinder chars(QTextBoundaryFinder::Grapheme, text);
+        for (const auto &[start, end] : zWordPlaces(text, words)) {
+            const QString place = text.mid(start, end - start);
+            found << place;
+            // Whole characters, each place holding one of the words.
+            chars.setPosition(start);
+            QVERIFY(chars.isAtBoundary());
+            chars.setPosition(end);
+            QVERIFY(chars.isAtBoundary());
+            const QString folded = zFoldText(place);
+            QVERIFY2(std::any_of(words.cbegin(), words.cend(), [&](const QString &w) { return folded.contains(w); }),
+                     qPrintable(place));
+        }
+        QCOMPARE(found, places);
     }
 
     void startLogAndEntries()

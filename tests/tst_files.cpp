@@ -163,7 +163,11 @@ private slots:
             }
         }
         QCOMPARE(namesIn(env->programFolder()), (QList<QByteArray>{"Lumvik.log", name}));
-        QVERIFY(readBytesNamed(bytesPath).endsWith(how == "save as" ? "\r\nnew\r\n" : "\r\n+A text\r\n"));
+        // Find Notes opens the note with the first word it found selected: the key takes its place.
+        const QByteArray typed = how == "save as" ? "\r\nnew\r\n"
+                                 : how == "find"  ? "\r\n+ text\r\n"
+                                                  : "\r\n+A text\r\n";
+        QVERIFY(readBytesNamed(bytesPath).endsWith(typed));
     }
 
     // Delete Saved Note removes a file whose name is no UTF-8, and a path that Qt's own file

@@ -4,8 +4,10 @@
 
 #include "app/frmTool.h"
 #include "collection/FindResults.h"
+#include "collection/MarkedLineDelegate.h"
 #include "collection/NoteWatch.h"
 #include "collection/frmFind.h"
+#include "common/WordMatch.h"
 #include "note/frmNote.h"
 #include "platform/SaveFile.h"
 
@@ -15,12 +17,15 @@
 #include <QListView>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTextLayout>
 #include <QtTest>
 
 #include <cerrno>
 
 using platform::MsgAnswer;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -70,6 +75,32 @@ std::vector<QWidget *> findWindows() { return platform::services().windows.named
 // A long text line with the word well inside it.
 const QByteArray kLongLine = QByteArray("word ").repeated(30) + "needle" + QByteArray(" tail").repeated(30);
 
+// Enough lines that what comes after them is out of a new note's view.
+const QByteArray kRows = [] {
+    QByteArray rows;
+    for (int i = 1; i <= 60; ++i)
+        rows += "row " + QByteArray::number(i) + "\r\n";
+    return rows;
+}();
+
+// The line with its marks in bold, as the list draws it, and where each place of it ends.
+qreal xAt(const collection::ResultLine &line, const QFont &font, qsizetype at)
+{
+    QTextLayout layout(line.text, font);
+    QList<QTextLayout::FormatRange> bold;
+    for (qsizetype k = 0; k + 1 < line.marks.size(); k += 2) {
+        QTextLayout::FormatRange range{int(line.marks[k]), int(line.marks[k + 1]), {}};
+        range.format.setFontWeight(QFont::Bold);
+        bold << range;
+    }
+    layout.setFormats(bold);
+    layout.beginLayout();
+    QTextLine one = layout.createLine();
+    one.setLineWidth(1e6);
+    layout.endLayout();
+    return one.cursorToX(int(at));
+}
+
 } // namespace
 
 class TestFind : public ToolFixture {
@@ -106,6 +137,9 @@ private:
                                       "ce party",
                                       "Friday at five"));
         write("Long.sav", noteBytes("Long", "short first line\r\n" + kLongLine));
+        write("Gasse.sav", noteBytes("Walk", kRows + "down the Hauptstra\xC3\x9F"
+                                                     "e at noon"));
+        write("Road.sav", noteBytes("Road", "the old STRASSE sign"));
         // Files that hold the words but are no notes, or not of the folder's notes.
         write("plain.sav", "milk and bread, but no note\r\n");
         write("milk.txt", noteBytes("Milk", "milk"));
@@ -157,6 +191,14 @@ private slots:
             << "needle"
             << QStringList{"Long.sav - Long - \u2026ord word word word word [needle] tail tail tail tail tail tail "
                            "tail tail tail tail\u2026"};
+        const QStringList street{u"Gasse.sav - Walk - down the Haupt[stra\u00DFe] at noon"_s,
+                                 "Road.sav - Road - the old [STRASSE] sign"};
+        QTest::newRow("ss finds \u00DF, \u00DF finds ss") << "strasse" << street;
+        QTest::newRow("\u00DF typed") << u"STRA\u00DFE"_s << street;
+        QTest::newRow("a word that ends inside \u00DF marks it whole")
+            << "strass"
+            << QStringList{u"Gasse.sav - Walk - down the Haupt[stra\u00DF]e at noon"_s,
+                           "Road.sav - Road - the old [STRASS]E sign"};
         QTest::newRow("in no note") << "zebra" << QStringList{};
         QTest::newRow("punctuation only is no word") << " , ; " << QStringList{};
         QTest::newRow("nothing typed") << "" << QStringList{};
@@ -171,6 +213,128 @@ private slots:
         QCOMPARE(searchFor(*find, typed), found);
         // The first line comes selected.
         QCOMPARE(find->LBoxFind->currentIndex().row(), found.isEmpty() ? -1 : 0);
+    }
+
+    // A note opened from the list, or brought up again while open, shows the first place of the
+    // words in its text, selected.
+    void opensAtTheWords_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("ss as \u00DF, far down the text")
+            << "strasse" << 0 << "1 Walk - Gasse.sav - Saved" << u"stra\u00DFe"_s;
+        QTest::newRow("\u00DF as ss") << u"stra\u00DFe"_s << 1 << "1 Road - Road.sav - Saved"
+                                      << "STRASSE";
+        QTest::newRow("accents aside, the mark with its letter")
+            << "creme" << 0 << u"1 Cr\u00E8me br\u00FBl\u00E9e - Creme.sav - Saved"_s << u"cre\u0301me"_s;
+        QTest::newRow("any case") << "MILK" << 1 << "1 Two - Note2.sav - Saved"
+                                  << "milk";
+        QTest::newRow("two words: the first place of either")
+            << "friday garage" << 0 << "1 Shopping - Shopping.sav - Saved"
+            << "garage";
+        QTest::newRow("words in the title alone select nothing")
+            << "milkman" << 0 << "1 Milkman - Z-MILKMAN.SAV - Saved"
+            << "";
+    }
+    void opensAtTheWords()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, row);
+        QFETCH(QString, caption);
+        QFETCH(QString, selected);
+        makeFolder();
+        frmFind *find = openFind();
+        QVERIFY(find);
+        searchFor(*find, typed);
+        find->LBoxFind->setCurrentIndex(find->LBoxFind->model()->index(row, 0));
+        for (const char *time : {"opened", "open already"}) {
+            find->PButOpen->click();
+            QCOMPARE(captions(), QStringList{caption});
+            const frmNote *note = notes().front();
+            QVERIFY2(note->TName->zSelectedText() == selected, time);
+            QVERIFY2(note->TName->viewport()->rect().contains(note->TName->cursorRect()), time);
+            note->TName->zSelect(0, 0);
+            note->TName->verticalScrollBar()->setValue(0);
+        }
+    }
+
+    void aSearchThatFindsNothingSaysSo()
+    {
+        makeFolder();
+        frmFind *find = openFind();
+        QVERIFY(find);
+        QVERIFY(!find->LNoneFound->isVisible());
+        searchFor(*find, "zebra");
+        QVERIFY(find->LNoneFound->isVisible());
+        QCOMPARE(find->LNoneFound->text(), QStringLiteral("No saved note holds these words."));
+        QVERIFY(!find->LBoxFind->isVisible());
+        find->PButOpen->click();
+        QVERIFY(notes().empty());
+        // Words again, or none at all: the list stands in its place again.
+        for (const char *typed : {"milk", "zebra", " , ", ""}) {
+            searchFor(*find, typed);
+            QCOMPARE(find->LNoneFound->isVisible(), qstrcmp(typed, "zebra") == 0);
+            QCOMPARE(find->LBoxFind->isVisible(), !find->LNoneFound->isVisible());
+        }
+    }
+
+    // A row wider than the list gives way before its marked words, so that they stay in view.
+    void aLongRowShowsItsWords_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<int>("columns"); // the list's width, in widths of an "x"
+        QTest::addColumn<bool>("cut");
+        const QString longName = "A-rather-long-file-name-of-a-note.sav - A title of some length - ";
+        QTest::newRow("a row that fits stands as it is")
+            << "short.sav - Short - the word" << QStringList{"word"} << 80 << false;
+        QTest::newRow("a word past the width") << longName + "before the word" << QStringList{"word"} << 30 << true;
+        QTest::newRow("words that fit together both stay")
+            << longName + "the word and its twin" << QStringList{"word", "twin"} << 30 << true;
+        QTest::newRow("a word in view, later ones past the width: as it is")
+            << "word.sav - " + longName + longName + "twin" << QStringList{"word", "twin"} << 30 << false;
+        QTest::newRow("a word wider than the list: it starts the row")
+            << longName + "averyveryverylongwordindeed" << QStringList{"averyveryverylongwordindeed"} << 10 << true;
+    }
+    void aLongRowShowsItsWords()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, words);
+        QFETCH(int, columns);
+        QFETCH(bool, cut);
+        collection::ResultLine line{text, {}};
+        for (const auto &[start, end] : modCommon::zWordPlaces(text, words))
+            line.marks << int(start) << int(end - start);
+        const QFont font = QApplication::font();
+        const qreal width = QFontMetricsF(font).horizontalAdvance(QString(columns, u'x'));
+        const collection::ResultLine fitted = collection::zFitLine(line, font, width);
+        QCOMPARE(fitted.text.startsWith(u'\u2026'), cut);
+        if (!cut) {
+            QCOMPARE(fitted.text, line.text);
+            QCOMPARE(fitted.marks, line.marks);
+            return;
+        }
+        // The end of the row as it was after the "\u2026", the first word whole and in view
+        // where it fits at all, and the words after it that fit.
+        QVERIFY(text.endsWith(fitted.text.mid(1)));
+        QCOMPARE(fitted.text.mid(fitted.marks[0], fitted.marks[1]), words.first());
+        const auto endOf = [&font](const collection::ResultLine &l, qsizetype k) {
+            return xAt(l, font, l.marks[k] + l.marks[k + 1]);
+        };
+        qsizetype last = 0; // the last word in view
+        while (last + 3 < fitted.marks.size() && endOf(fitted, last + 2) <= width)
+            last += 2;
+        QCOMPARE(int(last / 2 + 1), int(words.size()));
+        QVERIFY(endOf(fitted, 0) <= width || fitted.marks[0] == 1);
+        // No more of the text before them is cut than needed: one character more, and they would not fit.
+        if (fitted.marks[0] > 1) {
+            collection::ResultLine more{u'\u2026' + text.right(fitted.text.size()), fitted.marks};
+            for (qsizetype k = 0; k < more.marks.size(); k += 2)
+                ++more.marks[k];
+            QVERIFY(endOf(more, last) > width);
+        }
     }
 
     void refusedFilesArePassedOverWithALogLine()

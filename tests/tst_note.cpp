@@ -14,6 +14,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -21,6 +23,7 @@
 #include <QtTest>
 
 using namespace modCommon;
+using namespace Qt::StringLiterals;
 
 // The entries on a note's toolbar record their names in ran instead of running their commands.
 void zRecordButtons(frmNote *note, QStringList &ran)
@@ -548,6 +551,7 @@ private slots:
         QTest::newRow("save as") << "mnuFileSaveAs" << int(Qt::Key_A);
         QTest::newRow("exit") << "mnuFileExit" << int(Qt::Key_Q);
         QTest::newRow("title") << "mnuCusTitle" << int(Qt::Key_T);
+        QTest::newRow("find") << "mnuKeyFind" << int(Qt::Key_F);
     }
 
     void shortcutsReachTheirEntries()
@@ -583,6 +587,94 @@ private slots:
         QCOMPARE(env->dialogs.shown()[0].filename, QStringLiteral("Note1"));
         QVERIFY(!note->TName->textCursor().hasSelection()); // not select-all
         QCOMPARE(note->Text(), QStringLiteral("abc"));
+    }
+
+    // Ctrl+F, the words typed, then Enter and Shift+Enter: the places of the words in turn.
+    void findInTheNote_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("places"); // the words' places in order, as the text holds them
+        QTest::addColumn<QList<int>>("starts");
+        QTest::newRow("ss as \u00DF, in any case")
+            << u"Stra\u00DFe one\nstrasse two\nSTRASSE three"_s << "strasse"
+            << QStringList{u"Stra\u00DFe"_s, "strasse", "STRASSE"} << QList<int>{0, 11, 23};
+        // The line is shown in pieces of 4,096 characters: the first word lies across two.
+        const QString q4093(4093, u'q');
+        QTest::newRow("a long line, a word across its pieces")
+            << q4093 + "needle" + QString(6000, u'q') + "NEEDLE" + QString(10000, u'q') + "\nNeedle"
+            << "needle" << QStringList{"needle", "NEEDLE", "Needle"} << QList<int>{4093, 10099, 20106};
+        QTest::newRow("two words, accents aside")
+            << u"cr\u00E8me and pie\nthe creme"_s << u"PIE cr\u00E8me"_s << QStringList{u"cr\u00E8me"_s, "pie", "creme"}
+            << QList<int>{0, 10, 18};
+    }
+    void findInTheNote()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, places);
+        QFETCH(QList<int>, starts);
+        notebytes::Note file;
+        file.text = text.toUtf8().split('\n');
+        const QByteArray bytes = notebytes::zNoteFile(file);
+        frmNote *note = open("find.sav", bytes);
+        QVERIFY(note);
+        const QString caption = note->windowTitle();
+        NoteText *shown = note->TName;
+        QLineEdit *field = note->BarFind->TFindText;
+        // A note opens with the keyboard in its text, the find field hidden.
+        QVERIFY(!note->BarFind->isVisible());
+        note->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(note));
+        QCOMPARE(QApplication::focusWidget(), shown);
+        shown->zSelect(0, 0);
+
+        QTest::keyClick(shown, Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(note->BarFind->isVisible());
+        QCOMPARE(QApplication::focusWidget(), field);
+        QCOMPARE(field->accessibleName(), QStringLiteral("Find in note"));
+        field->setText(typed);
+        // Each place, then round to the first; back round to the last, and the one before it.
+        QList<int> order;
+        for (int k = 0; k <= places.size(); ++k)
+            order << k % places.size();
+        order << places.size() - 1 << places.size() - 2;
+        for (qsizetype step = 0; step < order.size(); ++step) {
+            const bool back = step > places.size();
+            QTest::keyClick(field, Qt::Key_Return, back ? Qt::ShiftModifier : Qt::NoModifier);
+            const int k = order[step];
+            const QString at = QStringLiteral("step %1").arg(step);
+            QVERIFY2(shown->zSelectedText() == places[k], qPrintable(at));
+            QVERIFY2(shown->zSelection() == std::make_pair(starts[k], starts[k] + int(places[k].size())),
+                     qPrintable(at));
+            // Selected where it shows, across the break between two pieces too, and in view.
+            QVERIFY2(shown->textCursor().selectedText().remove(QChar::ParagraphSeparator) == places[k], qPrintable(at));
+            QVERIFY2(shown->viewport()->rect().contains(shown->cursorRect()), qPrintable(at));
+            QVERIFY(!note->BarFind->LNotFound->isVisible());
+        }
+        const QString last = shown->zSelectedText();
+
+        // Words in no place: it says so beside the field, in no box, and the selection stays.
+        field->clear();
+        QTest::keyClicks(field, "zebra");
+        QTest::keyClick(field, Qt::Key_Return);
+        QVERIFY(note->BarFind->LNotFound->isVisible());
+        QCOMPARE(note->BarFind->LNotFound->text(), QStringLiteral("Not found"));
+        QCOMPARE(shown->zSelectedText(), last);
+        QVERIFY(env->boxes.shown().empty());
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QVERIFY(!note->BarFind->LNotFound->isVisible());
+
+        // Escape: the keyboard back in the text, the selection where the find left it.
+        QTest::keyClick(field, Qt::Key_Escape);
+        QVERIFY(!note->BarFind->isVisible());
+        QCOMPARE(QApplication::focusWidget(), shown);
+        QCOMPARE(shown->zSelectedText(), last);
+        // It only selected: the text, the saved state and the file as they were.
+        QCOMPARE(note->Text(), text);
+        QCOMPARE(note->windowTitle(), caption);
+        QCOMPARE(note->zTagWord(TagWord::SavedMark), QStringLiteral("Saved"));
+        QCOMPARE(TestEnv::readFile(env->path("find.sav")), bytes);
     }
 
     void exitClosesTheNote()

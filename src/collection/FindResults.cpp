@@ -3,11 +3,10 @@
 
 #include "collection/FolderScan.h"
 #include "collection/NoteIndex.h"
+#include "common/WordMatch.h"
 #include "note/NoteFile.h"
 #include "platform/Failure.h"
 #include "platform/OpenFile.h"
-
-#include <algorithm>
 
 namespace collection {
 
@@ -19,13 +18,6 @@ constexpr qsizetype kBeforeWord = 24;
 
 const QString kFieldGap = QStringLiteral(" - ");
 const QString kCut = QStringLiteral("\u2026");
-
-bool zIsMark(QChar c)
-{
-    const QChar::Category category = c.category();
-    return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining ||
-           category == QChar::Mark_Enclosing;
-}
 
 // The text of the note as it is now; empty when it cannot be read or is no note any more.
 QString zNoteText(const QString &strFolder, const QByteArray &name)
@@ -46,8 +38,8 @@ QString zNoteText(const QString &strFolder, const QByteArray &name)
     return text;
 }
 
-void zAddMarks(QList<int> &marks, const std::vector<std::pair<qsizetype, qsizetype>> &places, qsizetype from,
-               qsizetype to, qsizetype shift)
+void zAddMarks(QList<int> &marks, const std::vector<modCommon::TextPlace> &places, qsizetype from, qsizetype to,
+               qsizetype shift)
 {
     for (const auto &[start, end] : places) {
         const qsizetype s = qMax(start, from);
@@ -59,31 +51,6 @@ void zAddMarks(QList<int> &marks, const std::vector<std::pair<qsizetype, qsizety
 
 } // namespace
 
-std::vector<std::pair<qsizetype, qsizetype>> zWordPlaces(const QString &text, const QStringList &words)
-{
-    std::vector<qsizetype> origins;
-    const QString folded = zFoldText(text, &origins);
-    std::vector<std::pair<qsizetype, qsizetype>> places;
-    for (const QString &w : words) {
-        for (qsizetype at = folded.indexOf(w); at >= 0; at = folded.indexOf(w, at + 1)) {
-            qsizetype end = origins[size_t(at + w.size() - 1)] + 1;
-            // The rest of the character the word ends in: a low surrogate, marks that were dropped.
-            while (end < text.size() && (text.at(end).isLowSurrogate() || zIsMark(text.at(end))))
-                ++end;
-            places.emplace_back(origins[size_t(at)], end);
-        }
-    }
-    std::sort(places.begin(), places.end());
-    std::vector<std::pair<qsizetype, qsizetype>> joined;
-    for (const auto &p : places) {
-        if (!joined.empty() && p.first <= joined.back().second)
-            joined.back().second = qMax(joined.back().second, p.second);
-        else
-            joined.push_back(p);
-    }
-    return joined;
-}
-
 ResultLine zResultLine(const QString &strName, const QString &strTitle, const QString &strText,
                        const QStringList &words)
 {
@@ -92,11 +59,11 @@ ResultLine zResultLine(const QString &strName, const QString &strTitle, const QS
     if (strTitle.isEmpty()) {
         line.text += QStringLiteral("** No title on note **");
     } else {
-        zAddMarks(line.marks, zWordPlaces(strTitle, words), 0, strTitle.size(), line.text.size());
+        zAddMarks(line.marks, modCommon::zWordPlaces(strTitle, words), 0, strTitle.size(), line.text.size());
         line.text += strTitle;
     }
     for (const QString &textLine : strText.split(QLatin1Char('\n'))) {
-        const std::vector<std::pair<qsizetype, qsizetype>> places = zWordPlaces(textLine, words);
+        const std::vector<modCommon::TextPlace> places = modCommon::zWordPlaces(textLine, words);
         if (places.empty())
             continue;
         // The whole line when it fits; else from a little before the first word, as far as

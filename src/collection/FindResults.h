@@ -19,9 +19,6 @@ struct ResultLine {
     QList<int> marks;
 };
 
-// Where the folded words stand in text, as [start, end) places of text, in order, overlaps joined.
-std::vector<std::pair<qsizetype, qsizetype>> zWordPlaces(const QString &text, const QStringList &words);
-
 // The line of a note found: its file name, its title (or "** No title on note **") and the first
 // line of its text that holds a word, cut to fit around the first word it holds; the words are
 // marked in the title and in that line.

@@ -2,108 +2,18 @@
 #include "collection/NoteIndex.h"
 
 #include "collection/FolderScan.h"
+#include "common/WordMatch.h"
 #include "platform/Failure.h"
 #include "platform/OpenFile.h"
 
 #include <algorithm>
 #include <cstring>
 #include <mutex>
-#include <string>
-#include <unordered_map>
 #include <utility>
 
 namespace collection {
 
 namespace {
-
-bool zIsAsciiWordChar(char16_t c)
-{
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
-}
-
-char16_t zAsciiLower(char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c; }
-
-// What a character that is not ASCII becomes once decomposed and folded: the letters and digits
-// kept, 0 for a gap; marks leave nothing. Each is worked out once for each thread: a text in
-// another script is all such characters, and few different ones.
-const std::u32string &zFoldedChar(char32_t cp)
-{
-    thread_local std::unordered_map<char32_t, std::u32string> known;
-    if (const auto found = known.find(cp); found != known.end())
-        return found->second;
-    std::u32string parts;
-    const QString one = QString::fromUcs4(&cp, 1).normalized(QString::NormalizationForm_KD).toCaseFolded();
-    for (const char32_t part : one.toUcs4()) {
-        switch (QChar::category(part)) {
-        case QChar::Mark_NonSpacing:
-        case QChar::Mark_SpacingCombining:
-        case QChar::Mark_Enclosing: continue;
-        default: parts.push_back(QChar::isLetterOrNumber(part) ? part : U'\0');
-        }
-    }
-    return known.emplace(cp, std::move(parts)).first->second;
-}
-
-// Builds folded text: the characters kept, one space for each run of others between them.
-class Folding {
-public:
-    Folding(QString &out, std::vector<qsizetype> *origins) : m_out(out), m_origins(origins) {}
-
-    void zGap() { m_gap = true; }
-
-    void zPut(char32_t cp, qsizetype from)
-    {
-        if (m_gap && !m_out.isEmpty())
-            zAppend(u' ', from);
-        m_gap = false;
-        if (QChar::requiresSurrogates(cp)) {
-            zAppend(QChar::highSurrogate(cp), from);
-            zAppend(QChar::lowSurrogate(cp), from);
-        } else {
-            zAppend(char16_t(cp), from);
-        }
-    }
-
-    void zTakeEach(QStringView text)
-    {
-        for (qsizetype i = 0; i < text.size();) {
-            const char16_t c = text[i].unicode();
-            if (c < 0x80) {
-                if (zIsAsciiWordChar(c))
-                    zPut(zAsciiLower(c), i);
-                else
-                    zGap();
-                ++i;
-                continue;
-            }
-            qsizetype length = 1;
-            char32_t cp = c;
-            if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-                cp = QChar::surrogateToUcs4(c, text[i + 1].unicode());
-                length = 2;
-            }
-            for (const char32_t part : zFoldedChar(cp)) {
-                if (part)
-                    zPut(part, i);
-                else
-                    zGap();
-            }
-            i += length;
-        }
-    }
-
-private:
-    void zAppend(QChar c, qsizetype from)
-    {
-        m_out.append(c);
-        if (m_origins)
-            m_origins->push_back(from);
-    }
-
-    QString &m_out;
-    std::vector<qsizetype> *m_origins;
-    bool m_gap = false;
-};
 
 QString zCouldNotRead(int number, const QString &strReason)
 {
@@ -135,10 +45,10 @@ IndexedFile zIndexFile(const ReadNoteFile &read, QString &why)
     try {
         const note::ReadNote note = note::zParseNote(bytes);
         file.title = note.title.trimmed();
-        file.folded = zFoldForIndex(file.title);
+        file.folded = modCommon::zFoldUtf8(file.title);
         file.titleEnd = file.folded.size();
         file.folded.append('\n');
-        file.folded.append(zFoldForIndex(note.text));
+        file.folded.append(modCommon::zFoldUtf8(note.text));
         file.folded.squeeze();
         file.isNote = true;
     } catch (const platform::Failure &f) {
@@ -183,45 +93,6 @@ ReadBatch zReadBatch(const QString &strFolder, const std::vector<QByteArray> *on
 }
 
 } // namespace
-
-QString zFoldText(QStringView text, std::vector<qsizetype> *origins)
-{
-    QString out;
-    out.reserve(text.size());
-    if (origins)
-        origins->clear();
-    Folding(out, origins).zTakeEach(text);
-    return out;
-}
-
-QByteArray zFoldForIndex(QStringView text)
-{
-    const bool ascii = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
-    if (!ascii)
-        return zFoldText(text).toUtf8();
-    QByteArray out;
-    out.reserve(text.size());
-    bool gap = false;
-    for (const QChar ch : text) {
-        const char16_t c = ch.unicode();
-        if (!zIsAsciiWordChar(c)) {
-            gap = true;
-            continue;
-        }
-        if (gap && !out.isEmpty())
-            out.append(' ');
-        gap = false;
-        out.append(char(zAsciiLower(c)));
-    }
-    return out;
-}
-
-QStringList zSearchWords(const QString &strTyped)
-{
-    QStringList words = zFoldText(strTyped).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    words.removeDuplicates();
-    return words;
-}
 
 NoteIndex::NoteIndex(QString strFolder) : m_folder(std::move(strFolder)) {}
 

@@ -5,25 +5,11 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QStringList>
-#include <QStringView>
 #include <atomic>
 #include <vector>
 
 // What Find Notes searches: the note files of a folder with their titles and text folded once.
 namespace collection {
-
-// Text as Find Notes compares it: compatibility decomposition, Unicode case folding, the marks
-// dropped ("Crème Brûlée" becomes "creme brulee"); every run of characters that are neither
-// letters nor digits becomes one space, none at either end. origins, when given, gets for each
-// character of the result the place in text of the character it came from.
-QString zFoldText(QStringView text, std::vector<qsizetype> *origins = nullptr);
-
-// zFoldText in UTF-8, as the index keeps a note's title and text (plain ASCII the short way).
-QByteArray zFoldForIndex(QStringView text);
-
-// The words of a search as typed, folded, each once, in the order typed.
-QStringList zSearchWords(const QString &strTyped);
 
 // The longest note file that is read: as much as opening a note reads.
 inline constexpr qsizetype kMostIndexedBytes = 16 * 1024 * 1024;
@@ -68,7 +54,8 @@ public:
     // The file of that name, or null.
     const IndexedFile *zFile(const QByteArray &name) const;
 
-    // The notes whose title or text holds every word (UTF-8, folded, each anywhere in a word),
+    // The notes whose title or text holds every word (UTF-8, folded as modCommon::zFoldText
+    // folds, each anywhere in a word),
     // by the number of words in the title, then in file-name order. Only among `within`, when
     // given: found by an earlier search of this index as it stands.
     std::vector<Found> zSearch(const std::vector<QByteArray> &words, const std::vector<Found> *within = nullptr) const;

@@ -6,7 +6,11 @@
 #include "collection/MarkedLineDelegate.h"
 #include "collection/NoteWatch.h"
 #include "common/Handlers.h"
+#include "common/WordMatch.h"
+#include "note/FindInNote.h"
 #include "note/NoteOpen.h"
+#include "note/OpenNotes.h"
+#include "note/frmNote.h"
 #include "platform/Geometry.h"
 #include "platform/Services.h"
 #include "platform/Taskbar.h"
@@ -80,6 +84,10 @@ frmFind::frmFind(QWidget *owner, const note::NextNote &next)
     LBoxFind->setUniformItemSizes(true);
     LBoxFind->setEditTriggers(QAbstractItemView::NoEditTriggers);
     LBoxFind->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    LNoneFound = new QLabel(tr("No saved note holds these words."), this);
+    LNoneFound->setObjectName(QStringLiteral("LNoneFound"));
+    LNoneFound->setAlignment(Qt::AlignCenter);
+    LNoneFound->hide();
     PButOpen = new QPushButton(QStringLiteral("&Open"), this);
     PButOpen->setObjectName(QStringLiteral("PButOpen"));
     // Enter in the field or the list opens the selected note.
@@ -99,6 +107,7 @@ frmFind::frmFind(QWidget *owner, const note::NextNote &next)
     layout->addLayout(field);
     layout->addWidget(LReading);
     layout->addWidget(LBoxFind, 1);
+    layout->addWidget(LNoneFound, 1);
     layout->addLayout(buttons);
     resize(platform::zTwipsToPx(7200), platform::zTwipsToPx(4800));
     zPlaceBelow(owner);
@@ -202,6 +211,7 @@ bool frmFind::zReadAnewWhenReplaced()
     m_found.clear();
     m_words.clear();
     m_results->zSetRows(m_folder, {}, {});
+    zShowNoneFound(false);
     LReading->setText(QStringLiteral("Reading notes\u2026"));
     LReading->show();
     zStartReading();
@@ -218,7 +228,7 @@ void frmFind::zSearch()
 
 void frmFind::zShowFound(bool indexChanged)
 {
-    const QStringList words = collection::zSearchWords(TFind->text());
+    const QStringList words = modCommon::zSearchWords(TFind->text());
     std::vector<QByteArray> folded;
     for (const QString &w : words)
         folded.push_back(w.toUtf8());
@@ -232,8 +242,19 @@ void frmFind::zShowFound(bool indexChanged)
         rows.push_back({file.name, file.title});
     }
     m_results->zSetRows(m_folder, std::move(rows), words);
+    zShowNoneFound(!words.isEmpty() && m_found.empty());
     if (m_results->rowCount() > 0)
         LBoxFind->selectionModel()->setCurrentIndex(m_results->index(0), QItemSelectionModel::ClearAndSelect);
+}
+
+void frmFind::zShowNoneFound(bool none)
+{
+    // The keyboard stays where it was: in the field, or in the list once it shows again.
+    const bool listHadFocus = LBoxFind->hasFocus();
+    LNoneFound->setVisible(none);
+    LBoxFind->setVisible(!none);
+    if (none && listHadFocus)
+        TFind->setFocus(Qt::OtherFocusReason);
 }
 
 void frmFind::zShowInFront()
@@ -253,8 +274,13 @@ void frmFind::PButOpen_Click()
     if (zReadAnewWhenReplaced())
         return;
     const QModelIndex current = LBoxFind->currentIndex();
-    if (current.isValid())
-        note::zDoOpen(m_results->zPath(current.row()), m_next);
+    if (!current.isValid())
+        return;
+    const QString path = m_results->zPath(current.row());
+    note::zDoOpen(path, m_next);
+    // Opened now or before, the note comes up at the first place of the words.
+    if (frmNote *opened = note::zNoteHolding(path))
+        note::zSelectFirstWords(*opened->TName, m_words);
 }
 
 void frmFind::PButClose_Click() { hide(); }

@@ -34,6 +34,7 @@ public:
     QLineEdit *TFind;
     QLabel *LReading; // "Reading notes…" while they are read
     QListView *LBoxFind;
+    QLabel *LNoneFound; // in the list's place while the words typed are in no note
     QPushButton *PButOpen;
     QPushButton *PButClose;
 
@@ -66,6 +67,7 @@ private:
     // The files changed taken in, then the notes that hold the words typed.
     void zSearch();
     void zShowFound(bool indexChanged);
+    void zShowNoneFound(bool none);
 
     note::NextNote m_next;
     QString m_folder;

@@ -287,6 +287,25 @@ void NoteText::zInsertText(const QString &strText)
     zShowHeldSelection();
 }
 
+std::pair<int, int> NoteText::zSelection() const
+{
+    zTakeShownSelection();
+    return {m_held->textCursor().anchor(), m_held->textCursor().position()};
+}
+
+void NoteText::zSelect(int from, int to)
+{
+    // The held text's places are those of zText(): each line break is one character in both.
+    QTextCursor c(m_held->document());
+    const int last = m_held->document()->characterCount() - 1;
+    c.setPosition(qBound(0, from, last));
+    c.setPosition(qBound(0, to, last), QTextCursor::KeepAnchor);
+    m_held->setTextCursor(c);
+    m_unit = Unit::None;
+    zShowHeldSelection();
+    ensureCursorVisible();
+}
+
 int NoteText::zShownAt(int held) const
 {
     const QTextDocument *doc = document();

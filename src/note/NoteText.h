@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QString>
 #include <QTextCursor>
+#include <utility>
 
 class QTextBlock;
 
@@ -46,6 +47,10 @@ public:
     QString zSelectedText() const;
     // Puts the text in place of the selection, as a paste does; empty, the selection goes.
     void zInsertText(const QString &strText);
+    // The selection in places of zText(): anchor and position.
+    std::pair<int, int> zSelection() const;
+    // Selects [from, to) of zText() and brings its end into view.
+    void zSelect(int from, int to);
     // Whether the block goes on with the line of the block before it.
     static bool zContinuesLine(const QTextBlock &block);
 

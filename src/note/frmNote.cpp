@@ -23,6 +23,7 @@
 #include <QClipboard>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScopeGuard>
@@ -49,7 +50,10 @@ frmNote::frmNote() : CMDlg1(this)
     TName->setTabChangesFocus(false);
     LUMVIK_WIRE(TName, &QPlainTextEdit::textChanged, this, TName_Change);
     BarNote = new note::NoteBar(this, TName);
-    setCentralWidget(note::zTextBelowBar(BarNote, TName));
+    QWidget *middle = note::zTextBelowBar(BarNote, TName);
+    BarFind = new note::FindBar(middle, *TName);
+    middle->layout()->addWidget(BarFind);
+    setCentralWidget(middle);
     // The note follows its file on disk from the moment its tag names one.
     new note::NoteFollow(*this, *BarNote);
 
@@ -71,6 +75,12 @@ frmNote::frmNote() : CMDlg1(this)
     TName->reservedKeys << mnuKeyNew->shortcut();
     addAction(mnuKeyNew);
     LUMVIK_WIRE(mnuKeyNew, &QAction::triggered, this, mnuKeyNew_Click);
+    mnuKeyFind = new QAction(this);
+    mnuKeyFind->setObjectName(QStringLiteral("mnuKeyFind"));
+    mnuKeyFind->setShortcut(Qt::CTRL | Qt::Key_F);
+    TName->reservedKeys << mnuKeyFind->shortcut();
+    addAction(mnuKeyFind);
+    LUMVIK_WIRE(mnuKeyFind, &QAction::triggered, this, mnuKeyFind_Click);
 
     // Designed client area, toolbar included; the menu bar comes on top of it (a global menu bar
     // takes no height).
@@ -394,6 +404,7 @@ void frmNote::mnuCusDate_Click() { note::zChangeDateMarker(*this); }
 void frmNote::mnuCusOnTop_Click() { note::zChangeOnTop(*this); }
 void frmNote::mnuCusColour_Click(note::NoteColour colour) { note::zChangeColour(*this, colour); }
 void frmNote::mnuKeyNew_Click() { note::zClickNewNote(); }
+void frmNote::mnuKeyFind_Click() { BarFind->zOpen(); }
 
 void frmNote::mnuNoteEditCut_Click()
 {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "note/AutoSaver.h"
+#include "note/FindBar.h"
 #include "note/NoteBar.h"
 #include "note/NoteFile.h"
 #include "note/NoteLook.h"
@@ -32,6 +33,8 @@ public:
     NoteText *TName;
     // Says what became of the note's file on disk, above the text (note/NoteFollow.h).
     note::NoteBar *BarNote;
+    // The find field below the text (note/FindBar.h), shown by Ctrl+F.
+    note::FindBar *BarFind;
     platform::CommonDialog CMDlg1;
 
     // The menu entries, made by the menu table; the toolbar buttons share them.
@@ -50,6 +53,8 @@ public:
     QAction *mnuCusColour = nullptr;
     // Ctrl+N, in no menu: New Note, as in the toolbar window.
     QAction *mnuKeyNew = nullptr;
+    // Ctrl+F, in no menu: the find field.
+    QAction *mnuKeyFind = nullptr;
 
     QString Tag() const { return m_tag; }
     void setTag(const QString &strTag);
@@ -110,6 +115,7 @@ public:
     void mnuCusOnTop_Click();
     void mnuCusColour_Click(note::NoteColour colour);
     void mnuKeyNew_Click();
+    void mnuKeyFind_Click();
     void TBarNote_ButtonClick(const QString &strKey);
 
     // The note number at the head of the caption, as the close question reads it.
