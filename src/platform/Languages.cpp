@@ -26,7 +26,7 @@ void zDrop(QPointer<QTranslator> &translator)
 }
 } // namespace
 
-QString zUseLanguage()
+QString zUseLanguage(const QStringList &languages)
 {
     zDrop(ownCatalogue);
     zDrop(qtCatalogue);
@@ -35,9 +35,12 @@ QString zUseLanguage()
     // no folder is listed.
     auto own = std::make_unique<QTranslator>();
     QString language;
-    for (QString name : QLocale().uiLanguages()) {
+    for (QString name : languages) {
         name.replace(QLatin1Char('-'), QLatin1Char('_'));
-        if (name == QLatin1String("C") || name == QLatin1String("en") || name.startsWith(QLatin1String("en_")))
+        // Qt's stand-in for a language it does not know, or for LANG=C: no language of its own.
+        if (name == QLatin1String("C"))
+            continue;
+        if (name == QLatin1String("en") || name.startsWith(QLatin1String("en_")))
             return {};
         if (own->load(QStringLiteral("lumvik_") + name, kCatalogues)) {
             language = own->language();
