@@ -30,8 +30,11 @@ if ! [[ $JOBS =~ ^[1-9][0-9]*$ ]]; then
   exit 2
 fi
 
-# The program: compiler, CMake, Qt (Svg for the tool that renders the program icon) and XCB.
-BUILD=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libxcb1-dev)
+# The program: compiler, CMake, Qt (Svg for the tool that renders the program icon) and XCB; Qt's
+# Linguist tools (the CMake package and lupdate/lrelease) build the catalogues of translations/, and
+# Qt's own catalogues translate its dialogs and buttons.
+BUILD=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libxcb1-dev qt6-tools-dev qt6-l10n-tools
+       qt6-translations-l10n)
 # cpack's DEB generator finds the binaries with file and their library packages with dpkg-shlibdeps.
 PACKAGE=(dpkg-dev file)
 # The format check (clang-format), the end-to-end tests (an X server, its cookie tool, xdotool, xprop, a window manager,

@@ -10,8 +10,10 @@
 #include "note/OpenNotes.h"
 #include "note/OpenNotesLookup.h"
 #include "platform/Geometry.h"
+#include "platform/Languages.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QScopeGuard>
@@ -135,11 +137,16 @@ void NamedFiles::zOpenOne(Request &request, const QString &strFile)
 void NamedFiles::zFinish(const Request &request)
 {
     if (request.failed > 0) {
-        QString message = (request.failed == 1 ? QStringLiteral("1 file could not be opened:")
-                                               : QStringLiteral("%1 files could not be opened:").arg(request.failed)) +
-                          QStringLiteral("\r\n\r\n") + request.shown.join(QStringLiteral("\r\n"));
+        const QString english = request.failed == 1
+                                    ? QStringLiteral("1 file could not be opened:")
+                                    : QStringLiteral("%1 files could not be opened:").arg(request.failed);
+        QString message =
+            platform::zCountText("NamedFiles", QT_TRANSLATE_N_NOOP("NamedFiles", "%n file(s) could not be opened:"),
+                                 request.failed, english) +
+            QStringLiteral("\r\n\r\n") + request.shown.join(QStringLiteral("\r\n"));
         if (request.failed > kShownFailures)
-            message += QStringLiteral("\r\n\r\nThe log names all %1.").arg(request.failed);
+            message += QStringLiteral("\r\n\r\n") +
+                       QCoreApplication::translate("NamedFiles", "The log names all %1.").arg(request.failed);
         modCommon::zMsgBox(message);
     }
     // The last file's note, new or already open (then zDoOpen has restored it when minimized).

@@ -22,6 +22,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include <QCoreApplication>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -144,10 +145,11 @@ SingleInstance::Claim SingleInstance::zClaim()
 
 void SingleInstance::zSayNotStarted() const
 {
-    const QString message = QStringLiteral("Lumvik does not start: it cannot make sure that it runs only once for this "
-                                           "program folder, and a second copy would start the log anew and save over "
-                                           "the notes of the first.\r\n\r\n") +
-                            m_noLock;
+    const QString message =
+        QCoreApplication::translate("SingleInstance", "Lumvik does not start: it cannot make sure that it runs only "
+                                                      "once for this program folder, and a second copy would start "
+                                                      "the log anew and save over the notes of the first.") +
+        QStringLiteral("\r\n\r\n") + m_noLock;
     qWarning("%s", qPrintable(QString(message).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))));
     // Added to the running copy's log, if there is one; never started anew.
     if (modCommon::strLogFile.isEmpty())

@@ -7,6 +7,7 @@
 #include "common/modCommon.h"
 #include "platform/Geometry.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QSystemTrayIcon>
@@ -45,16 +46,17 @@ QSystemTrayIcon *ToolTray::zMakeIcon()
         Handler run;
     };
     const Entry entries[] = {
-        {"mnuTrayNew", "&New Note", [](frmTool &t) { t.PicNew_Click(); }},
-        {"mnuTrayFind", "&Find Notes", [](frmTool &t) { t.mnuPopFind_Click(); }},
-        {"mnuTrayOpen", "&Open Note...", [](frmTool &t) { t.mnuPopOpen_Click(); }},
-        {"mnuTrayShow", "Show &Toolbar Window", [](frmTool &t) { ToolTray(t).zShowToolWindow(); }},
-        {"mnuTrayExit", "E&xit", [](frmTool &t) { t.PicExit_Click(); }},
+        {"mnuTrayNew", QT_TRANSLATE_NOOP("ToolTray", "&New Note"), [](frmTool &t) { t.PicNew_Click(); }},
+        {"mnuTrayFind", QT_TRANSLATE_NOOP("ToolTray", "&Find Notes"), [](frmTool &t) { t.mnuPopFind_Click(); }},
+        {"mnuTrayOpen", QT_TRANSLATE_NOOP("ToolTray", "&Open Note..."), [](frmTool &t) { t.mnuPopOpen_Click(); }},
+        {"mnuTrayShow", QT_TRANSLATE_NOOP("ToolTray", "Show &Toolbar Window"),
+         [](frmTool &t) { ToolTray(t).zShowToolWindow(); }},
+        {"mnuTrayExit", QT_TRANSLATE_NOOP("ToolTray", "E&xit"), [](frmTool &t) { t.PicExit_Click(); }},
     };
     auto *menu = new QMenu(&m_tool);
     menu->setObjectName(QStringLiteral("mnuTray"));
     for (const Entry &e : entries) {
-        QAction *action = menu->addAction(QString::fromLatin1(e.caption));
+        QAction *action = menu->addAction(QCoreApplication::translate("ToolTray", e.caption));
         action->setObjectName(QString::fromLatin1(e.name));
         modCommon::zWire(action, &QAction::triggered, tool, QByteArray(e.name) + "_Click",
                          [tool, run = e.run] { run(*tool); });

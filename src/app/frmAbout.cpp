@@ -21,7 +21,7 @@ const QString kPostalAddress[] = {QString::fromUtf8(identity::kPostalName), QStr
 frmAbout::frmAbout(QWidget *owner)
     : ModalWindow(owner, kName, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
-    setWindowTitle(QStringLiteral("About Dabbit!"));
+    setWindowTitle(tr("About Dabbit!"));
     platform::zSetGeometry(this, 3255, 3405, 4350, 5430);
     setFixedSize(size());
     LAbout = new QLabel(this);
@@ -30,7 +30,7 @@ frmAbout::frmAbout(QWidget *owner)
     LAbout->setAlignment(Qt::AlignCenter);
     LAbout->setWordWrap(true);
     platform::zSetGeometry(LAbout, 120, 120, 4095, 4575);
-    PButDone = new QPushButton(QStringLiteral("&Done"), this);
+    PButDone = new QPushButton(tr("&Done"), this);
     PButDone->setObjectName(QStringLiteral("PButDone"));
     platform::zSetGeometry(PButDone, 2760, 4920, 1095, 375);
     PButDone->setDefault(true);
@@ -47,20 +47,20 @@ void frmAbout::Form_Load()
         v.legalCopyright,
         v.companyName,
         QString(),
-        QStringLiteral("If you like this program and want to send comments, or would like to be notified of "
-                       "changes, send email to:"),
+        tr("If you like this program and want to send comments, or would like to be notified of "
+           "changes, send email to:"),
         QString(),
         kContactEmail,
         QString(),
-        QStringLiteral("Lumvik is free: there is nothing to pay and no donation to make."),
-        QStringLiteral("Letters are welcome too, at:"),
+        tr("Lumvik is free: there is nothing to pay and no donation to make."),
+        tr("Letters are welcome too, at:"),
         QString(),
         kPostalAddress[0],
         kPostalAddress[1],
         kPostalAddress[2],
         kPostalAddress[3],
         QString(),
-        QStringLiteral("Please distribute me"),
+        tr("Please distribute me"),
     };
     m_caption = lines.join(modCommon::kCrLf);
     // The label breaks lines at line feeds only.

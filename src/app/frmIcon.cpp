@@ -78,13 +78,13 @@ void zToggle(qint16 &wFlag, QLabel *left, QLabel *right, QPushButton *button)
 
 frmIcon::frmIcon(QWidget *owner) : ModalWindow(owner, kName)
 {
-    setWindowTitle(QStringLiteral("Customize Toolbar"));
+    setWindowTitle(tr("Customize Toolbar"));
     platform::zSetGeometry(this, 3825, 2670, 3615, 3225);
     setFixedSize(size());
 
-    zLabel(this, "Label2", QStringLiteral("Not In ToolBar"), 120, 120, 1035, 195);
+    zLabel(this, "Label2", tr("Not In ToolBar"), 120, 120, 1035, 195);
     // At the right edge: a longer text grows leftwards.
-    QLabel *inToolBar = zLabel(this, "Label1", QStringLiteral("In ToolBar"), 2760, 120, 735, 195);
+    QLabel *inToolBar = zLabel(this, "Label1", tr("In ToolBar"), 2760, 120, 735, 195);
     inToolBar->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     zLine(this, 120, 360, 1080);
     zLine(this, 2760, 360, 720);
@@ -96,7 +96,7 @@ frmIcon::frmIcon(QWidget *owner) : ModalWindow(owner, kName)
     PButOpenIcon = zButton(this, "PButOpenIcon", QString(), 1440, 1800, 735);
     PicOpenRight = zPicture(this, "PicOpenRight", modCommon::Icon::Open, 2880, 1680);
     LOpenIconDesc = zLabel(this, "LOpenIconDesc", QString(), 240, 2280, 3135, 255);
-    PButDone = zButton(this, "PButDone", QStringLiteral("&Done"), 2520, 2760, 855);
+    PButDone = zButton(this, "PButDone", tr("&Done"), 2520, 2760, 855);
     LCusIconDesc->setAlignment(Qt::AlignCenter);
     LOpenIconDesc->setAlignment(Qt::AlignCenter);
     PicCusRight->hide();
@@ -111,8 +111,8 @@ frmIcon::frmIcon(QWidget *owner) : ModalWindow(owner, kName)
 
 void frmIcon::Form_Load()
 {
-    LCusIconDesc->setText(QStringLiteral("Custom settings menu"));
-    LOpenIconDesc->setText(QStringLiteral("Open note menu"));
+    LCusIconDesc->setText(tr("Custom settings menu"));
+    LOpenIconDesc->setText(tr("Open note menu"));
     zShowSide(wCustomIcon, PicCusLeft, PicCusRight, PButCusIcon);
     zShowSide(wOpenIcon, PicOpenLeft, PicOpenRight, PButOpenIcon);
 }

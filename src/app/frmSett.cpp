@@ -18,13 +18,13 @@ constexpr int kRowTwips = 360;
 
 frmSett::frmSett(QWidget *owner) : ModalWindow(owner, kName)
 {
-    setWindowTitle(QStringLiteral("Settings"));
+    setWindowTitle(tr("Settings"));
     setWindowIcon(modCommon::icon(modCommon::Icon::Custom));
 
-    CBoxToday = new QCheckBox(QStringLiteral("Open today's notes on startup"), this);
+    CBoxToday = new QCheckBox(tr("Open today's notes on startup"), this);
     CBoxToday->setObjectName(QStringLiteral("CBoxToday"));
     platform::zSetGeometry(CBoxToday, 120, 120, 3015, 255);
-    CBoxBeep = new QCheckBox(QStringLiteral("Beep on daily notes"), this);
+    CBoxBeep = new QCheckBox(tr("Beep on daily notes"), this);
     CBoxBeep->setObjectName(QStringLiteral("CBoxBeep"));
     platform::zSetGeometry(CBoxBeep, 120, 480, 3015, 255);
     CBoxAutoSave = zAddChoice("CBoxAutoSave", tr("Save notes as I type"));
@@ -45,7 +45,7 @@ frmSett::frmSett(QWidget *owner) : ModalWindow(owner, kName)
         lacking = qMax(lacking, platform::zWidthLacking(box));
     platform::zSetGeometry(this, 3495, 3795, 3165 + platform::zPxToTwips(lacking), 1830 + grown);
     setFixedSize(size());
-    PButDone = new QPushButton(QStringLiteral("&Done"), this);
+    PButDone = new QPushButton(tr("&Done"), this);
     PButDone->setObjectName(QStringLiteral("PButDone"));
     PButDone->setAutoDefault(false);
     platform::zSetGeometry(PButDone, 1800, 1320 + grown, 1215, 375);

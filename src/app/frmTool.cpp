@@ -150,9 +150,9 @@ void frmTool::zBuildMenus()
         for (const Entry &e : entries) {
             QMenu *into = e.submenu ? QMenu::menuInAction(*e.submenu) : menu;
             const QString name = QString::fromLatin1(e.name);
-            const QString caption = QString::fromLatin1(e.caption);
+            const QString caption = tr(e.caption);
             QAction *action = nullptr;
-            if (caption == QLatin1String("-")) {
+            if (qstrcmp(e.caption, "-") == 0) {
                 action = into->addSeparator();
             } else if (!e.handler) {
                 QMenu *sub = new QMenu(caption, menu);
@@ -172,50 +172,69 @@ void frmTool::zBuildMenus()
     mnuPop = build(
         "mnuPop",
         {
-            {mnuPopOpenBase, "mnuPopOpenBase", "&Open", nullptr, nullptr},
-            {mnuPopOpen, "mnuPopOpen", "O&pen Note", &mnuPopOpenBase, &frmTool::mnuPopOpen_Click},
-            {mnuPopOpenAll, "mnuPopOpenAll", "Op&en All notes", &mnuPopOpenBase, &frmTool::mnuPopOpenAll_Click},
-            {mnuPopOpenDate, "mnuPopOpenDate", "Open &Date Specific Notes", &mnuPopOpenBase,
-             &frmTool::mnuPopOpenDate_Click},
-            {mnuPopSave, "mnuPopSave", "&Save", nullptr, nullptr},
-            {mnuPopSaveConfirm, "mnuPopSaveConfirm", "All Notes", &mnuPopSave, &frmTool::mnuPopSaveConfirm_Click},
-            {mnuPopSaveNoConfirm, "mnuPopSaveNoConfirm", "All Notes (not confirm)", &mnuPopSave,
-             &frmTool::mnuPopSaveNoConfirm_Click},
-            {mnuPopClose, "mnuPopClose", "&Close All Notes", nullptr, &frmTool::mnuPopClose_Click},
-            {mnuPopFind, "mnuPopFind", "&Find Notes", nullptr, &frmTool::mnuPopFind_Click},
+            {mnuPopOpenBase, "mnuPopOpenBase", QT_TRANSLATE_NOOP("frmTool", "&Open"), nullptr, nullptr},
+            {mnuPopOpen, "mnuPopOpen", QT_TRANSLATE_NOOP("frmTool", "O&pen Note"), &mnuPopOpenBase,
+             &frmTool::mnuPopOpen_Click},
+            {mnuPopOpenAll, "mnuPopOpenAll", QT_TRANSLATE_NOOP("frmTool", "Op&en All notes"), &mnuPopOpenBase,
+             &frmTool::mnuPopOpenAll_Click},
+            {mnuPopOpenDate, "mnuPopOpenDate", QT_TRANSLATE_NOOP("frmTool", "Open &Date Specific Notes"),
+             &mnuPopOpenBase, &frmTool::mnuPopOpenDate_Click},
+            {mnuPopSave, "mnuPopSave", QT_TRANSLATE_NOOP("frmTool", "&Save"), nullptr, nullptr},
+            {mnuPopSaveConfirm, "mnuPopSaveConfirm", QT_TRANSLATE_NOOP("frmTool", "All Notes"), &mnuPopSave,
+             &frmTool::mnuPopSaveConfirm_Click},
+            {mnuPopSaveNoConfirm, "mnuPopSaveNoConfirm", QT_TRANSLATE_NOOP("frmTool", "All Notes (not confirm)"),
+             &mnuPopSave, &frmTool::mnuPopSaveNoConfirm_Click},
+            {mnuPopClose, "mnuPopClose", QT_TRANSLATE_NOOP("frmTool", "&Close All Notes"), nullptr,
+             &frmTool::mnuPopClose_Click},
+            {mnuPopFind, "mnuPopFind", QT_TRANSLATE_NOOP("frmTool", "&Find Notes"), nullptr,
+             &frmTool::mnuPopFind_Click},
             {mnuPopSep2, "mnuPopSep2", "-", nullptr, nullptr},
-            {mnuPopDel, "mnuPopDel", "&Delete Saved Note", nullptr, &frmTool::mnuPopDel_Click},
+            {mnuPopDel, "mnuPopDel", QT_TRANSLATE_NOOP("frmTool", "&Delete Saved Note"), nullptr,
+             &frmTool::mnuPopDel_Click},
             {mnuPopSep1, "mnuPopSep1", "-", nullptr, nullptr},
-            {mnuPopInfo, "mnuPopInfo", "Note &Info", nullptr, nullptr},
-            {mnuPopDisplay, "mnuPopDisplay", "&Display Saved Notes", &mnuPopInfo, &frmTool::mnuPopDisplay_Click},
-            {mnuPopActive, "mnuPopActive", "Show &Active Notes", &mnuPopInfo, &frmTool::mnuPopActive_Click},
-            {mnuPopMan, "mnuPopMan", "&Manipulate Note", nullptr, nullptr},
-            {mnuPopCascade, "mnuPopCascade", "&Cascade All Notes", &mnuPopMan, &frmTool::mnuPopCascade_Click},
-            {mnuPopMini, "mnuPopMini", "&Minimize All Notes", &mnuPopMan, &frmTool::mnuPopMini_Click},
-            {mnuPopNormal, "mnuPopNormal", "&Normalize All Notes", &mnuPopMan, &frmTool::mnuPopNormal_Click},
+            {mnuPopInfo, "mnuPopInfo", QT_TRANSLATE_NOOP("frmTool", "Note &Info"), nullptr, nullptr},
+            {mnuPopDisplay, "mnuPopDisplay", QT_TRANSLATE_NOOP("frmTool", "&Display Saved Notes"), &mnuPopInfo,
+             &frmTool::mnuPopDisplay_Click},
+            {mnuPopActive, "mnuPopActive", QT_TRANSLATE_NOOP("frmTool", "Show &Active Notes"), &mnuPopInfo,
+             &frmTool::mnuPopActive_Click},
+            {mnuPopMan, "mnuPopMan", QT_TRANSLATE_NOOP("frmTool", "&Manipulate Note"), nullptr, nullptr},
+            {mnuPopCascade, "mnuPopCascade", QT_TRANSLATE_NOOP("frmTool", "&Cascade All Notes"), &mnuPopMan,
+             &frmTool::mnuPopCascade_Click},
+            {mnuPopMini, "mnuPopMini", QT_TRANSLATE_NOOP("frmTool", "&Minimize All Notes"), &mnuPopMan,
+             &frmTool::mnuPopMini_Click},
+            {mnuPopNormal, "mnuPopNormal", QT_TRANSLATE_NOOP("frmTool", "&Normalize All Notes"), &mnuPopMan,
+             &frmTool::mnuPopNormal_Click},
             {mnuPopSep3, "mnuPopSep3", "-", nullptr, nullptr},
-            {mnuPopCustom, "mnuPopCustom", "C&ustom", nullptr, nullptr},
-            {mnuPopCusFont, "mnuPopCusFont", "Note Default Text &Font", &mnuPopCustom, &frmTool::mnuPopCusFont_Click},
-            {mnuPopCusSet, "mnuPopCusSet", "&Settings", &mnuPopCustom, &frmTool::mnuPopCusSet_Click},
-            {mnuPopCusTool, "mnuPopCusTool", "Customize &Toolbar", &mnuPopCustom, &frmTool::mnuPopCusTool_Click},
+            {mnuPopCustom, "mnuPopCustom", QT_TRANSLATE_NOOP("frmTool", "C&ustom"), nullptr, nullptr},
+            {mnuPopCusFont, "mnuPopCusFont", QT_TRANSLATE_NOOP("frmTool", "Note Default Text &Font"), &mnuPopCustom,
+             &frmTool::mnuPopCusFont_Click},
+            {mnuPopCusSet, "mnuPopCusSet", QT_TRANSLATE_NOOP("frmTool", "&Settings"), &mnuPopCustom,
+             &frmTool::mnuPopCusSet_Click},
+            {mnuPopCusTool, "mnuPopCusTool", QT_TRANSLATE_NOOP("frmTool", "Customize &Toolbar"), &mnuPopCustom,
+             &frmTool::mnuPopCusTool_Click},
             {mnuSep4, "mnuSep4", "-", nullptr, nullptr},
-            {mnuPopAbout, "mnuPopAbout", "Abo&ut", nullptr, &frmTool::mnuPopAbout_Click},
+            {mnuPopAbout, "mnuPopAbout", QT_TRANSLATE_NOOP("frmTool", "Abo&ut"), nullptr, &frmTool::mnuPopAbout_Click},
         });
     mnuCusPop =
-        build("mnuCusPop",
-              {
-                  {mnuCusPopFont, "mnuCusPopFont", "Note Default Text &Font", nullptr, &frmTool::mnuCusPopFont_Click},
-                  {mnuCusPopSett, "mnuCusPopSett", "&Settings", nullptr, &frmTool::mnuCusPopSett_Click},
-                  {mnuCusPopTool, "mnuCusPopTool", "Customize &Toolbar", nullptr, &frmTool::mnuCusPopTool_Click},
-              });
-    mnuOpenPop = build(
-        "mnuOpenPop",
-        {
-            {mnuOpenPopNote, "mnuOpenPopNote", "O&pen Note", nullptr, &frmTool::mnuOpenPopNote_Click},
-            {mnuOpenPopAll, "mnuOpenPopAll", "Op&en All notes", nullptr, &frmTool::mnuOpenPopAll_Click},
-            {mnuOpenPopDate, "mnuOpenPopDate", "Open &Date Specific Notes", nullptr, &frmTool::mnuOpenPopDate_Click},
-            {mnuOpenPopFind, "mnuOpenPopFind", "&Find Notes", nullptr, &frmTool::mnuOpenPopFind_Click},
-        });
+        build("mnuCusPop", {
+                               {mnuCusPopFont, "mnuCusPopFont", QT_TRANSLATE_NOOP("frmTool", "Note Default Text &Font"),
+                                nullptr, &frmTool::mnuCusPopFont_Click},
+                               {mnuCusPopSett, "mnuCusPopSett", QT_TRANSLATE_NOOP("frmTool", "&Settings"), nullptr,
+                                &frmTool::mnuCusPopSett_Click},
+                               {mnuCusPopTool, "mnuCusPopTool", QT_TRANSLATE_NOOP("frmTool", "Customize &Toolbar"),
+                                nullptr, &frmTool::mnuCusPopTool_Click},
+                           });
+    mnuOpenPop = build("mnuOpenPop",
+                       {
+                           {mnuOpenPopNote, "mnuOpenPopNote", QT_TRANSLATE_NOOP("frmTool", "O&pen Note"), nullptr,
+                            &frmTool::mnuOpenPopNote_Click},
+                           {mnuOpenPopAll, "mnuOpenPopAll", QT_TRANSLATE_NOOP("frmTool", "Op&en All notes"), nullptr,
+                            &frmTool::mnuOpenPopAll_Click},
+                           {mnuOpenPopDate, "mnuOpenPopDate", QT_TRANSLATE_NOOP("frmTool", "Open &Date Specific Notes"),
+                            nullptr, &frmTool::mnuOpenPopDate_Click},
+                           {mnuOpenPopFind, "mnuOpenPopFind", QT_TRANSLATE_NOOP("frmTool", "&Find Notes"), nullptr,
+                            &frmTool::mnuOpenPopFind_Click},
+                       });
 }
 
 void frmTool::Form_Load()
@@ -223,7 +242,7 @@ void frmTool::Form_Load()
     using modCommon::zIgnoreFailure;
     platform::Services &s = services();
     const platform::VersionInfo &v = s.version;
-    s.appTitle = QStringLiteral("%1 %2.%3 - 32 bit").arg(v.productName).arg(v.major).arg(v.minor);
+    s.appTitle = tr("%1 %2.%3 - 32 bit").arg(v.productName).arg(v.major).arg(v.minor);
     modCommon::strLogFile = s.programFolder + QStringLiteral("/Lumvik.log");
     modCommon::strTempFile = s.programFolder + QStringLiteral("/~LVTMP.tmp");
     // From here on every step's failure is ignored and start-up goes on.
@@ -232,7 +251,7 @@ void frmTool::Form_Load()
     // Said once, and the program goes on: notes can still be written elsewhere with Save As.
     zIgnoreFailure([&s] {
         if (!s.folderProblem.isEmpty())
-            modCommon::zMsgBox(s.folderProblem);
+            modCommon::zMsgBox(platform::zShownFolderProblem(s.folderProblem));
     });
     zIgnoreFailure([] { note::zSayRecoveryProblem(); });
     modCommon::zSetNoteCount(0);

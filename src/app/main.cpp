@@ -10,6 +10,7 @@
 #include "common/Log.h"
 #include "common/Settings.h"
 #include "note/frmNote.h"
+#include "platform/Languages.h"
 #include "platform/OpenFile.h"
 #include "platform/Services.h"
 #include "platform/SharedArrowStyle.h"
@@ -33,6 +34,8 @@ int main(int argc, char *argv[])
     const auto dropScan = qScopeGuard(collection::zDropScanAhead);
     startup::zChooseQtPlatform();
     QApplication app(argc, argv);
+    // Before any window or box is made: each takes its texts in the language installed then.
+    platform::zUseLanguage();
     platform::zUseSharedArrowStyle();
     platform::zInstallQtServices(folder);
     startup::SingleInstance instance(platform::services().programFolder);

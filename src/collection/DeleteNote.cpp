@@ -8,6 +8,7 @@
 #include "platform/Folders.h"
 #include "platform/OpenFile.h"
 #include "platform/Services.h"
+#include <QCoreApplication>
 
 using namespace modCommon;
 using platform::MsgAnswer;
@@ -19,12 +20,13 @@ namespace collection {
 void zDeleteSavedNote(platform::CommonDialog &dialog)
 {
     // The dialog offers note files first, but whatever file is picked is deleted.
-    const QString file = zShowOpenDialog(dialog, QStringLiteral("Delete"), kNoteFilter, 2, QString(),
-                                         platform::services().programFolder);
+    const QString file = zShowOpenDialog(dialog, QCoreApplication::translate("DeleteNote", "Delete"), zNoteFilter(), 2,
+                                         QString(), platform::services().programFolder);
     if (file.isEmpty())
         return;
-    if (zMsgBox(QStringLiteral("Are you sure you want to delete ") + file + QStringLiteral("."), MsgButtons::YesNo,
-                MsgIcon::Question, QStringLiteral("Delete?")) != MsgAnswer::Yes)
+    if (zMsgBox(QCoreApplication::translate("DeleteNote", "Are you sure you want to delete %1.").arg(file),
+                MsgButtons::YesNo, MsgIcon::Question,
+                QCoreApplication::translate("DeleteNote", "Delete?")) != MsgAnswer::Yes)
         return;
     // To the trash, so that a file manager can bring it back; deleted for good only where its
     // disk has no trash.
@@ -34,15 +36,16 @@ void zDeleteSavedNote(platform::CommonDialog &dialog)
         went = QStringLiteral("The file '%1' was moved to the trash: %2").arg(file, went);
     } else if (const int error = platform::zRemoveFile(file)) {
         // Gone already, no right to its folder, a folder picked: say so, and nothing is deleted.
-        zMsgBox(QStringLiteral("The file ") + file + QStringLiteral(" could not be deleted.") + kCrLf + kCrLf +
-                    platform::zSystemFailure(error).description(),
-                MsgButtons::OkOnly, MsgIcon::None, QStringLiteral("Not deleted"));
+        zMsgBox(QCoreApplication::translate("DeleteNote", "The file %1 could not be deleted.").arg(file) + kCrLf +
+                    kCrLf + platform::zSystemFailure(error).description(),
+                MsgButtons::OkOnly, MsgIcon::None, QCoreApplication::translate("DeleteNote", "Not deleted"));
         return;
     } else {
         went = QStringLiteral("The file '%1' was deleted: there is no trash for it.").arg(file);
     }
     zWriteLog(went);
-    zMsgBox(file + QStringLiteral(" deleted."), MsgButtons::OkOnly, MsgIcon::None, QStringLiteral("File Deleted"));
+    zMsgBox(QCoreApplication::translate("DeleteNote", "%1 deleted.").arg(file), MsgButtons::OkOnly, MsgIcon::None,
+            QCoreApplication::translate("DeleteNote", "File Deleted"));
 }
 
 } // namespace collection

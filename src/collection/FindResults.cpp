@@ -8,6 +8,9 @@
 #include "platform/Failure.h"
 #include "platform/OpenFile.h"
 
+#include <QCoreApplication>
+#include <algorithm>
+
 namespace collection {
 
 namespace {
@@ -57,7 +60,7 @@ ResultLine zResultLine(const QString &strName, const QString &strTitle, const QS
     ResultLine line;
     line.text = strName + kFieldGap;
     if (strTitle.isEmpty()) {
-        line.text += QStringLiteral("** No title on note **");
+        line.text += QCoreApplication::translate("FindResults", "** No title on note **");
     } else {
         zAddMarks(line.marks, modCommon::zWordPlaces(strTitle, words), 0, strTitle.size(), line.text.size());
         line.text += strTitle;

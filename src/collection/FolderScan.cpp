@@ -13,6 +13,7 @@
 
 #include <sys/stat.h>
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <atomic>
 #include <functional>
@@ -380,10 +381,11 @@ QString zCutOffWhy() { return QStringLiteral("has a line longer than %1 bytes at
 
 void zOpenFailureMessage(const QString &strPath, const platform::Failure &f)
 {
-    modCommon::zMsgBox(QStringLiteral("There was a problem opening the .SAV file '%1'. Error %2 : %3")
-                           .arg(strPath)
-                           .arg(f.number())
-                           .arg(f.description()));
+    modCommon::zMsgBox(
+        QCoreApplication::translate("FolderScan", "There was a problem opening the .SAV file '%1'. Error %2 : %3")
+            .arg(strPath)
+            .arg(f.number())
+            .arg(f.description()));
 }
 
 } // namespace collection

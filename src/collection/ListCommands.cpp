@@ -15,6 +15,7 @@
 #include "note/OpenNotes.h"
 #include "platform/Geometry.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QLocale>
@@ -33,9 +34,9 @@ QString zActiveNoteLine(const frmNote &note)
 {
     const QString title = note.zTagWord(TagWord::Title);
     QString line = note.zTagWord(TagWord::Name) + QStringLiteral("     ") +
-                   (title.isEmpty() ? QStringLiteral("** No title on note **") : title);
+                   (title.isEmpty() ? QCoreApplication::translate("ListCommands", "** No title on note **") : title);
     if (!note.zTagWord(TagWord::SavedMark).isEmpty())
-        line += QStringLiteral(" (Saved)");
+        line += QCoreApplication::translate("ListCommands", " (Saved)");
     return line;
 }
 
@@ -48,7 +49,8 @@ QString zHistoryLine(const QString &strPath, const QString &strHeaderLine)
     // The title as stored, after the eight characters of the marker.
     const QString title = strHeaderLine.mid(note::kHeader.size());
     return zGetFileFromPath(strPath) + kSpace + date +
-           (zTrimSpaces(title).isEmpty() ? QStringLiteral(" - No title information") : QStringLiteral(" - ") + title);
+           (zTrimSpaces(title).isEmpty() ? QCoreApplication::translate("ListCommands", " - No title information")
+                                         : QStringLiteral(" - ") + title);
 }
 
 void zLogPassedOver(const QString &strPath, const QString &strWhy)
@@ -68,8 +70,8 @@ void zShowList(QWidget *owner)
         ++lines;
     });
     if (lines == 0) {
-        zMsgBox(QStringLiteral("There are no active notes."), platform::MsgButtons::OkOnly, platform::MsgIcon::None,
-                QStringLiteral("No Notes"));
+        zMsgBox(QCoreApplication::translate("ListCommands", "There are no active notes."), platform::MsgButtons::OkOnly,
+                platform::MsgIcon::None, QCoreApplication::translate("ListCommands", "No Notes"));
         zSetNoteCount(0);
         return;
     }
@@ -121,8 +123,8 @@ void zShowHistory(QWidget *owner, const note::NextNote &next)
         return;
     }
     if (noteFiles == 0) {
-        zMsgBox(QStringLiteral("There are no notes saved."), platform::MsgButtons::OkOnly, platform::MsgIcon::None,
-                QStringLiteral("No Notes"));
+        zMsgBox(QCoreApplication::translate("ListCommands", "There are no notes saved."), platform::MsgButtons::OkOnly,
+                platform::MsgIcon::None, QCoreApplication::translate("ListCommands", "No Notes"));
         return;
     }
     const QPointer<frmSaved> shown = saved;

@@ -59,8 +59,8 @@ HeldDateNotes &zHeld()
 
 void zOpenNote(platform::CommonDialog &dialog, const note::NextNote &next)
 {
-    const QString file =
-        zShowOpenDialog(dialog, QStringLiteral("Open"), kNoteFilter, 2, QString(), services().programFolder);
+    const QString file = zShowOpenDialog(dialog, QCoreApplication::translate("OpenCommands", "Open"), zNoteFilter(), 2,
+                                         QString(), services().programFolder);
     if (!file.isEmpty())
         note::zDoOpen(file, next);
 }
@@ -69,8 +69,8 @@ bool zOkToOpenMany(std::size_t count)
 {
     // Every note is a window: ten thousand took more than a minute and gigabytes.
     return count <= kAskAboveFiles ||
-           zMsgBox(QStringLiteral("Open all %1 notes?").arg(count), platform::MsgButtons::YesNo,
-                   platform::MsgIcon::Question) == platform::MsgAnswer::Yes;
+           zMsgBox(QCoreApplication::translate("OpenCommands", "Open all %1 notes?").arg(count),
+                   platform::MsgButtons::YesNo, platform::MsgIcon::Question) == platform::MsgAnswer::Yes;
 }
 
 void zOpenAllNotes(const note::NextNote &next)
@@ -95,8 +95,9 @@ void zOpenAllNotes(const note::NextNote &next)
 void zOpenDateSpecificNotes(const note::NextNote &next)
 {
     try {
-        const std::optional<QString> answer =
-            zInputBox(note::zDatePrompt(QStringLiteral("Please enter a date for the notes.")), QStringLiteral("Date"));
+        const std::optional<QString> answer = zInputBox(
+            note::zDatePrompt(QCoreApplication::translate("OpenCommands", "Please enter a date for the notes.")),
+            QCoreApplication::translate("OpenCommands", "Date"));
         if (!answer)
             return;
         const QString date = note::zTakeDate(*answer);

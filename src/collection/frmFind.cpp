@@ -64,16 +64,16 @@ frmFind::frmFind(QWidget *owner, const note::NextNote &next)
       m_next(next), m_folder(services().programFolder)
 {
     setObjectName(kName);
-    setWindowTitle(QStringLiteral("Find Notes"));
+    setWindowTitle(tr("Find Notes"));
     setModal(false);
 
     TFind = new QLineEdit(this);
     TFind->setObjectName(QStringLiteral("TFind"));
     TFind->setClearButtonEnabled(true);
     TFind->installEventFilter(this);
-    auto *label = new QLabel(QStringLiteral("Find &words:"), this);
+    auto *label = new QLabel(tr("Find &words:"), this);
     label->setBuddy(TFind);
-    LReading = new QLabel(QStringLiteral("Reading notes\u2026"), this);
+    LReading = new QLabel(tr("Reading notes\u2026"), this);
     LReading->setObjectName(QStringLiteral("LReading"));
     m_results = new collection::FindResults(this);
     LBoxFind = new QListView(this);
@@ -88,11 +88,11 @@ frmFind::frmFind(QWidget *owner, const note::NextNote &next)
     LNoneFound->setObjectName(QStringLiteral("LNoneFound"));
     LNoneFound->setAlignment(Qt::AlignCenter);
     LNoneFound->hide();
-    PButOpen = new QPushButton(QStringLiteral("&Open"), this);
+    PButOpen = new QPushButton(tr("&Open"), this);
     PButOpen->setObjectName(QStringLiteral("PButOpen"));
     // Enter in the field or the list opens the selected note.
     PButOpen->setDefault(true);
-    PButClose = new QPushButton(QStringLiteral("Close"), this);
+    PButClose = new QPushButton(tr("Close"), this);
     PButClose->setObjectName(QStringLiteral("PButClose"));
     PButClose->setAutoDefault(false);
 
@@ -169,12 +169,13 @@ void frmFind::zStartReading()
 void frmFind::zReadingDone(const std::shared_ptr<Reading> &reading)
 {
     if (reading->failure != 0) {
-        const QString why = QStringLiteral("The notes of %1 could not be read (Error %2 : %3)")
-                                .arg(m_folder)
-                                .arg(reading->failure)
-                                .arg(reading->reason);
-        LReading->setText(why);
-        QString line = why;
+        // Shown in the person's language, logged in English.
+        const char *const why = QT_TR_NOOP("The notes of %1 could not be read (Error %2 : %3)");
+        const auto filled = [&](const QString &text) {
+            return text.arg(m_folder).arg(reading->failure).arg(reading->reason);
+        };
+        LReading->setText(filled(tr(why)));
+        QString line = filled(QString::fromLatin1(why));
         modCommon::zWriteLog(line);
         m_readFailed = true;
         return;
@@ -212,7 +213,7 @@ bool frmFind::zReadAnewWhenReplaced()
     m_words.clear();
     m_results->zSetRows(m_folder, {}, {});
     zShowNoneFound(false);
-    LReading->setText(QStringLiteral("Reading notes\u2026"));
+    LReading->setText(tr("Reading notes\u2026"));
     LReading->show();
     zStartReading();
     return true;

@@ -15,12 +15,12 @@ constexpr int kLeast = 1500;
 
 frmSaved::frmSaved(QWidget *owner) : ModalWindow(owner, kName)
 {
-    setWindowTitle(QStringLiteral("Saved Notes History"));
+    setWindowTitle(tr("Saved Notes History"));
     setSizeGripEnabled(true);
     platform::zSetGeometry(this, 3060, 3660, 4815, 2550);
     LBoxHistory = new QListWidget(this);
     LBoxHistory->setObjectName(QStringLiteral("LBoxHistory"));
-    PButCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    PButCancel = new QPushButton(tr("&Cancel"), this);
     PButCancel->setObjectName(QStringLiteral("PButCancel"));
     PButCancel->setAutoDefault(false);
     platform::zSetGeometry(PButCancel, 0, 0, 1095, 375);

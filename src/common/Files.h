@@ -3,14 +3,19 @@
 
 #include "platform/CommonDialog.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QString>
 #include <QtGlobal>
 
 namespace modCommon {
 
-// The filter every file dialog of the program is given.
-inline const QString kNoteFilter = QStringLiteral("All files (*.*) | *.*|Save Files (*.sav) | *.sav");
+// The filter every file dialog of the program is given: kNoteFilter in English, zNoteFilter()
+// in the person's language.
+inline constexpr char kNoteFilterSource[] =
+    QT_TRANSLATE_NOOP("modCommon", "All files (*.*) | *.*|Save Files (*.sav) | *.sav");
+inline const QString kNoteFilter = QString::fromLatin1(kNoteFilterSource);
+inline QString zNoteFilter() { return QCoreApplication::translate("modCommon", kNoteFilterSource); }
 
 // The part of a path after its last separator; empty when there is none or the path ends in one.
 QString zGetFileFromPath(const QString &strPath);

@@ -7,6 +7,7 @@
 #include "platform/SaveFile.h"
 #include "platform/Services.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace modCommon {
@@ -48,21 +49,25 @@ void zWriteLog(QString &strLogText)
     zWriteLogFile(platform::zAppendToFile, (strLogText + kCrLf).toUtf8());
 }
 
+namespace {
+const char *const kErrorReport = QT_TRANSLATE_NOOP("modCommon", "Bad call in '%1'. Error (%2) : %3");
+}
+
 QString zErrorReport(const platform::Failure &failure, const QString &strProcName)
 {
-    return QStringLiteral("Bad call in '%1'. Error (%2) : %3")
-        .arg(strProcName)
-        .arg(failure.number())
-        .arg(failure.description());
+    return QString::fromLatin1(kErrorReport).arg(strProcName, QString::number(failure.number()), failure.description());
 }
 
 void zReportError(const platform::Failure &failure, const QString &strProcName, ReportBox wDoMsgBox, ReportLog wDoLog)
 {
-    QString message = zErrorReport(failure, strProcName);
+    // The box in the person's language, the log in English.
     if (wDoMsgBox == ReportBox::Shown)
-        zMsgBox(message);
-    if (wDoLog == ReportLog::Written)
+        zMsgBox(QCoreApplication::translate("modCommon", kErrorReport)
+                    .arg(strProcName, QString::number(failure.number()), failure.shown()));
+    if (wDoLog == ReportLog::Written) {
+        QString message = zErrorReport(failure, strProcName);
         zWriteLog(message);
+    }
 }
 
 } // namespace modCommon

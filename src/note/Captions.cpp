@@ -3,13 +3,15 @@
 
 #include "common/Files.h"
 #include "common/Separators.h"
+#include <QCoreApplication>
 
 using modCommon::kSpace;
 using modCommon::zGetFileFromPath;
 
 namespace {
 const QString kDash = QStringLiteral(" - ");
-const QString kSaved = QStringLiteral(" - Saved");
+// Looked up at each use: made once, it would be made before the language is chosen.
+QString zSavedMark() { return QCoreApplication::translate("Captions", " - Saved"); }
 }
 
 QString zNewNoteCaption(const QString &strNumber) { return strNumber; }
@@ -18,13 +20,13 @@ QString zOpenedNoteCaption(const QString &strNumber, const QString &strTitle, co
 {
     const QString title = strTitle.trimmed();
     return strNumber + kSpace + (title.isEmpty() ? QString() : title + kDash) +
-           zGetFileFromPath(strFilePath).trimmed() + kSaved;
+           zGetFileFromPath(strFilePath).trimmed() + zSavedMark();
 }
 
 QString zSavedNoteCaption(const QString &strNumber, const QString &strTitle, const QString &strFilePath)
 {
     return strNumber + kSpace + strTitle + (strTitle.trimmed().isEmpty() ? QString() : kDash) +
-           zGetFileFromPath(strFilePath) + kSaved;
+           zGetFileFromPath(strFilePath) + zSavedMark();
 }
 
 QString zUnsavedNoteCaption(const QString &strNumber, const QString &strTitle, const QString &strFilePath)

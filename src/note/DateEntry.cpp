@@ -7,6 +7,7 @@
 #include "common/WordList.h"
 #include "platform/Failure.h"
 #include "platform/Services.h"
+#include <QCoreApplication>
 
 namespace note {
 
@@ -77,15 +78,17 @@ Result zReadDate(const QString &strAnswer, const QDate &today)
 QString zInvalidDateText(const QString &strTrimmed)
 {
     using modCommon::kCrLf;
-    return QStringLiteral("The date ") + strTrimmed + QStringLiteral(" is not a valid date.") + kCrLf + kCrLf +
-           QStringLiteral("It must be in the format of mm/dd/yy.");
+    return QCoreApplication::translate("DateEntry", "The date %1 is not a valid date.").arg(strTrimmed) + kCrLf +
+           kCrLf + QCoreApplication::translate("DateEntry", "It must be in the format of mm/dd/yy.");
 }
 
 QString zDatePrompt(const QString &strFirstSentence)
 {
     using modCommon::kCrLf;
-    return strFirstSentence + kCrLf + kCrLf + QStringLiteral("Dates should be in the format of mm/dd/yy.") + kCrLf +
-           kCrLf + QStringLiteral("Today is a recognized non-date word.");
+    // The format and the word "today" are the same in every language: the text says so.
+    return strFirstSentence + kCrLf + kCrLf +
+           QCoreApplication::translate("DateEntry", "Dates should be in the format of mm/dd/yy.") + kCrLf + kCrLf +
+           QCoreApplication::translate("DateEntry", "Today is a recognized non-date word.");
 }
 
 QString zTakeDate(const QString &strAnswer)
@@ -95,7 +98,7 @@ QString zTakeDate(const QString &strAnswer)
     case Outcome::Accepted: return r.date;
     case Outcome::Rejected:
         modCommon::zMsgBox(zInvalidDateText(r.trimmed), platform::MsgButtons::OkOnly, platform::MsgIcon::None,
-                           QStringLiteral("Invalid date"));
+                           QCoreApplication::translate("DateEntry", "Invalid date"));
         return QString();
     case Outcome::Failed: throw platform::makeFailure(r.failure);
     case Outcome::Empty: break;

@@ -8,6 +8,7 @@
 #include "note/OpenNotes.h"
 #include "note/frmNote.h"
 #include "platform/Services.h"
+#include <QCoreApplication>
 
 using namespace modCommon;
 
@@ -89,9 +90,10 @@ void zChangeDefaultFont(platform::CommonDialog &dialog, const std::function<void
         storeFont();
         if (!anyNote)
             return;
-        if (zMsgBox(QStringLiteral("Would you like to change all the current notes to reflect the font changes?"),
+        if (zMsgBox(QCoreApplication::translate(
+                        "NoteFonts", "Would you like to change all the current notes to reflect the font changes?"),
                     platform::MsgButtons::YesNo, platform::MsgIcon::Question,
-                    QStringLiteral("Change current?")) != platform::MsgAnswer::Yes)
+                    QCoreApplication::translate("NoteFonts", "Change current?")) != platform::MsgAnswer::Yes)
             return;
         zWalkNotes(platform::Walk::Upward, [](frmNote &note) {
             zTakeDefaultFont(note);

@@ -40,19 +40,19 @@ QAction *zColourEntry(const frmNote &note, NoteColour colour)
 
 void zAddLookEntries(frmNote &note, QMenu &custom)
 {
-    note.mnuCusOnTop = custom.addAction(QString::fromLatin1("&Always on Top"));
+    note.mnuCusOnTop = custom.addAction(frmNote::tr("&Always on Top"));
     note.mnuCusOnTop->setObjectName(QStringLiteral("mnuCusOnTop"));
     note.mnuCusOnTop->setCheckable(true);
     modCommon::zWire(note.mnuCusOnTop, &QAction::triggered, &note, "mnuCusOnTop_Click",
                      [&note] { note.mnuCusOnTop_Click(); });
 
-    auto *colours = new QMenu(QString::fromLatin1("&Colour"), &custom);
+    auto *colours = new QMenu(frmNote::tr("&Colour"), &custom);
     colours->setObjectName(QStringLiteral("mnuCusColour"));
     note.mnuCusColour = custom.addMenu(colours);
     note.mnuCusColour->setObjectName(QStringLiteral("mnuCusColour"));
     auto *group = new QActionGroup(colours);
     for (const ColourRow &row : kNoteColours) {
-        QAction *entry = colours->addAction(QString::fromLatin1(row.caption));
+        QAction *entry = colours->addAction(frmNote::tr(row.caption));
         entry->setObjectName(QString::fromLatin1(row.name));
         entry->setCheckable(true);
         entry->setChecked(row.colour == NoteColour::Default);

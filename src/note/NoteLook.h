@@ -3,6 +3,7 @@
 
 #include <QRgb>
 #include <QStringView>
+#include <QtGlobal>
 #include <array>
 #include <optional>
 
@@ -19,18 +20,18 @@ struct ColourRow {
     NoteColour colour;
     const char *word;    // as the note's state file holds it
     const char *name;    // the menu entry's name
-    const char *caption; // the menu entry's caption
+    const char *caption; // the menu entry's caption, before translation
     QRgb rgb;            // the text area's background; unused for Default, the palette's own
 };
 
 // The colours in the order of the Colour menu. Each takes black text (4.5:1 at least).
 inline constexpr std::array<ColourRow, 6> kNoteColours{{
-    {NoteColour::Default, "default", "mnuCusColourDefault", "&Default", 0},
-    {NoteColour::Yellow, "yellow", "mnuCusColourYellow", "&Yellow", 0xFFF7B1},
-    {NoteColour::Green, "green", "mnuCusColourGreen", "&Green", 0xCDEFC2},
-    {NoteColour::Blue, "blue", "mnuCusColourBlue", "&Blue", 0xC8E1F8},
-    {NoteColour::Pink, "pink", "mnuCusColourPink", "&Pink", 0xF9CCE0},
-    {NoteColour::Orange, "orange", "mnuCusColourOrange", "&Orange", 0xFFD8A8},
+    {NoteColour::Default, "default", "mnuCusColourDefault", QT_TRANSLATE_NOOP("frmNote", "&Default"), 0},
+    {NoteColour::Yellow, "yellow", "mnuCusColourYellow", QT_TRANSLATE_NOOP("frmNote", "&Yellow"), 0xFFF7B1},
+    {NoteColour::Green, "green", "mnuCusColourGreen", QT_TRANSLATE_NOOP("frmNote", "&Green"), 0xCDEFC2},
+    {NoteColour::Blue, "blue", "mnuCusColourBlue", QT_TRANSLATE_NOOP("frmNote", "&Blue"), 0xC8E1F8},
+    {NoteColour::Pink, "pink", "mnuCusColourPink", QT_TRANSLATE_NOOP("frmNote", "&Pink"), 0xF9CCE0},
+    {NoteColour::Orange, "orange", "mnuCusColourOrange", QT_TRANSLATE_NOOP("frmNote", "&Orange"), 0xFFD8A8},
 }};
 
 const ColourRow &zColourRow(NoteColour colour);

@@ -22,6 +22,7 @@
 #include <QScrollBar>
 #include <QTextCursor>
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <functional>
 #include <optional>
@@ -60,12 +61,29 @@ NoteBytes zReadNoteFile(const QString &strFile, qint64 maxBytes, bool whole)
 // Shown once for every font property of an opened note that cannot be applied.
 void zFontFailureMessage()
 {
-    QString message = QStringLiteral("There was an error setting up the fonts.") + kCrLf + kCrLf +
-                      QStringLiteral("Font Name : ") + strFontName + kCrLf + QStringLiteral("Font Size : ") +
-                      QString::number(wFontSize) + kCrLf + QStringLiteral("Font Bold : ") + zBoolText(wFontBold != 0) +
-                      kCrLf + QStringLiteral("Font Italic : ") + zBoolText(wFontItalic != 0);
-    zWriteLog(message);
-    zMsgBox(message);
+    // Logged in English, shown in the person's language.
+    static const char *const kWords[] = {
+        QT_TRANSLATE_NOOP("NoteOpen", "There was an error setting up the fonts."),
+        QT_TRANSLATE_NOOP("NoteOpen", "Font Name : "),
+        QT_TRANSLATE_NOOP("NoteOpen", "Font Size : "),
+        QT_TRANSLATE_NOOP("NoteOpen", "Font Bold : "),
+        QT_TRANSLATE_NOOP("NoteOpen", "Font Italic : "),
+        QT_TRANSLATE_NOOP("NoteOpen", "True"),
+        QT_TRANSLATE_NOOP("NoteOpen", "False"),
+    };
+    const auto message = [](const auto &text) {
+        // zBoolText's words, in the person's language.
+        const auto yesNo = [&text](qint16 wFlag) { return text(wFlag != 0 ? kWords[5] : kWords[6]); };
+        return text(kWords[0]) + kCrLf + kCrLf + text(kWords[1]) + strFontName + kCrLf + text(kWords[2]) +
+               QString::number(wFontSize) + kCrLf + text(kWords[3]) + yesNo(wFontBold) + kCrLf + text(kWords[4]) +
+               yesNo(wFontItalic);
+    };
+    const QString english = message([](const char *source) { return QString::fromLatin1(source); });
+    QString logged = english;
+    zWriteLog(logged);
+    // The box shows the line as logged, its time stamp included.
+    zMsgBox(logged.left(logged.size() - english.size()) +
+            message([](const char *source) { return QCoreApplication::translate("NoteOpen", source); }));
 }
 
 // A bold or italic text of the file, or the default when it gives none; empty when it is
@@ -165,9 +183,10 @@ void zDoOpen(const QString &strFile, const NextNote &next, OpenNotesLookup *look
         // A file larger than any note the program writes is refused before it is read.
         NoteBytes file = zReadNoteFile(strFile, note::kMaxNoteFileBytes, true);
         if (file.stamp.size > note::kMaxNoteFileBytes) {
-            zMsgBox(strFile + QStringLiteral(" is not opened: it holds %1 MB, and a note file may hold at most %2 MB.")
-                                  .arg(note::zMegabytesUp(file.stamp.size))
-                                  .arg(note::kMaxNoteFileBytes / note::kMegabyte));
+            zMsgBox(QCoreApplication::translate(
+                        "NoteOpen", "%1 is not opened: it holds %2 MB, and a note file may hold at most %3 MB.")
+                        .arg(strFile, QString::number(note::zMegabytesUp(file.stamp.size)),
+                             QString::number(note::kMaxNoteFileBytes / note::kMegabyte)));
             return;
         }
         const note::ReadNote read = note::zParseNote(file.bytes);

@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include <QCoreApplication>
 #include <optional>
 
 using modCommon::kCrLf;
@@ -36,8 +37,8 @@ namespace {
 
 QString zAskSavePath(frmNote &note, const QString &strSuggestion)
 {
-    return modCommon::zShowSaveDialog(note.CMDlg1, QStringLiteral("Save"), modCommon::kNoteFilter, 2, strSuggestion,
-                                      services().programFolder);
+    return modCommon::zShowSaveDialog(note.CMDlg1, QCoreApplication::translate("NoteSaving", "Save"),
+                                      modCommon::zNoteFilter(), 2, strSuggestion, services().programFolder);
 }
 
 bool zOverwriteOk(const QString &strFile)
@@ -47,8 +48,10 @@ bool zOverwriteOk(const QString &strFile)
         platform::zIsRegularFile(strFile) && found.fileName().toLower() == zGetFileFromPath(strFile).toLower();
     if (!exists)
         return true;
-    return zMsgBox(strFile + QStringLiteral(" already exists, would you like to overwrite it?"), MsgButtons::YesNo,
-                   MsgIcon::Question, QStringLiteral("Overwrite?")) == MsgAnswer::Yes;
+    return zMsgBox(QCoreApplication::translate("NoteSaving", "%1 already exists, would you like to overwrite it?")
+                       .arg(strFile),
+                   MsgButtons::YesNo, MsgIcon::Question,
+                   QCoreApplication::translate("NoteSaving", "Overwrite?")) == MsgAnswer::Yes;
 }
 
 // The completion of every save. Fails when the file could not be written, with the note put
@@ -84,9 +87,10 @@ SaveOutcome zSaveTo(frmNote &note, const QString &strFile, const std::optional<F
 {
     if (strFile.contains(QLatin1Char('"'))) {
         // The note tag has no way to hold this character in a file path.
-        zMsgBox(QStringLiteral("The note cannot be saved as ") + strFile +
-                    QStringLiteral(", because the name holds a double quote (\")."),
-                MsgButtons::OkOnly, MsgIcon::None, QStringLiteral("Not saved"));
+        zMsgBox(QCoreApplication::translate(
+                    "NoteSaving", "The note cannot be saved as %1, because the name holds a double quote (\").")
+                    .arg(strFile),
+                MsgButtons::OkOnly, MsgIcon::None, QCoreApplication::translate("NoteSaving", "Not saved"));
         return SaveOutcome::NotWritten;
     }
     try {
@@ -95,9 +99,10 @@ SaveOutcome zSaveTo(frmNote &note, const QString &strFile, const std::optional<F
         if (replaces && f.number() == platform::err::FileAlreadyExists)
             return SaveOutcome::ChangedMeanwhile;
         const QString number = zNoteNumber(note.zTagWord(TagWord::Name));
-        zMsgBox(QStringLiteral("Note %1 could not be saved to %2.").arg(number, QDir::toNativeSeparators(strFile)) +
-                    kCrLf + kCrLf + f.description(),
-                MsgButtons::OkOnly, MsgIcon::None, QStringLiteral("Not saved"));
+        zMsgBox(QCoreApplication::translate("NoteSaving", "Note %1 could not be saved to %2.")
+                        .arg(number, QDir::toNativeSeparators(strFile)) +
+                    kCrLf + kCrLf + f.shown(),
+                MsgButtons::OkOnly, MsgIcon::None, QCoreApplication::translate("NoteSaving", "Not saved"));
         modCommon::zReportError(f, QStringLiteral("zDoSave"), modCommon::ReportBox::None,
                                 modCommon::ReportLog::Written);
         return SaveOutcome::NotWritten;
@@ -123,6 +128,7 @@ bool zChangedOnDisk(const frmNote &note, const QString &strFile)
     return known.size >= 0 && now.size >= 0 && !now.zMatches(known);
 }
 
+// In the log's English; the question says it in the person's language.
 const QString kChangedOnDisk =
     QStringLiteral(" has been changed by another program since this note was opened or last saved.");
 
@@ -140,8 +146,12 @@ bool zUnchangedOnDiskOk(const frmNote &note, const QString &strFile)
 {
     if (!zChangedOnDisk(note, strFile))
         return true;
-    return zMsgBox(strFile + kChangedOnDisk + QStringLiteral(" Overwrite it with this note?"), MsgButtons::YesNo,
-                   MsgIcon::Question, QStringLiteral("Changed on disk")) == MsgAnswer::Yes;
+    return zMsgBox(QCoreApplication::translate("NoteSaving",
+                                               "%1 has been changed by another program since this note was "
+                                               "opened or last saved. Overwrite it with this note?")
+                       .arg(strFile),
+                   MsgButtons::YesNo, MsgIcon::Question,
+                   QCoreApplication::translate("NoteSaving", "Changed on disk")) == MsgAnswer::Yes;
 }
 
 // What a close without a save would lose: the changes of a note with a file, or a note never
@@ -164,9 +174,9 @@ CloseAnswer zAskBeforeClose(frmNote &note)
 {
     platform::zRestoreAndRaise(&note);
     // No drops the text: a stray Escape or close box answers Cancel, which keeps it.
-    const MsgAnswer answer =
-        zMsgBox(QStringLiteral("Note %1 is not saved, save before exit?").arg(note.zCaptionNumber()),
-                MsgButtons::YesNoCancel, MsgIcon::Question, QStringLiteral("Save?"));
+    const MsgAnswer answer = zMsgBox(
+        QCoreApplication::translate("NoteSaving", "Note %1 is not saved, save before exit?").arg(note.zCaptionNumber()),
+        MsgButtons::YesNoCancel, MsgIcon::Question, QCoreApplication::translate("NoteSaving", "Save?"));
     switch (answer) {
     case MsgAnswer::No: return CloseAnswer::Discarded;
     case MsgAnswer::Yes: return zSaveNote(note) ? CloseAnswer::Saved : CloseAnswer::Stays;
@@ -225,11 +235,15 @@ FileStamp zDoSave(const frmNote &note, const QString &strFile, const FileStamp *
 {
     const QByteArray bytes = zEncodeNote(zContent(note));
     // A file the reader would refuse is not written: the note stays open with its text.
-    if (bytes.size() > kMaxNoteFileBytes)
-        throw Failure(platform::err::Overflow,
-                      QStringLiteral("The note would hold %1 MB, and a note file may hold at most %2 MB.")
-                          .arg(zMegabytesUp(bytes.size()))
-                          .arg(kMaxNoteFileBytes / kMegabyte));
+    if (bytes.size() > kMaxNoteFileBytes) {
+        const char *const text =
+            QT_TRANSLATE_NOOP("NoteSaving", "The note would hold %1 MB, and a note file may hold at most %2 MB.");
+        const auto filled = [&bytes](const QString &t) {
+            return t.arg(zMegabytesUp(bytes.size())).arg(kMaxNoteFileBytes / kMegabyte);
+        };
+        throw Failure(platform::err::Overflow, filled(QString::fromLatin1(text)),
+                      filled(QCoreApplication::translate("NoteSaving", text)));
+    }
     // The old file is replaced only once the new one is complete on disk.
     platform::ReplaceCheck check;
     if (replaces)

@@ -11,6 +11,7 @@
 #include <QStringDecoder>
 #include <QStringList>
 
+#include <QCoreApplication>
 #include <cmath>
 #include <optional>
 
@@ -145,11 +146,15 @@ QByteArray zWriteRecovery(const RecoveryRecord &record)
         bytes += kFieldNames[i] + QByteArrayLiteral(" ") + QByteArray::number(value.size()) + '\n' + value + '\n';
     }
     // A copy the reader would refuse is not written.
-    if (bytes.size() > note::kMaxNoteFileBytes)
-        throw platform::Failure(platform::err::Overflow,
-                                QStringLiteral("The recovery copy would hold %1 MB, and a copy may hold at most %2 MB.")
-                                    .arg(note::zMegabytesUp(bytes.size()))
-                                    .arg(note::kMaxNoteFileBytes / note::kMegabyte));
+    if (bytes.size() > note::kMaxNoteFileBytes) {
+        const char *const text =
+            QT_TRANSLATE_NOOP("RecoveryCopy", "The recovery copy would hold %1 MB, and a copy may hold at most %2 MB.");
+        const auto filled = [&bytes](const QString &t) {
+            return t.arg(note::zMegabytesUp(bytes.size())).arg(note::kMaxNoteFileBytes / note::kMegabyte);
+        };
+        throw platform::Failure(platform::err::Overflow, filled(QString::fromLatin1(text)),
+                                filled(QCoreApplication::translate("RecoveryCopy", text)));
+    }
     return bytes;
 }
 

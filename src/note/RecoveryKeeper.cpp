@@ -9,6 +9,7 @@
 #include "platform/SaveFile.h"
 #include "platform/Services.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QTimer>
 #include <QUuid>
@@ -74,12 +75,13 @@ void RecoveryKeeper::zKeep()
             modCommon::zReportError(f, QStringLiteral("zKeepRecoveryCopy"), modCommon::ReportBox::None,
                                     modCommon::ReportLog::Written);
             const platform::BoxOwner boxes(&m_note);
-            modCommon::zMsgBox(QStringLiteral("Note %1 is too large for a recovery copy: if the program ends before "
-                                              "the note is saved, its changes are lost.")
+            modCommon::zMsgBox(QCoreApplication::translate("RecoveryKeeper",
+                                                           "Note %1 is too large for a recovery copy: if the program "
+                                                           "ends before the note is saved, its changes are lost.")
                                        .arg(m_note.zCaptionNumber()) +
-                                   QStringLiteral("\r\n\r\n") + f.description(),
+                                   QStringLiteral("\r\n\r\n") + f.shown(),
                                platform::MsgButtons::OkOnly, platform::MsgIcon::None,
-                               QStringLiteral("No recovery copy"));
+                               QCoreApplication::translate("RecoveryKeeper", "No recovery copy"));
             return;
         }
         // The note itself is untouched; a box after every pause in typing would only be in the

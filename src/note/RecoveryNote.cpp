@@ -10,8 +10,10 @@
 #include "note/NoteTag.h"
 #include "note/RecoveryCopy.h"
 #include "note/frmNote.h"
+#include "platform/Languages.h"
 #include "platform/System.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 using modCommon::kCrLf;
@@ -50,25 +52,41 @@ void zRecoverNotes(const NextNote &next)
         });
         ++wcBrought;
     }
+    // Logged in English, shown in the person's language.
     QStringList said;
-    if (wcBrought > 0)
+    QStringList shown;
+    if (wcBrought > 0) {
         said << (wcBrought == 1
                      ? QStringLiteral("1 note that was not saved when the program last ended has been brought back.")
                      : QStringLiteral(
                            "%1 notes that were not saved when the program last ended have been brought back.")
                            .arg(wcBrought));
+        shown << platform::zCountText(
+            "RecoveryNote",
+            QT_TRANSLATE_N_NOOP("RecoveryNote",
+                                "%n note(s) that were not saved when the program last ended have been brought back."),
+            wcBrought, said.last());
+    }
     // A copy that cannot be read may still hold what a person typed: it stays, and is named.
-    if (!lost.isEmpty())
-        said << (lost.size() == 1
-                     ? QStringLiteral("1 note could not be brought back: ") + lost.first() +
-                           QStringLiteral(". The copy is kept where it is.")
-                     : QStringLiteral("%1 notes could not be brought back: ").arg(lost.size()) +
-                           lost.join(QStringLiteral("; ")) + QStringLiteral(". The copies are kept where they are."));
+    if (!lost.isEmpty()) {
+        const QString english = lost.size() == 1 ? QStringLiteral("1 note could not be brought back: %1. The copy is "
+                                                                  "kept where it is.")
+                                                 : QStringLiteral("%1 notes could not be brought back: %2. The "
+                                                                  "copies are kept where they are.")
+                                                       .arg(lost.size());
+        const QString names = lost.join(QStringLiteral("; "));
+        said << english.arg(names);
+        shown << platform::zCountText("RecoveryNote",
+                                      QT_TRANSLATE_N_NOOP("RecoveryNote", "%n note(s) could not be brought back: %1. "
+                                                                          "The copies are kept where they are."),
+                                      int(lost.size()), english)
+                     .arg(names);
+    }
     if (said.isEmpty())
         return;
     for (QString line : said)
         modCommon::zWriteLog(line);
-    modCommon::zMsgBox(said.join(kCrLf + kCrLf));
+    modCommon::zMsgBox(shown.join(kCrLf + kCrLf));
 }
 
 void zSayRecoveryProblem()
@@ -76,11 +94,11 @@ void zSayRecoveryProblem()
     const QString problem = platform::zCannotWrite(zRecoveryFolder());
     if (problem.isEmpty())
         return;
-    const QString why = QStringLiteral("Copies of unsaved notes cannot be kept, so a crash would lose what was typed "
-                                       "since the last save.");
-    QString logged = why + QLatin1Char(' ') + problem;
+    const char *const why = QT_TRANSLATE_NOOP("RecoveryNote", "Copies of unsaved notes cannot be kept, so a crash "
+                                                              "would lose what was typed since the last save.");
+    QString logged = QString::fromLatin1(why) + QLatin1Char(' ') + problem;
     modCommon::zWriteLog(logged);
-    modCommon::zMsgBox(why + kCrLf + kCrLf + problem);
+    modCommon::zMsgBox(QCoreApplication::translate("RecoveryNote", why) + kCrLf + kCrLf + problem);
 }
 
 } // namespace note

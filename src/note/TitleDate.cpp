@@ -6,6 +6,7 @@
 #include "note/DateEntry.h"
 #include "note/frmNote.h"
 #include "platform/Failure.h"
+#include <QCoreApplication>
 
 using modCommon::zInputBox;
 using modCommon::zMsgBox;
@@ -18,15 +19,18 @@ constexpr qsizetype kMaxTitleLength = 30;
 
 void zChangeTitle(frmNote &note)
 {
-    const std::optional<QString> answer = zInputBox(QStringLiteral("Enter a title less than 30 characters."),
-                                                    QStringLiteral("New Title"), note.zTagWord(TagWord::Title));
+    const std::optional<QString> answer =
+        zInputBox(QCoreApplication::translate("TitleDate", "Enter a title less than 30 characters."),
+                  QCoreApplication::translate("TitleDate", "New Title"), note.zTagWord(TagWord::Title));
     // Cancel keeps the title and the note as they were; only an empty answer given with OK clears it.
     if (!answer)
         return;
     QString title = *answer;
     if (title.size() > kMaxTitleLength) {
-        zMsgBox(QStringLiteral("The title is greater than 30 characters... going to truncate it, dorkball."),
-                platform::MsgButtons::OkOnly, platform::MsgIcon::None, QStringLiteral("Title too long"));
+        zMsgBox(QCoreApplication::translate(
+                    "TitleDate", "The title is greater than 30 characters... going to truncate it, dorkball."),
+                platform::MsgButtons::OkOnly, platform::MsgIcon::None,
+                QCoreApplication::translate("TitleDate", "Title too long"));
         title.truncate(kMaxTitleLength);
     }
     // Every answer is a title, the empty one too; a double quote could not stand in the tag.
@@ -41,9 +45,10 @@ void zChangeDateMarker(frmNote &note)
 {
     try {
         const std::optional<QString> answer =
-            zInputBox(zDatePrompt(QStringLiteral("Please enter a date to associate this note with. Dates are normally "
-                                                 "set for the day that the note is important for.")),
-                      QStringLiteral("Date"), note.zTagWord(TagWord::DateMarker));
+            zInputBox(zDatePrompt(QCoreApplication::translate(
+                          "TitleDate", "Please enter a date to associate this note with. Dates are normally "
+                                       "set for the day that the note is important for.")),
+                      QCoreApplication::translate("TitleDate", "Date"), note.zTagWord(TagWord::DateMarker));
         // Cancel leaves the marker as it was, as an empty answer does.
         if (!answer)
             return;

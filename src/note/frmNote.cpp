@@ -110,27 +110,32 @@ constexpr QKeyCombination kNoKey{};
 
 const NoteMenu kNoteMenus[] = {
     {"mnuNoteFile",
-     "&File",
-     {{"mnuFilePrint", "&Print", Qt::CTRL | Qt::Key_P, &frmNote::mnuFilePrint,
+     QT_TRANSLATE_NOOP("frmNote", "&File"),
+     {{"mnuFilePrint", QT_TRANSLATE_NOOP("frmNote", "&Print"), Qt::CTRL | Qt::Key_P, &frmNote::mnuFilePrint,
        [](frmNote &n) { n.mnuFilePrint_Click(); }},
       {"mnuFileSep1", "-", kNoKey, nullptr, nullptr},
-      {"mnuFileSave", "&Save", Qt::CTRL | Qt::Key_S, &frmNote::mnuFileSave, [](frmNote &n) { n.mnuFileSave_Click(); }},
-      {"mnuFileSaveAs", "Save &As", Qt::CTRL | Qt::Key_A, &frmNote::mnuFileSaveAs,
+      {"mnuFileSave", QT_TRANSLATE_NOOP("frmNote", "&Save"), Qt::CTRL | Qt::Key_S, &frmNote::mnuFileSave,
+       [](frmNote &n) { n.mnuFileSave_Click(); }},
+      {"mnuFileSaveAs", QT_TRANSLATE_NOOP("frmNote", "Save &As"), Qt::CTRL | Qt::Key_A, &frmNote::mnuFileSaveAs,
        [](frmNote &n) { n.mnuFileSaveAs_Click(); }},
       {"mnuFileSep", "-", kNoKey, nullptr, nullptr},
-      {"mnuFileExit", "E&xit", Qt::CTRL | Qt::Key_Q, &frmNote::mnuFileExit,
+      {"mnuFileExit", QT_TRANSLATE_NOOP("frmNote", "E&xit"), Qt::CTRL | Qt::Key_Q, &frmNote::mnuFileExit,
        [](frmNote &n) { n.mnuFileExit_Click(); }}}},
     {"mnuNoteEdit",
-     "&Edit",
-     {{"mnuNoteEditCut", "Cu&t", kNoKey, &frmNote::mnuNoteEditCut, [](frmNote &n) { n.mnuNoteEditCut_Click(); }},
-      {"mnuNoteEditCopy", "&Copy", kNoKey, &frmNote::mnuNoteEditCopy, [](frmNote &n) { n.mnuNoteEditCopy_Click(); }},
-      {"mnuNoteEditPaste", "&Paste", kNoKey, &frmNote::mnuNoteEditPaste,
+     QT_TRANSLATE_NOOP("frmNote", "&Edit"),
+     {{"mnuNoteEditCut", QT_TRANSLATE_NOOP("frmNote", "Cu&t"), kNoKey, &frmNote::mnuNoteEditCut,
+       [](frmNote &n) { n.mnuNoteEditCut_Click(); }},
+      {"mnuNoteEditCopy", QT_TRANSLATE_NOOP("frmNote", "&Copy"), kNoKey, &frmNote::mnuNoteEditCopy,
+       [](frmNote &n) { n.mnuNoteEditCopy_Click(); }},
+      {"mnuNoteEditPaste", QT_TRANSLATE_NOOP("frmNote", "&Paste"), kNoKey, &frmNote::mnuNoteEditPaste,
        [](frmNote &n) { n.mnuNoteEditPaste_Click(); }}}},
     {"mnuCus",
-     "&Custom",
-     {{"mnuCusDate", "&Date Marker", kNoKey, &frmNote::mnuCusDate, [](frmNote &n) { n.mnuCusDate_Click(); }},
-      {"mnuCusFont", "Change &Font", kNoKey, &frmNote::mnuCusFont, [](frmNote &n) { n.mnuCusFont_Click(); }},
-      {"mnuCusTitle", "&Title", Qt::CTRL | Qt::Key_T, &frmNote::mnuCusTitle,
+     QT_TRANSLATE_NOOP("frmNote", "&Custom"),
+     {{"mnuCusDate", QT_TRANSLATE_NOOP("frmNote", "&Date Marker"), kNoKey, &frmNote::mnuCusDate,
+       [](frmNote &n) { n.mnuCusDate_Click(); }},
+      {"mnuCusFont", QT_TRANSLATE_NOOP("frmNote", "Change &Font"), kNoKey, &frmNote::mnuCusFont,
+       [](frmNote &n) { n.mnuCusFont_Click(); }},
+      {"mnuCusTitle", QT_TRANSLATE_NOOP("frmNote", "&Title"), Qt::CTRL | Qt::Key_T, &frmNote::mnuCusTitle,
        [](frmNote &n) { n.mnuCusTitle_Click(); }}}},
 };
 
@@ -142,26 +147,27 @@ struct NoteButton {
     QAction *frmNote::*entry;
 };
 const NoteButton kNoteButtons[] = {
-    {"tbrNotePrint", "Print Note", modCommon::Icon::Print, &frmNote::mnuFilePrint},
+    {"tbrNotePrint", QT_TRANSLATE_NOOP("frmNote", "Print Note"), modCommon::Icon::Print, &frmNote::mnuFilePrint},
     {nullptr, nullptr, {}, nullptr},
     {nullptr, nullptr, {}, nullptr},
-    {"tbrNoteSave", "Save Note", modCommon::Icon::Save, &frmNote::mnuFileSave},
-    {"tbrNoteSaveAs", "Save Note As...", modCommon::Icon::SaveAs, &frmNote::mnuFileSaveAs},
+    {"tbrNoteSave", QT_TRANSLATE_NOOP("frmNote", "Save Note"), modCommon::Icon::Save, &frmNote::mnuFileSave},
+    {"tbrNoteSaveAs", QT_TRANSLATE_NOOP("frmNote", "Save Note As..."), modCommon::Icon::SaveAs,
+     &frmNote::mnuFileSaveAs},
     {nullptr, nullptr, {}, nullptr},
     {nullptr, nullptr, {}, nullptr},
-    {"tbrNoteCut", "Cut Text", modCommon::Icon::Cut, &frmNote::mnuNoteEditCut},
-    {"tbrNoteCopy", "Copy Text", modCommon::Icon::Copy, &frmNote::mnuNoteEditCopy},
-    {"tbrNotePaste", "Paste Text", modCommon::Icon::Paste, &frmNote::mnuNoteEditPaste},
+    {"tbrNoteCut", QT_TRANSLATE_NOOP("frmNote", "Cut Text"), modCommon::Icon::Cut, &frmNote::mnuNoteEditCut},
+    {"tbrNoteCopy", QT_TRANSLATE_NOOP("frmNote", "Copy Text"), modCommon::Icon::Copy, &frmNote::mnuNoteEditCopy},
+    {"tbrNotePaste", QT_TRANSLATE_NOOP("frmNote", "Paste Text"), modCommon::Icon::Paste, &frmNote::mnuNoteEditPaste},
     {nullptr, nullptr, {}, nullptr},
     {nullptr, nullptr, {}, nullptr},
-    {"tbrNoteFont", "Change Font", modCommon::Icon::Font, &frmNote::mnuCusFont},
+    {"tbrNoteFont", QT_TRANSLATE_NOOP("frmNote", "Change Font"), modCommon::Icon::Font, &frmNote::mnuCusFont},
 };
 } // namespace
 
 void frmNote::zBuildMenus()
 {
     for (const NoteMenu &m : kNoteMenus) {
-        QMenu *menu = menuBar()->addMenu(QString::fromLatin1(m.caption));
+        QMenu *menu = menuBar()->addMenu(tr(m.caption));
         menu->setObjectName(QString::fromLatin1(m.name));
         menu->menuAction()->setObjectName(QString::fromLatin1(m.name));
         for (const MenuEntry &e : m.entries) {
@@ -169,7 +175,7 @@ void frmNote::zBuildMenus()
                 menu->addSeparator()->setObjectName(QString::fromLatin1(e.name));
                 continue;
             }
-            auto *a = new QAction(QString::fromLatin1(e.caption), this);
+            auto *a = new QAction(tr(e.caption), this);
             this->*e.entry = a;
             a->setObjectName(QString::fromLatin1(e.name));
             if (e.shortcut != kNoKey) {
@@ -204,8 +210,8 @@ void frmNote::zBuildToolBar()
         a->setIcon(modCommon::icon(b.picture));
         a->setIconVisibleInMenu(false);
         // A button's text is its name to assistive technology; its tip says the same.
-        a->setIconText(QString::fromLatin1(b.tip));
-        a->setToolTip(QString::fromLatin1(b.tip));
+        a->setIconText(tr(b.tip));
+        a->setToolTip(tr(b.tip));
         TBarNote->addAction(a);
         TBarNote->widgetForAction(a)->setObjectName(QString::fromLatin1(b.key));
     }

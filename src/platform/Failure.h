@@ -11,13 +11,22 @@ namespace platform {
 class Failure : public std::exception {
 public:
     Failure(int number, QString description) : m_number(number), m_description(std::move(description)) {}
+    // shown: the description in the person's language, where it is built apart from the English.
+    Failure(int number, QString description, QString shown)
+        : m_number(number), m_description(std::move(description)), m_shown(std::move(shown))
+    {
+    }
     int number() const { return m_number; }
+    // In English, as the log keeps it.
     const QString &description() const { return m_description; }
+    // As a box shows it: the translation given, or the catalogue's of a stock description.
+    QString shown() const;
     const char *what() const noexcept override { return "platform::Failure"; }
 
 private:
     int m_number;
     QString m_description;
+    QString m_shown;
 };
 
 // The numbers the program itself tests or raises.

@@ -4,6 +4,7 @@
 #include "platform/Failure.h"
 #include "platform/OpenFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -16,6 +17,14 @@
 namespace platform {
 
 namespace {
+
+// A printer's failure with the printer's name: English for the log, the person's language for the box.
+Failure zPrinterFailure(const char *strText, const QString &strName = {})
+{
+    const auto filled = [&strName](QString text) { return strName.isNull() ? text : text.arg(strName); };
+    return Failure(err::PrinterError, filled(QString::fromLatin1(strText)),
+                   filled(QCoreApplication::translate("QtPrinter", strText)));
+}
 
 class QtPrintSurface : public PrintSurface {
 public:
@@ -55,8 +64,8 @@ public:
         if (m_pdf)
             return;
         if (!m_painter.end() || m_printer->printerState() == QPrinter::Error)
-            throw Failure(err::PrinterError,
-                          QStringLiteral("The printer %1 did not take the document.").arg(m_target.printerName));
+            throw zPrinterFailure(QT_TRANSLATE_NOOP("QtPrinter", "The printer %1 did not take the document."),
+                                  m_target.printerName);
     }
     void zFinish() override
     {
@@ -64,22 +73,30 @@ public:
             return;
         // The engine itself says nothing of a write that failed; the file does.
         if (m_painter.isActive() && !m_painter.end())
-            zPdfFailure(QStringLiteral("the document could not be ended"));
+            zPdfFailure(QT_TRANSLATE_NOOP("QtPrinter", "the document could not be ended"));
         WrittenFile written;
         zPdfStep([&] { written = m_pdfFile->zCommit(); });
         // And the file is asked once it is in place, as a printer would be asked for its job.
         const ReadFile check(m_target.outputFile);
         if (!check.isRegular() || check.size() != written.size || written.size == 0) {
             ::unlink(zPathBytes(m_target.outputFile).constData());
-            zPdfFailure(QStringLiteral("it was not written whole"));
+            zPdfFailure(QT_TRANSLATE_NOOP("QtPrinter", "it was not written whole"));
         }
     }
 
 private:
-    [[noreturn]] void zPdfFailure(const QString &strWhy)
+    [[noreturn]] void zPdfFailure(const QString &strWhy) { zPdfFailure(strWhy, strWhy); }
+    // A reason of our own, in English and in the person's language.
+    [[noreturn]] void zPdfFailure(const char *strWhy)
     {
-        throw Failure(err::PrinterError, QStringLiteral("The file %1 cannot be written: %2.")
-                                             .arg(QDir::toNativeSeparators(m_target.outputFile), strWhy));
+        zPdfFailure(QString::fromLatin1(strWhy), QCoreApplication::translate("QtPrinter", strWhy));
+    }
+    [[noreturn]] void zPdfFailure(const QString &strWhy, const QString &strShownWhy)
+    {
+        const char *const text = QT_TRANSLATE_NOOP("QtPrinter", "The file %1 cannot be written: %2.");
+        const QString file = QDir::toNativeSeparators(m_target.outputFile);
+        throw Failure(err::PrinterError, QString::fromLatin1(text).arg(file, strWhy),
+                      QCoreApplication::translate("QtPrinter", text).arg(file, strShownWhy));
     }
     // A step of the PDF file's own, its failure told as the printer's with the file's reason.
     template <class Step> void zPdfStep(Step step)
@@ -97,8 +114,8 @@ private:
             return;
         if (m_pdf)
             zPdfFailure(m_pdfFile->errorString());
-        throw Failure(err::PrinterError,
-                      QStringLiteral("The printer %1 did not take a new page.").arg(m_target.printerName));
+        throw zPrinterFailure(QT_TRANSLATE_NOOP("QtPrinter", "The printer %1 did not take a new page."),
+                              m_target.printerName);
     }
 
     void zBeginDoc()
@@ -115,8 +132,8 @@ private:
             m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
             m_printer->setPrinterName(m_target.printerName);
             if (!m_printer->isValid())
-                throw Failure(err::PrinterError,
-                              QStringLiteral("The printer %1 cannot print.").arg(m_target.printerName));
+                throw zPrinterFailure(QT_TRANSLATE_NOOP("QtPrinter", "The printer %1 cannot print."),
+                                      m_target.printerName);
             m_device = m_printer.get();
             m_resolution = m_printer->resolution();
         } else {
@@ -136,7 +153,7 @@ private:
         if (!m_painter.begin(m_device)) {
             if (m_pdf)
                 zPdfFailure(m_pdfFile->errorString());
-            throw Failure(err::PrinterError, QStringLiteral("The printer %1 cannot print.").arg(m_target.printerName));
+            throw zPrinterFailure(QT_TRANSLATE_NOOP("QtPrinter", "The printer %1 cannot print."), m_target.printerName);
         }
         m_inDoc = true;
     }
@@ -158,10 +175,10 @@ std::unique_ptr<PrintSurface> QtPrinter::startJob(const PrintTarget &target)
 {
     if (target.outputFile.isEmpty()) {
         if (target.printerName.isEmpty())
-            throw Failure(err::PrinterError, QStringLiteral("No printer and no file was chosen to print to."));
+            throw zPrinterFailure(QT_TRANSLATE_NOOP("QtPrinter", "No printer and no file was chosen to print to."));
         if (QPrinterInfo::printerInfo(target.printerName).isNull())
-            throw Failure(err::PrinterError,
-                          QStringLiteral("The printer %1 is not available.").arg(target.printerName));
+            throw zPrinterFailure(QT_TRANSLATE_NOOP("QtPrinter", "The printer %1 is not available."),
+                                  target.printerName);
     }
     return std::make_unique<QtPrintSurface>(target);
 }

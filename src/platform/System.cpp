@@ -10,6 +10,7 @@
 
 #include <vector>
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -17,6 +18,13 @@
 #include <unistd.h>
 
 namespace platform {
+
+namespace {
+// Found before the language is chosen: the problem is kept in English and translated when shown.
+const char *const kNoFolder =
+    QT_TRANSLATE_NOOP("System", "Neither the program folder nor the per-user folder can "
+                                "be written, so notes cannot be saved there and no log is kept.");
+} // namespace
 
 namespace {
 // Why a folder cannot be written, in the system's words.
@@ -56,11 +64,17 @@ ProgramFolder zChooseProgramFolder(const QString &strOwn, const QString &strData
     const QString own = QDir::toNativeSeparators(strOwn);
     const QString data = QDir::toNativeSeparators(strData);
     return {system ? data : own,
-            QStringLiteral("Neither the program folder nor the per-user folder can be written, so notes cannot "
-                           "be saved there and no log is kept.\r\n\r\n") +
-                own + QStringLiteral(": ") +
+            QString::fromLatin1(kNoFolder) + QStringLiteral("\r\n\r\n") + own + QStringLiteral(": ") +
                 (system ? QStringLiteral("a system folder, where nothing is written") : zWriteProblem(strOwn)) +
                 QStringLiteral("\r\n") + data + QStringLiteral(": ") + zWriteProblem(strData)};
+}
+
+QString zShownFolderProblem(const QString &strProblem)
+{
+    const QString english = QString::fromLatin1(kNoFolder);
+    if (!strProblem.startsWith(english))
+        return strProblem;
+    return QCoreApplication::translate("System", kNoFolder) + strProblem.mid(english.size());
 }
 
 QString zCannotWrite(const QString &strFolder)

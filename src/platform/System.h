@@ -86,6 +86,9 @@ ProgramFolder zFindProgramFolder();
 // as does every folder above it that was made for it.
 QString zCannotWrite(const QString &strFolder);
 
+// A ProgramFolder's problem as a box shows it, in the person's language.
+QString zShownFolderProblem(const QString &strProblem);
+
 // A short name for a program folder, the same for every path that leads to it (a link, a
 // trailing separator): what keeps the things of one program folder apart from another's.
 QString zFolderKey(const QString &strProgramFolder);

@@ -34,12 +34,12 @@ e2e_begin() {
   e2e_environment
 }
 
-# The program's per-user folders inside $WORK, and a plain platform with no desktop theme.
+# The program's per-user folders inside $WORK, and a plain platform with no desktop theme, in English.
 e2e_environment() {
   mkdir -p "$WORK/config" "$WORK/runtime" "$WORK/data"
   chmod 700 "$WORK/runtime"
   export XDG_CONFIG_HOME="$WORK/config" XDG_RUNTIME_DIR="$WORK/runtime" XDG_DATA_HOME="$WORK/data" XDG_STATE_HOME="$WORK/state"
-  export QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME= LANG=C.UTF-8 LC_ALL=C.UTF-8
+  export QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME= LANG=C.UTF-8 LC_ALL=C.UTF-8 LANGUAGE=
 }
 
 fail() {

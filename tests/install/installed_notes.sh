@@ -26,7 +26,7 @@ if [ "$(id -u)" = 0 ]; then
   AS_USER=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
 fi
 export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/config" XDG_RUNTIME_DIR="$WORK/runtime" XDG_DATA_HOME="$WORK/data" XDG_STATE_HOME="$WORK/state"
-export QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME= LANG=C.UTF-8 LC_ALL=C.UTF-8
+export QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME= LANG=C.UTF-8 LC_ALL=C.UTF-8 LANGUAGE=
 
 "${AS_USER[@]}" "$WORK/root/bin/lumvik" >"$WORK/out.log" 2>&1 &
 PID=$!

@@ -54,6 +54,9 @@ grep -Eq '<image type="source" width="640" height="360">https?://[^<]+\.png</ima
   fail "metainfo has no screenshot"
 SHOT="$(dirname "${BASH_SOURCE[0]}")/../../packaging/screenshot.png"
 file "$SHOT" | grep -q 'PNG image data, 640 x 360,' || fail "the screenshot is not the size the metainfo gives: $(file "$SHOT")"
+SHOT_DE="$(dirname "${BASH_SOURCE[0]}")/../../packaging/screenshot-de.png"
+file "$SHOT_DE" | grep -q 'PNG image data, 960 x 448,' ||
+  fail "the German screenshot is not the size the metainfo gives: $(file "$SHOT_DE")"
 if command -v man >/dev/null; then
   MANWIDTH=80 man -l "$WORK/lumvik.1" 2>"$WORK/man.err" >/dev/null || fail "man: $(cat "$WORK/man.err")"
 fi
