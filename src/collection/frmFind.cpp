@@ -63,17 +63,19 @@ frmFind::frmFind(QWidget *owner, const note::NextNote &next)
     setWindowTitle(QStringLiteral("Find Notes"));
     setModal(false);
 
+    // Made in their order on screen, the order a screen reader reads them in.
+    auto *label = new QLabel(QStringLiteral("Find &words:"), this);
     TFind = new QLineEdit(this);
     TFind->setObjectName(QStringLiteral("TFind"));
     TFind->setClearButtonEnabled(true);
     TFind->installEventFilter(this);
-    auto *label = new QLabel(QStringLiteral("Find &words:"), this);
     label->setBuddy(TFind);
     LReading = new QLabel(QStringLiteral("Reading notes\u2026"), this);
     LReading->setObjectName(QStringLiteral("LReading"));
     m_results = new collection::FindResults(this);
     LBoxFind = new QListView(this);
     LBoxFind->setObjectName(QStringLiteral("LBoxFind"));
+    LBoxFind->setAccessibleName(tr("Notes found"));
     LBoxFind->setModel(m_results);
     LBoxFind->setItemDelegate(new collection::MarkedLineDelegate(LBoxFind));
     // Only the rows in view are made, each the height of the first.
