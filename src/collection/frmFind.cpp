@@ -11,6 +11,7 @@
 #include "platform/Services.h"
 #include "platform/Taskbar.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -68,6 +69,9 @@ frmFind::frmFind(QWidget *owner, const note::NextNote &next)
     TFind = new QLineEdit(this);
     TFind->setObjectName(QStringLiteral("TFind"));
     TFind->setClearButtonEnabled(true);
+    // The button Qt puts in the field for it shows no text.
+    for (QAbstractButton *clear : TFind->findChildren<QAbstractButton *>())
+        clear->setAccessibleName(tr("Clear"));
     TFind->installEventFilter(this);
     label->setBuddy(TFind);
     LReading = new QLabel(QStringLiteral("Reading notes\u2026"), this);
