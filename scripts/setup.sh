@@ -41,9 +41,11 @@ PACKAGE=(dpkg-dev file)
 # a panel with a system tray), the desktop style whose wider buttons the note toolbar must hold (adwaita-qt6), the print
 # tests (pdftotext), the install and package tests (the validators, the packaging tools, lintian, and the MIME
 # database tools that read the package's note type); the sync engine and a client for its REST interface, for the
-# test of one notes folder on two machines.
+# test of one notes folder on two machines; a session bus, the accessibility bus and its Python reader, for the test
+# of what a screen reader reads.
 TEST=(clang-format xvfb xauth xdotool openbox x11-utils tint2 adwaita-qt6 poppler-utils desktop-file-utils appstream
-      "${PACKAGE[@]}" lintian shared-mime-info libglib2.0-bin syncthing curl)
+      "${PACKAGE[@]}" lintian shared-mime-info libglib2.0-bin syncthing curl dbus-daemon dbus-bin at-spi2-core
+      python3-pyatspi)
 # clang, its sanitizer and fuzzer run-time (libclang-rt, only recommended by clang) and llvm's
 # symbolizer.
 SANITIZE=(clang libclang-rt-14-dev llvm)

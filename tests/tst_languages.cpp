@@ -63,8 +63,8 @@ QHash<QString, Message> zReadCatalogue(const QString &strFile)
                 message.forms << xml.readElementText();
             }
         } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
-            if (!finished || std::any_of(message.forms.cbegin(), message.forms.cend(),
-                                         [](const QString &f) { return f.isEmpty(); }))
+            if (!finished ||
+                std::any_of(message.forms.cbegin(), message.forms.cend(), [](const QString &f) { return f.isEmpty(); }))
                 message.forms.clear();
             messages.insert(context + QLatin1Char('\x1f') + source +
                                 (comment.isEmpty() ? QString() : QLatin1Char('\x1f') + comment),

@@ -5,6 +5,7 @@
 #include "common/Icons.h"
 #include "common/Settings.h"
 #include "common/modCommon.h"
+#include "platform/Accessible.h"
 #include "platform/Geometry.h"
 
 #include <QEvent>
@@ -32,9 +33,10 @@ void zDrawPicture(QLabel *picture)
     picture->setPixmap(modCommon::icon(modCommon::Icon(picture->property(kPictureProperty).toInt())).pixmap(32, 32));
 }
 
-QLabel *zPicture(QWidget *parent, const char *name, modCommon::Icon icon, int left, int top)
+QLabel *zPicture(QWidget *parent, const char *name, modCommon::Icon icon, const QString &strSaid, int left, int top)
 {
     QLabel *picture = zLabel(parent, name, QString(), left, top, 540, 540);
+    picture->setAccessibleName(strSaid);
     picture->setProperty(kPictureProperty, int(icon));
     zDrawPicture(picture);
     picture->setAlignment(Qt::AlignCenter);
@@ -47,6 +49,7 @@ void zLine(QWidget *parent, int left, int top, int width)
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
     platform::zSetGeometry(line, left, top - 15, width, 30);
+    platform::zSetAccessibleRole(line, QAccessible::Separator);
 }
 
 QPushButton *zButton(QWidget *parent, const char *name, const QString &caption, int left, int top, int width)
@@ -58,12 +61,19 @@ QPushButton *zButton(QWidget *parent, const char *name, const QString &caption, 
     return button;
 }
 
+// The arrow, and what it does in words for a screen reader.
+void zPointButton(QPushButton *button, bool inToolBar)
+{
+    button->setText(inToolBar ? QStringLiteral("<<") : QStringLiteral(">>"));
+    button->setAccessibleName(inToolBar ? frmIcon::tr("Take off the toolbar") : frmIcon::tr("Put on the toolbar"));
+}
+
 // The flag's pictures and button as the flag says: "<<" with the picture on the right.
 void zShowSide(qint16 wFlag, QLabel *left, QLabel *right, QPushButton *button)
 {
     left->setVisible(wFlag == 0);
     right->setVisible(wFlag != 0);
-    button->setText(wFlag != 0 ? QStringLiteral("<<") : QStringLiteral(">>"));
+    zPointButton(button, wFlag != 0);
 }
 
 void zToggle(qint16 &wFlag, QLabel *left, QLabel *right, QPushButton *button)
@@ -71,7 +81,7 @@ void zToggle(qint16 &wFlag, QLabel *left, QLabel *right, QPushButton *button)
     wFlag = static_cast<qint16>(~wFlag);
     left->setVisible(left->isHidden());
     right->setVisible(right->isHidden());
-    button->setText(wFlag != 0 ? QStringLiteral("<<") : QStringLiteral(">>"));
+    zPointButton(button, wFlag != 0);
 }
 
 } // namespace
@@ -88,13 +98,13 @@ frmIcon::frmIcon(QWidget *owner) : ModalWindow(owner, kName)
     inToolBar->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     zLine(this, 120, 360, 1080);
     zLine(this, 2760, 360, 720);
-    PicCusLeft = zPicture(this, "PicCusLeft", modCommon::Icon::Custom, 240, 600);
+    PicCusLeft = zPicture(this, "PicCusLeft", modCommon::Icon::Custom, tr("Custom settings"), 240, 600);
     PButCusIcon = zButton(this, "PButCusIcon", QString(), 1440, 720, 735);
-    PicCusRight = zPicture(this, "PicCusRight", modCommon::Icon::Custom, 2880, 600);
+    PicCusRight = zPicture(this, "PicCusRight", modCommon::Icon::Custom, tr("Custom settings"), 2880, 600);
     LCusIconDesc = zLabel(this, "LCusIconDesc", QString(), 240, 1200, 3135, 255);
-    PicOpenLeft = zPicture(this, "PicOpenLeft", modCommon::Icon::Open, 240, 1680);
+    PicOpenLeft = zPicture(this, "PicOpenLeft", modCommon::Icon::Open, tr("Open notes"), 240, 1680);
     PButOpenIcon = zButton(this, "PButOpenIcon", QString(), 1440, 1800, 735);
-    PicOpenRight = zPicture(this, "PicOpenRight", modCommon::Icon::Open, 2880, 1680);
+    PicOpenRight = zPicture(this, "PicOpenRight", modCommon::Icon::Open, tr("Open notes"), 2880, 1680);
     LOpenIconDesc = zLabel(this, "LOpenIconDesc", QString(), 240, 2280, 3135, 255);
     PButDone = zButton(this, "PButDone", tr("&Done"), 2520, 2760, 855);
     LCusIconDesc->setAlignment(Qt::AlignCenter);
@@ -113,6 +123,9 @@ void frmIcon::Form_Load()
 {
     LCusIconDesc->setText(tr("Custom settings menu"));
     LOpenIconDesc->setText(tr("Open note menu"));
+    // Which picture each arrow moves.
+    PButCusIcon->setAccessibleDescription(LCusIconDesc->text());
+    PButOpenIcon->setAccessibleDescription(LOpenIconDesc->text());
     zShowSide(wCustomIcon, PicCusLeft, PicCusRight, PButCusIcon);
     zShowSide(wOpenIcon, PicOpenLeft, PicOpenRight, PButOpenIcon);
 }

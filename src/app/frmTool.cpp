@@ -28,6 +28,7 @@
 #include "note/NotePlaces.h"
 #include "note/OpenNotes.h"
 #include "note/RecoveryNote.h"
+#include "platform/Accessible.h"
 #include "platform/Geometry.h"
 #include "platform/OnScreen.h"
 #include "platform/Services.h"
@@ -52,6 +53,8 @@ frmTool::frmTool()
       CMDlg1(this)
 {
     setObjectName(QStringLiteral("frmTool"));
+    // A window holding a toolbar, as a screen reader reads it; a plain widget reads as a filler.
+    platform::zSetAccessibleRole(this, QAccessible::Window);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(modCommon::icon(modCommon::Icon::Tool));
     // Designed client area, fixed single border.
@@ -76,6 +79,7 @@ void frmTool::zBuildPictures()
 {
     FrameTool = new QFrame(this);
     FrameTool->setObjectName(QStringLiteral("FrameTool"));
+    platform::zSetAccessibleRole(FrameTool, QAccessible::ToolBar);
     FrameTool->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     platform::zSetGeometry(FrameTool, 120, 0, 2415, 855);
     LUMVIK_WIRE(new RightPress(FrameTool), &RightPress::pressed, this, FrameTool_MouseDown);
@@ -88,21 +92,23 @@ void frmTool::zBuildPictures()
         bool shown;
         const char *tag;
         modCommon::Icon icon;
+        QString said; // the name a screen reader says; the tip, where it says more, is its description
         QString tip;
         Handler click;      // run as name + "_Click"
         Handler rightPress; // run as name + "_MouseDown"; nullptr when the right button does nothing
     };
+    // In their order on the toolbar, which is the order a screen reader reads them in.
     const Picture pictures[] = {
-        {PicNew, "PicNew", 120, 240, true, "New Note", modCommon::Icon::New, tr("New note"), &frmTool::PicNew_Click,
-         nullptr},
-        {PicExtras, "PicExtras", 960, 240, true, "Extras", modCommon::Icon::Extras,
+        {PicNew, "PicNew", 120, 240, true, "New Note", modCommon::Icon::New, tr("New note"), tr("New note"),
+         &frmTool::PicNew_Click, nullptr},
+        {PicExtras, "PicExtras", 960, 240, true, "Extras", modCommon::Icon::Extras, tr("Extras"),
          tr("Extras: open, save, arrange and list notes"), &frmTool::PicExtras_Click, nullptr},
-        {PicExit, "PicExit", 1800, 240, true, "Exit", modCommon::Icon::Exit,
-         tr("Exit (right-click: show the active notes)"), &frmTool::PicExit_Click, &frmTool::PicExit_MouseDown},
         {PicCustom, "PicCustom", 360, 120, false, "Custom Settings", modCommon::Icon::Custom, tr("Custom settings"),
-         &frmTool::PicCustom_Click, nullptr},
-        {PicOpen, "PicOpen", 1560, 240, false, "Open", modCommon::Icon::Open, tr("Open notes"), &frmTool::PicOpen_Click,
-         nullptr},
+         tr("Custom settings"), &frmTool::PicCustom_Click, nullptr},
+        {PicOpen, "PicOpen", 1560, 240, false, "Open", modCommon::Icon::Open, tr("Open notes"), tr("Open notes"),
+         &frmTool::PicOpen_Click, nullptr},
+        {PicExit, "PicExit", 1800, 240, true, "Exit", modCommon::Icon::Exit, tr("Exit"),
+         tr("Exit (right-click: show the active notes)"), &frmTool::PicExit_Click, &frmTool::PicExit_MouseDown},
     };
     for (const Picture &p : pictures) {
         p.box = new QToolButton(FrameTool);
@@ -111,6 +117,7 @@ void frmTool::zBuildPictures()
         p.box->setObjectName(QString::fromLatin1(p.name));
         p.box->setProperty("Tag", QString::fromLatin1(p.tag));
         p.box->setIcon(modCommon::icon(p.icon));
+        p.box->setAccessibleName(p.said);
         p.box->setToolTip(p.tip); // the tips of Tips1
         platform::zSetGeometry(p.box, p.left, p.top, 540, 540);
         p.box->setVisible(p.shown);

@@ -15,6 +15,7 @@
 #include "platform/Services.h"
 #include "platform/Taskbar.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -67,17 +68,22 @@ frmFind::frmFind(QWidget *owner, const note::NextNote &next)
     setWindowTitle(tr("Find Notes"));
     setModal(false);
 
+    // Made in their order on screen, the order a screen reader reads them in.
+    auto *label = new QLabel(tr("Find &words:"), this);
     TFind = new QLineEdit(this);
     TFind->setObjectName(QStringLiteral("TFind"));
     TFind->setClearButtonEnabled(true);
+    // The button Qt puts in the field for it shows no text.
+    for (QAbstractButton *clear : TFind->findChildren<QAbstractButton *>())
+        clear->setAccessibleName(tr("Clear"));
     TFind->installEventFilter(this);
-    auto *label = new QLabel(tr("Find &words:"), this);
     label->setBuddy(TFind);
     LReading = new QLabel(tr("Reading notes\u2026"), this);
     LReading->setObjectName(QStringLiteral("LReading"));
     m_results = new collection::FindResults(this);
     LBoxFind = new QListView(this);
     LBoxFind->setObjectName(QStringLiteral("LBoxFind"));
+    LBoxFind->setAccessibleName(tr("Notes found"));
     LBoxFind->setModel(m_results);
     LBoxFind->setItemDelegate(new collection::MarkedLineDelegate(LBoxFind));
     // Only the rows in view are made, each the height of the first.

@@ -14,6 +14,9 @@ frmList::frmList(QWidget *owner) : ModalWindow(owner, kName)
     setFixedSize(size());
     LBoxList = new QListWidget(this);
     LBoxList->setObjectName(QStringLiteral("LBoxList"));
+    // The window has no caption to name it and the list no label.
+    setAccessibleName(tr("Active notes"));
+    LBoxList->setAccessibleName(tr("Active notes"));
     platform::zSetGeometry(LBoxList, 0, 0, 3015, 2595);
     // Only a double-click on a line is a pick; one on no line does nothing.
     modCommon::zWire(LBoxList, &QListWidget::itemDoubleClicked, this, "LBoxList_DblClick",

@@ -20,6 +20,7 @@ frmSaved::frmSaved(QWidget *owner) : ModalWindow(owner, kName)
     platform::zSetGeometry(this, 3060, 3660, 4815, 2550);
     LBoxHistory = new QListWidget(this);
     LBoxHistory->setObjectName(QStringLiteral("LBoxHistory"));
+    LBoxHistory->setAccessibleName(tr("Saved notes"));
     PButCancel = new QPushButton(tr("&Cancel"), this);
     PButCancel->setObjectName(QStringLiteral("PButCancel"));
     PButCancel->setAutoDefault(false);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "note/NoteBar.h"
 
+#include "platform/Accessible.h"
+
 #include <QBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -22,6 +24,8 @@ QPushButton *zBarButton(QWidget *bar, const QString &strCaption, const char *nam
 NoteBar::NoteBar(QWidget *parent, QWidget *text) : QFrame(parent), m_text(text)
 {
     setObjectName(QStringLiteral("BarNote"));
+    // Read as news about the note, not as a window of its own (a frame's role).
+    platform::zSetAccessibleRole(this, QAccessible::Notification);
     setFrameShape(QFrame::StyledPanel);
     setFrameShadow(QFrame::Plain);
     // The colours of a tip: they stand out from the text in every palette.

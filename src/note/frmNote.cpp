@@ -15,6 +15,7 @@
 #include "note/NotePrinting.h"
 #include "note/NoteSaving.h"
 #include "note/TitleDate.h"
+#include "platform/Accessible.h"
 #include "platform/Failure.h"
 #include "platform/Geometry.h"
 #include "platform/Services.h"
@@ -48,14 +49,8 @@ frmNote::frmNote() : CMDlg1(this)
     TName->setFrameShape(QFrame::NoFrame);
     TName->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     TName->setTabChangesFocus(false);
+    TName->setAccessibleName(tr("Note text"));
     LUMVIK_WIRE(TName, &QPlainTextEdit::textChanged, this, TName_Change);
-    BarNote = new note::NoteBar(this, TName);
-    QWidget *middle = note::zTextBelowBar(BarNote, TName);
-    BarFind = new note::FindBar(middle, *TName);
-    middle->layout()->addWidget(BarFind);
-    setCentralWidget(middle);
-    // The note follows its file on disk from the moment its tag names one.
-    new note::NoteFollow(*this, *BarNote);
 
     TRecovery = new QTimer(this);
     TRecovery->setObjectName(QStringLiteral("TRecovery"));
@@ -67,8 +62,16 @@ frmNote::frmNote() : CMDlg1(this)
     TAutoSave->setSingleShot(true);
     LUMVIK_WIRE(TAutoSave, &QTimer::timeout, this, zAutoSaveDue);
 
+    // The menu bar and the toolbar before the text: a screen reader reads them in the order made.
     zBuildMenus();
     zBuildToolBar();
+    BarNote = new note::NoteBar(this, TName);
+    QWidget *middle = note::zTextBelowBar(BarNote, TName);
+    BarFind = new note::FindBar(middle, *TName);
+    middle->layout()->addWidget(BarFind);
+    setCentralWidget(middle);
+    // The note follows its file on disk from the moment its tag names one.
+    new note::NoteFollow(*this, *BarNote);
     mnuKeyNew = new QAction(this);
     mnuKeyNew->setObjectName(QStringLiteral("mnuKeyNew"));
     mnuKeyNew->setShortcut(Qt::CTRL | Qt::Key_N);
@@ -217,6 +220,7 @@ void frmNote::zBuildToolBar()
     }
     // All seven pictures at the designed width, whatever room the style's buttons would take.
     platform::zKeepToolBarWithin(TBarNote, platform::zTwipsToPx(3630));
+    platform::zReadToolBarInOrder(TBarNote, tr("More buttons"));
 }
 
 void frmNote::zPrepareFirstNote()

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QAccessible>
+#include <QString>
+
+class QToolBar;
+class QWidget;
+
+namespace platform {
+
+// Gives a widget the role a screen reader announces, where Qt's guess from its class is wrong:
+// a window that is a plain QWidget reads as a filler, a QFrame as a window of its own. Called
+// before the widget is shown, as the first question about it decides its role for good.
+void zSetAccessibleRole(QWidget *widget, QAccessible::Role role);
+
+// A toolbar read in the order it shows: its separators read as separators, and the button Qt
+// keeps for the items that do not fit comes last, named strMore.
+void zReadToolBarInOrder(QToolBar *bar, const QString &strMore);
+
+} // namespace platform
