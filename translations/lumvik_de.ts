@@ -420,6 +420,18 @@
         <source>The notes of %1 could not be read (Error %2 : %3)</source>
         <translation>Die Notizen in %1 konnten nicht gelesen werden (Fehler %2: %3)</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Notes found</source>
+        <translation>Gefundene Notizen</translation>
+    </message>
+    <message>
+        <source>No saved note holds these words.</source>
+        <translation>Keine gespeicherte Notiz enthält diese Wörter.</translation>
+    </message>
 </context>
 <context>
     <name>frmIcon</name>
@@ -446,6 +458,29 @@
     <message>
         <source>Open note menu</source>
         <translation>Menü „Öffnen“</translation>
+    </message>
+    <message>
+        <source>Take off the toolbar</source>
+        <translation>Aus der Leiste nehmen</translation>
+    </message>
+    <message>
+        <source>Put on the toolbar</source>
+        <translation>In die Leiste setzen</translation>
+    </message>
+    <message>
+        <source>Custom settings</source>
+        <translation>Anpassen</translation>
+    </message>
+    <message>
+        <source>Open notes</source>
+        <translation>Notizen öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>frmList</name>
+    <message>
+        <source>Active notes</source>
+        <translation>Offene Notizen</translation>
     </message>
 </context>
 <context>
@@ -562,6 +597,14 @@
         <source>Change Font</source>
         <translation>Schrift ändern</translation>
     </message>
+    <message>
+        <source>Note text</source>
+        <translation>Notiztext</translation>
+    </message>
+    <message>
+        <source>More buttons</source>
+        <translation>Weitere Knöpfe</translation>
+    </message>
 </context>
 <context>
     <name>frmSaved</name>
@@ -572,6 +615,10 @@
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Saved notes</source>
+        <translation>Gespeicherte Notizen</translation>
     </message>
 </context>
 <context>
@@ -727,6 +774,14 @@
         <source>%1 %2.%3 - 32 bit</source>
         <translation>%1 %2.%3 - 32 Bit</translation>
     </message>
+    <message>
+        <source>Extras</source>
+        <translation>Extras</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
 </context>
 <context>
     <name>modCommon</name>
@@ -737,6 +792,21 @@
     <message>
         <source>Bad call in &apos;%1&apos;. Error (%2) : %3</source>
         <translation>Fehler in „%1“. Fehler (%2): %3</translation>
+    </message>
+</context>
+<context>
+    <name>note::FindBar</name>
+    <message>
+        <source>Find in note</source>
+        <translation>In der Notiz suchen</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
     </message>
 </context>
 <context>

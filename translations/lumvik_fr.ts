@@ -420,6 +420,18 @@
         <source>The notes of %1 could not be read (Error %2 : %3)</source>
         <translation>Les notes de %1 n’ont pas pu être lues (erreur %2&#xa0;: %3)</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Notes found</source>
+        <translation>Notes trouvées</translation>
+    </message>
+    <message>
+        <source>No saved note holds these words.</source>
+        <translation>Aucune note enregistrée ne contient ces mots.</translation>
+    </message>
 </context>
 <context>
     <name>frmIcon</name>
@@ -446,6 +458,29 @@
     <message>
         <source>Open note menu</source>
         <translation>Menu Ouvrir</translation>
+    </message>
+    <message>
+        <source>Take off the toolbar</source>
+        <translation>Retirer de la barre</translation>
+    </message>
+    <message>
+        <source>Put on the toolbar</source>
+        <translation>Placer dans la barre</translation>
+    </message>
+    <message>
+        <source>Custom settings</source>
+        <translation>Personnaliser</translation>
+    </message>
+    <message>
+        <source>Open notes</source>
+        <translation>Ouvrir des notes</translation>
+    </message>
+</context>
+<context>
+    <name>frmList</name>
+    <message>
+        <source>Active notes</source>
+        <translation>Notes ouvertes</translation>
     </message>
 </context>
 <context>
@@ -562,6 +597,14 @@
         <source>Change Font</source>
         <translation>Changer la police</translation>
     </message>
+    <message>
+        <source>Note text</source>
+        <translation>Texte de la note</translation>
+    </message>
+    <message>
+        <source>More buttons</source>
+        <translation>Autres boutons</translation>
+    </message>
 </context>
 <context>
     <name>frmSaved</name>
@@ -572,6 +615,10 @@
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Saved notes</source>
+        <translation>Notes enregistrées</translation>
     </message>
 </context>
 <context>
@@ -727,6 +774,14 @@
         <source>%1 %2.%3 - 32 bit</source>
         <translation>%1 %2.%3 - 32 bits</translation>
     </message>
+    <message>
+        <source>Extras</source>
+        <translation>Extras</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
 </context>
 <context>
     <name>modCommon</name>
@@ -737,6 +792,21 @@
     <message>
         <source>Bad call in &apos;%1&apos;. Error (%2) : %3</source>
         <translation>Appel incorrect dans «&#xa0;%1&#xa0;». Erreur (%2)&#xa0;: %3</translation>
+    </message>
+</context>
+<context>
+    <name>note::FindBar</name>
+    <message>
+        <source>Find in note</source>
+        <translation>Rechercher dans la note</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Introuvable</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
     </message>
 </context>
 <context>

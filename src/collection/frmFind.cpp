@@ -11,11 +11,11 @@
 #include "note/NoteOpen.h"
 #include "note/OpenNotes.h"
 #include "note/frmNote.h"
+#include "platform/Accessible.h"
 #include "platform/Geometry.h"
 #include "platform/Services.h"
 #include "platform/Taskbar.h"
 
-#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -72,10 +72,7 @@ frmFind::frmFind(QWidget *owner, const note::NextNote &next)
     auto *label = new QLabel(tr("Find &words:"), this);
     TFind = new QLineEdit(this);
     TFind->setObjectName(QStringLiteral("TFind"));
-    TFind->setClearButtonEnabled(true);
-    // The button Qt puts in the field for it shows no text.
-    for (QAbstractButton *clear : TFind->findChildren<QAbstractButton *>())
-        clear->setAccessibleName(tr("Clear"));
+    platform::zShowClearButton(TFind, tr("Clear"));
     TFind->installEventFilter(this);
     label->setBuddy(TFind);
     LReading = new QLabel(tr("Reading notes\u2026"), this);

@@ -4,6 +4,7 @@
 #include "common/WordMatch.h"
 #include "note/FindInNote.h"
 #include "note/NoteText.h"
+#include "platform/Accessible.h"
 
 #include <QBoxLayout>
 #include <QKeyEvent>
@@ -18,7 +19,7 @@ FindBar::FindBar(QWidget *parent, NoteText &text) : QFrame(parent), m_text(text)
     TFindText = new QLineEdit(this);
     TFindText->setObjectName(QStringLiteral("TFindText"));
     TFindText->setAccessibleName(tr("Find in note"));
-    TFindText->setClearButtonEnabled(true);
+    platform::zShowClearButton(TFindText, tr("Clear"));
     TFindText->installEventFilter(this);
     LNotFound = new QLabel(tr("Not found"), this);
     LNotFound->setObjectName(QStringLiteral("LNotFound"));

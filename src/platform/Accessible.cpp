@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QLineEdit>
 #include <QToolBar>
 #include <QVariant>
 
@@ -52,6 +53,13 @@ void zReadToolBarInOrder(QToolBar *bar, const QString &strMore)
             button->setAccessibleName(strMore);
             button->raise();
         }
+}
+
+void zShowClearButton(QLineEdit *field, const QString &strName)
+{
+    field->setClearButtonEnabled(true);
+    for (QAbstractButton *clear : field->findChildren<QAbstractButton *>())
+        clear->setAccessibleName(strName);
 }
 
 } // namespace platform

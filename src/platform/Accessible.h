@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QString>
 
+class QLineEdit;
 class QToolBar;
 class QWidget;
 
@@ -17,5 +18,8 @@ void zSetAccessibleRole(QWidget *widget, QAccessible::Role role);
 // A toolbar read in the order it shows: its separators read as separators, and the button Qt
 // keeps for the items that do not fit comes last, named strMore.
 void zReadToolBarInOrder(QToolBar *bar, const QString &strMore);
+
+// Turns on a field's clear button; Qt's button shows only a picture, so it is given strName.
+void zShowClearButton(QLineEdit *field, const QString &strName);
 
 } // namespace platform
