@@ -298,10 +298,16 @@ struct Run {
     int toolX = 0, toolY = 0;
     double startMs = 0;
 
-    Run(Display &display, Side side, const Folder &folder, const fs::path &home, bool openToday)
+    // With keepState, what the last run kept in the state folder stays (the date index).
+    Run(Display &display, Side side, const Folder &folder, const fs::path &home, bool openToday, bool keepState = false)
         : x(display), runtime(runtimeFolder(home))
     {
-        fs::remove_all(home);
+        if (!keepState)
+            fs::remove_all(home);
+        else if (fs::exists(home))
+            for (const fs::directory_entry &e : fs::directory_iterator(home))
+                if (e.path().filename() != "state")
+                    fs::remove_all(e.path());
         fs::remove_all(runtime);
         fs::create_directories(home / "config/Dabbit");
         fs::create_directories(runtime);
@@ -577,9 +583,17 @@ void round(Results &r, const Options &o, Side side, const fs::path &base, const 
         r.add("Exit click -> process ended, no note open (ms)", side, run.exit());
     }
     if (o.runs("start")) {
+        const std::string files = std::to_string(o.files);
+        {
+            Display x;
+            Run run(x, side, full, home, true);
+            r.add("start-up, " + files + " note files, OpenToday, first start (ms)", side, run.startMs);
+            // Once idle, the program has kept what it keeps for the next start.
+            run.settle();
+        }
         Display x;
-        Run run(x, side, full, home, true);
-        r.add("start-up, " + std::to_string(o.files) + " note files, OpenToday (ms)", side, run.startMs);
+        Run run(x, side, full, home, true, true);
+        r.add("start-up, " + files + " note files, OpenToday (ms)", side, run.startMs);
     }
     if (o.runs("new") || o.runs("memory") || o.runs("exit")) {
         Display x;
@@ -774,6 +788,10 @@ int main(int argc, char *argv[])
     try {
         const Folder empty(base, "empty", o, 0), full(base, "full", o, o.files), few(base, "few", o, o.notesFew),
             many(base, "many", o, o.notesMany);
+        // A person's notes were written well before the start; the program reads those changed
+        // within its last 2 s at every start.
+        if (o.runs("start"))
+            std::this_thread::sleep_for(std::chrono::milliseconds(2500));
         Results r;
         for (int i = 0; i < o.rounds; ++i) {
             std::fprintf(stderr, "round %d of %d\n", i + 1, o.rounds);

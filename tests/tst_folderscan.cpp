@@ -9,6 +9,9 @@
 #include <QtTest>
 #include <algorithm>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 using namespace note;
 
 namespace {
@@ -19,6 +22,28 @@ QByteArray noteBytes(const QByteArray &title, const QByteArray &date)
 {
     return notebytes::zNoteFile({.title = title, .date = date, .text = {title + " text"}});
 }
+
+// An hour back: a rewrite in the same tick of the file system's clock still moves the time.
+void setBack(const QString &strFile)
+{
+    const struct timespec times[2] = {{0, UTIME_OMIT}, {::time(nullptr) - 3600, 0}};
+    QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(strFile).constData(), times, 0) == 0);
+}
+
+// What the date scan makes of each file, whatever the day, and which files the index vouched for.
+QStringList findings(const std::vector<collection::ScannedFile> &files, QStringList *indexed = nullptr)
+{
+    QStringList found;
+    for (const collection::ScannedFile &f : files) {
+        const collection::DateFinding d = collection::zFindDate(f);
+        found << QFileInfo(f.path).fileName() + ':' + QString::number(int(d.match)) + ':' + d.date;
+        if (indexed && f.indexed)
+            *indexed << QFileInfo(f.path).fileName();
+    }
+    return found;
+}
+
+constexpr qint64 kFarAhead = std::numeric_limits<qint64>::max();
 } // namespace
 
 class TestFolderScan : public TestFixture {
@@ -120,6 +145,72 @@ private slots:
         collection::zDropScanAhead();
         write("d.sav", noteBytes("D", "03/18/96"));
         QCOMPARE(summary(collection::zScanNoteFolder(env->programFolder(), 3)).size(), 4);
+    }
+
+    // What the date index vouches for is taken without reading the file; whatever else befell the
+    // files or the index, the date scan finds what a scan that reads every file finds.
+    void dateIndexNeverStandsForAnotherVersion_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QStringList>("indexed");
+        const QStringList all{"a.sav", "b.sav", "c.sav"};
+        QTest::newRow("nothing changed") << "" << all;
+        QTest::newRow("rewritten in place, same size") << "rewrite a" << QStringList{"b.sav", "c.sav"};
+        QTest::newRow("replaced by a rename") << "rename over b" << QStringList{"a.sav", "c.sav"};
+        QTest::newRow("a new note") << "new d" << all;
+        QTest::newRow("a note gone") << "remove c" << QStringList{"a.sav", "b.sav"};
+        QTest::newRow("index cut short in a line") << "cut index" << QStringList{"a.sav"};
+        QTest::newRow("entries that swap two files' versions") << "swap a b" << QStringList{"c.sav"};
+        QTest::newRow("no index of ours") << "garbage index" << QStringList{};
+        QTest::newRow("changed within the settling time") << "recent" << QStringList{};
+    }
+    void dateIndexNeverStandsForAnotherVersion()
+    {
+        QFETCH(QString, change);
+        QFETCH(QStringList, indexed);
+        write("a.sav", noteBytes("A", "03/18/96"));
+        write("b.sav", noteBytes("B", "03/19/96"));
+        write("c.sav", "not a note\r\n");
+        write("e.sav", ""); // logged at every scan: read each time, never recorded
+        for (const char *name : {"a.sav", "b.sav", "c.sav", "e.sav"})
+            setBack(env->path(name));
+        const QString folder = env->programFolder();
+        std::vector<collection::DateIndexEntry> index;
+        bool changed = false;
+        collection::zScanIndexed(folder, {}, change == "recent" ? 0 : kFarAhead, index, changed);
+        QCOMPARE(changed, change != "recent");
+        QByteArray bytes = collection::zWriteDateIndex(index);
+        QCOMPARE(collection::zReadDateIndex(bytes).size(), qsizetype(index.size()));
+
+        if (change == "rewrite a")
+            write("a.sav", noteBytes("A", "03/20/96"));
+        if (change == "rename over b") {
+            write("new", noteBytes("B", "03/20/96"));
+            QVERIFY(::rename(QFile::encodeName(env->path("new")), QFile::encodeName(env->path("b.sav"))) == 0);
+        }
+        if (change == "new d")
+            write("d.sav", noteBytes("D", "03/18/96"));
+        if (change == "remove c")
+            QVERIFY(QFile::remove(env->path("c.sav")));
+        if (change == "cut index")
+            bytes.truncate(bytes.indexOf('\n', bytes.indexOf('\n') + 1) + 10);
+        if (change == "swap a b") {
+            QList<QByteArray> lines = bytes.split('\n');
+            QVERIFY(lines[1].contains(" a.sav ") && lines[2].contains(" b.sav "));
+            const QByteArray a = lines[1], b = lines[2];
+            lines[1] = b.left(b.indexOf(" b.sav")) + a.mid(a.indexOf(" a.sav"));
+            lines[2] = a.left(a.indexOf(" a.sav")) + b.mid(b.indexOf(" b.sav"));
+            bytes = lines.join('\n');
+        }
+        if (change == "garbage index")
+            bytes = "[LUMVIK NOTE STATE] 1\n" + bytes.mid(bytes.indexOf('\n') + 1);
+
+        QStringList vouched;
+        const QStringList found = findings(
+            collection::zScanIndexed(folder, collection::zReadDateIndex(bytes), kFarAhead, index, changed), &vouched);
+        QCOMPARE(found, findings(collection::zScanNoteFolder(folder, collection::kDateScanLines)));
+        QCOMPARE(vouched, indexed);
+        QCOMPARE(changed, change != "");
     }
 
     void readLines_data()

@@ -522,24 +522,34 @@ private slots:
     }
 
     // Files named on the command line or through the socket: more than 500 ask first, as Open
-    // All does; what fails is said in one message with the first ten names, and logged one
-    // line each; the others open.
+    // All does; what fails, or is too large to be a note, is said in one message with the first
+    // ten names, and logged one line each; the others open.
     void manyNamesAskOnceAndSayOnce_data()
     {
         QTest::addColumn<int>("missing");
         QTest::addColumn<QString>("answer"); // empty: no question
-        QTest::newRow("100,000 missing, Yes") << 100000 << "Yes";
-        QTest::newRow("100,000 missing, No: nothing is tried") << 100000 << "No";
-        QTest::newRow("three missing beside a note") << 3 << "";
+        QTest::addColumn<bool>("tooLarge");  // a note file over 16 MB named last
+        QTest::newRow("100,000 missing, Yes") << 100000 << "Yes" << false;
+        QTest::newRow("100,000 missing, No: nothing is tried") << 100000 << "No" << false;
+        QTest::newRow("three missing beside a note") << 3 << "" << false;
+        QTest::newRow("three missing and one too large") << 3 << "" << true;
     }
     void manyNamesAskOnceAndSayOnce()
     {
         QFETCH(int, missing);
         QFETCH(QString, answer);
+        QFETCH(bool, tooLarge);
         QVERIFY(TestEnv::writeFile(env->path("a note.sav"), noteBytes("Kept")));
         QStringList files{env->path("a note.sav")};
         for (int i = 0; i < missing; ++i)
             files << env->path(QString("missing %1.sav").arg(i));
+        const QString big = env->path("big.sav");
+        if (tooLarge) {
+            QVERIFY(TestEnv::writeFile(big, noteBytes("Big")));
+            QVERIFY(QFile::resize(big, 16 * 1024 * 1024 + 1)); // sparse
+            files << big;
+        }
+        const int failed = missing + (tooLarge ? 1 : 0);
         if (!answer.isEmpty())
             env->boxes.answer(answer == "Yes" ? MsgAnswer::Yes : MsgAnswer::No);
         if (answer != "No")
@@ -561,19 +571,24 @@ private slots:
             return;
         }
         QCOMPARE(notes().size(), size_t(1));
-        QString expected = QString("%1 files could not be opened:\r\n").arg(missing);
+        QString expected = QString("%1 files could not be opened:\r\n").arg(failed);
         for (int i = 0; i < qMin(missing, 10); ++i)
             expected += QString("\r\n%1: No such file or directory (Error 53)")
                             .arg(env->path(QString("missing %1.sav").arg(i)));
-        if (missing > 10)
-            expected += QString("\r\n\r\nThe log names all %1.").arg(missing);
+        const QString bigWhy = big + " is not opened: it holds 17 MB, and a note file may hold at most 16 MB.";
+        if (tooLarge)
+            expected += "\r\n" + bigWhy;
+        if (failed > 10)
+            expected += QString("\r\n\r\nThe log names all %1.").arg(failed);
         QCOMPARE(env->boxes.shown().back().text, expected);
         QCOMPARE(env->boxes.shown().back().title, QStringLiteral("Lumvik 1.0 - 32 bit"));
         const QStringList logged = TestEnv::logged();
-        QCOMPARE(logged.size(), missing);
+        QCOMPARE(logged.size(), failed);
         QCOMPARE(logged.back(),
-                 QString("A file named to be opened could not be opened: %1: No such file or directory (Error 53)")
-                     .arg(env->path(QString("missing %1.sav").arg(missing - 1))));
+                 tooLarge ? "A file named to be opened could not be opened: " + bigWhy
+                          : QString("A file named to be opened could not be opened: %1: No such file or directory "
+                                    "(Error 53)")
+                                .arg(env->path(QString("missing %1.sav").arg(missing - 1))));
     }
 
     // One copy runs for a program folder, known by the folder itself and not by the path to it

@@ -15,6 +15,7 @@
 #include "note/OpenNotesLookup.h"
 #include "note/frmNote.h"
 #include "platform/Failure.h"
+#include "platform/FileFacts.h"
 
 #include <QDir>
 #include <QFile>
@@ -549,17 +550,23 @@ private slots:
     }
 
     // As the program starts: the toolbar window is made while the date scan goes on, and today's
-    // notes open from its result after that, before the window shows.
+    // notes open from its result after that, before the window shows. A date index that says
+    // today of a version of a file that is not the one there now opens nothing.
     void startupOpensTodaysNotesBeforeTheWindowShows()
     {
         write("Note1.sav", noteBytes("One", "03/18/96"));
         write("Note2.sav", noteBytes("Two", "03/19/96"));
         env->settings.write("Dabbit", "Settings", "OpenToday", "1");
-        collection::zScanAhead(env->programFolder(), collection::kDateScanLines);
+        const QString index = collection::zDateIndexFile(env->programFolder());
+        platform::FileFacts stale = platform::zFileFacts(env->path("Note2.sav"));
+        stale.changedNs -= 1;
+        QVERIFY(collection::zStoreDateIndex(index, {{"Note2.sav", stale, QStringLiteral("03/18/96")}}));
+        collection::zScanAhead(env->programFolder(), collection::kDateScanLines, index);
         collection::zHoldDateNotes();
         tool = new frmTool;
         QCOMPARE(captions(), QStringList());
         collection::zOpenHeldDateNotes();
+        collection::zEndScanAhead();
         QCOMPARE(captions(), QStringList{"1 One - Note1.sav - Saved"});
         QVERIFY(!tool->isVisible());
         // Held no more: a later command opens at once.

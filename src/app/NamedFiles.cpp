@@ -112,25 +112,32 @@ bool NamedFiles::zAskFirst(Request &request)
 
 void NamedFiles::zOpenOne(Request &request, const QString &strFile)
 {
+    // The log keeps the English words, the message the person's.
+    const auto fail = [&request](const QString &shown, const QString &logged) {
+        QString line = QStringLiteral("A file named to be opened could not be opened: ") + logged;
+        modCommon::zWriteLog(line);
+        if (++request.failed <= kShownFailures)
+            request.shown << shown;
+    };
     try {
-        // What cannot be read is found here and said once at the end; zDoOpen would say it in a
-        // box of its own for each file. A file that is no note is passed over, as Open Note does.
+        // What cannot be read, or is too large to be a note, is found here and said once at the
+        // end; zDoOpen would say it in a box of its own for each file. A file that is no note is
+        // passed over, as Open Note does.
         if (strFile.contains(QLatin1Char('"')))
             throw platform::makeFailure(platform::err::BadFileName);
-        if (note::zValidNoteOpen(strFile, request.openNotes.get()) == -1)
-            note::zDoOpen(strFile, m_tool.zNextNote(), request.openNotes.get());
+        if (const std::optional<platform::Failure> refused =
+                note::zOpenNote(strFile, m_tool.zNextNote(), request.openNotes.get()))
+            fail(refused->shown(), refused->description());
         // Its layout and painting now, not after every other file of the request.
         QCoreApplication::sendPostedEvents();
     } catch (const platform::Failure &f) {
         // The path in front, once: most failures name it already.
         const QString path = QDir::toNativeSeparators(strFile);
-        const QString what =
-            (f.description().startsWith(path) ? f.description() : path + QStringLiteral(": ") + f.description()) +
-            QStringLiteral(" (Error %1)").arg(f.number());
-        QString line = QStringLiteral("A file named to be opened could not be opened: ") + what;
-        modCommon::zWriteLog(line);
-        if (++request.failed <= kShownFailures)
-            request.shown << what;
+        const auto named = [&path, &f](const QString &why) {
+            return (why.startsWith(path) ? why : path + QStringLiteral(": ") + why) +
+                   QStringLiteral(" (Error %1)").arg(f.number());
+        };
+        fail(named(f.shown()), named(f.description()));
     }
 }
 

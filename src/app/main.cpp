@@ -30,8 +30,9 @@ int main(int argc, char *argv[])
     const platform::ProgramFolder folder = platform::zFindProgramFolder();
     // Today's notes are looked for while the toolkit starts, so a large folder adds no wait.
     if (modCommon::zStoredOpenToday())
-        collection::zScanAhead(folder.folder, collection::kDateScanLines);
-    const auto dropScan = qScopeGuard(collection::zDropScanAhead);
+        collection::zScanAhead(folder.folder, collection::kDateScanLines, collection::zDateIndexFile(folder.folder));
+    // The scan's thread goes on to keep the date index once start-up has its result.
+    const auto endScan = qScopeGuard(collection::zEndScanAhead);
     startup::zChooseQtPlatform();
     QApplication app(argc, argv);
     // Before any window or box is made: each takes its texts in the language installed then.

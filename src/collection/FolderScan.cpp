@@ -11,7 +11,9 @@
 #include "platform/SaveFile.h"
 #include "platform/Services.h"
 
+#include <sched.h>
 #include <sys/stat.h>
+#include <time.h>
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -133,10 +135,14 @@ namespace {
 constexpr size_t kFilesPerThread = 1024;
 constexpr unsigned kMostThreads = 6;
 
+// The cores this process may run on; a scan leaves one of them to the thread that makes the windows
+// meanwhile.
 unsigned zScanThreads(size_t files)
 {
-    const unsigned cores = qMax(1u, std::thread::hardware_concurrency());
-    return unsigned(std::min<size_t>({files / kFilesPerThread + 1, cores, kMostThreads}));
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    const int cores = ::sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 1;
+    return unsigned(std::min<size_t>({files / kFilesPerThread + 1, size_t(qMax(1, cores - 1)), kMostThreads}));
 }
 
 // The entries of a folder that may be note files, in the order the file system lists them.
@@ -180,11 +186,85 @@ void zInShares(size_t count, unsigned threads, const std::function<void(size_t f
         helper.get();
 }
 
+// A date index in a scan: what it vouches for is not read, and what was read goes into the
+// index of the next one.
+struct IndexUse {
+    DateIndex known;
+    std::future<DateIndex> loading; // when valid, known comes from it once the folder is listed
+    qint64 settledNs;
+    std::vector<std::optional<DateIndexEntry>> entries; // in the listing's order
+};
+
+// The version of the file that the index vouches for, its entry taken over into the next index;
+// else, in pending, what will be recorded of the file once it has been read, when it may be.
+bool zTakeIndexed(IndexUse &use, size_t k, const platform::FolderEntry &e, platform::OpenFolder &dir, ScannedFile &file,
+                  std::optional<DateIndexEntry> &pending)
+{
+    const platform::FileFacts facts = dir.zFactsOf(e.name);
+    if (!facts.regular)
+        return false;
+    if (const auto known = use.known.constFind(e.name); known != use.known.cend() && known->facts == facts) {
+        file.indexed = true;
+        file.date = known->date;
+        use.entries[k] = *known;
+        return true;
+    }
+    if (facts.modifiedNs < use.settledNs && facts.changedNs < use.settledNs)
+        pending = DateIndexEntry{e.name, facts, std::nullopt};
+    return false;
+}
+
+// What the scan read of a file goes into the next index where it does not depend on the day.
+// The version recorded is the one stated before the read: a change during the read moves the
+// file's change time, so the next scan reads it again.
+void zRecordRead(IndexUse &use, size_t k, std::optional<DateIndexEntry> &pending, const ScannedFile &file)
+{
+    if (!pending || file.failure)
+        return;
+    const DateFinding found = zFindDate(file);
+    if (found.match == DateMatch::Dated)
+        pending->date = found.date;
+    else if (found.match != DateMatch::PassOver)
+        return; // logged or reported at every scan, as a file read is
+    use.entries[k] = std::move(pending);
+}
+
+// The next index, in the listing's order; whether it differs from the one the scan was given.
+bool zCollectIndex(IndexUse &use, std::vector<DateIndexEntry> &index)
+{
+    index.clear();
+    qsizetype vouched = 0;
+    bool changed = false;
+    for (std::optional<DateIndexEntry> &slot : use.entries) {
+        if (!slot)
+            continue;
+        const auto was = use.known.constFind(slot->name);
+        const bool same = was != use.known.cend() && *was == *slot;
+        vouched += same;
+        changed = changed || !same;
+        index.push_back(std::move(*slot));
+    }
+    // A file gone, or one no longer recorded, changes it too.
+    return changed || vouched != use.known.size();
+}
+
+qint64 zNowNs()
+{
+    struct timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
 std::vector<ScannedFile> zScan(const QString &strFolder, int wcLines, const platform::ReadFault &fault,
-                               platform::Folders &folders)
+                               platform::Folders &folders, IndexUse *index = nullptr)
 {
     const Listing listing = zListNoteFiles(strFolder, folders);
     const std::vector<platform::FolderEntry> &entries = listing.entries;
+    if (index) {
+        index->entries.resize(entries.size());
+        if (index->loading.valid())
+            index->known = index->loading.get();
+    }
     // Empty where the entry turned out to be no regular file.
     std::vector<std::optional<ScannedFile>> places(entries.size());
     const auto readRange = [&](size_t from, size_t to) {
@@ -194,6 +274,11 @@ std::vector<ScannedFile> zScan(const QString &strFolder, int wcLines, const plat
             const bool listedAsFile = e.kind == platform::EntryKind::File;
             ScannedFile file;
             file.path = listing.prefix + platform::zPathText(e.name);
+            std::optional<DateIndexEntry> pending;
+            if (index && zTakeIndexed(*index, k, e, *listing.dir, file, pending)) {
+                places[k] = std::move(file);
+                continue;
+            }
             try {
                 if (wcLines > 0) {
                     if (const int error = platform::zReadFault(fault, file.path))
@@ -219,6 +304,8 @@ std::vector<ScannedFile> zScan(const QString &strFolder, int wcLines, const plat
                 file.failure = f.number();
                 file.reason = f.description();
             }
+            if (index)
+                zRecordRead(*index, k, pending, file);
             places[k] = std::move(file);
         }
     };
@@ -242,6 +329,7 @@ struct Ahead {
     QString folder;
     int lines = -1;
     std::future<std::vector<ScannedFile>> result;
+    std::future<void> thread; // ends once the index is kept, after the result
 };
 
 Ahead &zAhead()
@@ -326,16 +414,43 @@ size_t zReadNoteFolder(const QString &strFolder, qsizetype maxBytes,
     return listing.entries.size();
 }
 
-void zScanAhead(const QString &strFolder, int wcLines)
+std::vector<ScannedFile> zScanIndexed(const QString &strFolder, const DateIndex &known, qint64 settledNs,
+                                      std::vector<DateIndexEntry> &index, bool &changed)
 {
-    zDropScanAhead();
+    IndexUse use{known, {}, settledNs, {}};
+    std::vector<ScannedFile> files =
+        zScan(strFolder, kDateScanLines, platform::services().readFault, platform::zFolders(), &use);
+    changed = zCollectIndex(use, index);
+    return files;
+}
+
+void zScanAhead(const QString &strFolder, int wcLines, const QString &strIndexFile)
+{
+    zEndScanAhead();
     Ahead &ahead = zAhead();
     const std::lock_guard hold(ahead.lock);
     ahead.folder = strFolder;
     ahead.lines = wcLines;
+    auto promise = std::make_shared<std::promise<std::vector<ScannedFile>>>();
+    ahead.result = promise->get_future();
+    const bool indexed = !strIndexFile.isEmpty() && wcLines == kDateScanLines;
     // No fault is injected into a scan begun before the services are in place.
-    ahead.result = std::async(
-        std::launch::async, [strFolder, wcLines] { return zScan(strFolder, wcLines, {}, platform::zSystemFolders()); });
+    ahead.thread = std::async(std::launch::async, [strFolder, wcLines, strIndexFile, indexed, promise] {
+        // The index is a cache: one that cannot be read or written costs a slower start, no note.
+        // It is read while the folder is listed.
+        IndexUse use{{}, {}, zNowNs() - kSettleNs, {}};
+        try {
+            if (indexed)
+                use.loading = std::async(std::launch::async, zLoadDateIndex, strIndexFile);
+            promise->set_value(zScan(strFolder, wcLines, {}, platform::zSystemFolders(), indexed ? &use : nullptr));
+        } catch (...) {
+            promise->set_exception(std::current_exception());
+            return;
+        }
+        std::vector<DateIndexEntry> index;
+        if (indexed && zCollectIndex(use, index))
+            zStoreDateIndex(strIndexFile, index);
+    });
 }
 
 void zDropScanAhead()
@@ -350,25 +465,48 @@ void zDropScanAhead()
         unused.wait();
 }
 
-DateMatch zMatchDate(const ScannedFile &file, const QString &strDate)
+void zEndScanAhead()
 {
+    zDropScanAhead();
+    std::future<void> thread;
+    {
+        Ahead &ahead = zAhead();
+        const std::lock_guard hold(ahead.lock);
+        thread = std::move(ahead.thread);
+    }
+    if (thread.valid())
+        thread.wait();
+}
+
+DateFinding zFindDate(const ScannedFile &file)
+{
+    if (file.indexed)
+        return file.date ? DateFinding{DateMatch::Dated, *file.date} : DateFinding{DateMatch::PassOver, {}};
     if (file.failure != 0)
-        return DateMatch::Failure;
+        return {DateMatch::Failure, {}};
     if (file.lines.isEmpty())
-        return file.cutOff ? DateMatch::CutOff : DateMatch::Empty;
+        return {file.cutOff ? DateMatch::CutOff : DateMatch::Empty, {}};
     if (!note::zHasMarker(file.lines.at(0)))
-        return DateMatch::PassOver;
+        return {DateMatch::PassOver, {}};
     const note::NoteBlock block = note::zReadBlock(file.lines);
     if (block.date)
-        return *block.date == strDate ? DateMatch::Dated : DateMatch::PassOver;
+        return {DateMatch::Dated, *block.date};
     // The block ended without a date line: the reader finds none either.
     if (block.end < file.lines.size())
-        return DateMatch::PassOver;
+        return {DateMatch::PassOver, {}};
     if (file.cutOff)
-        return DateMatch::CutOff;
+        return {DateMatch::CutOff, {}};
     // The marker line and the two after it are all the scan reads of a date: a file that holds
     // them and no date line is one without a date marker, not one cut short.
-    return file.lines.size() < 3 ? DateMatch::EndsEarly : DateMatch::PassOver;
+    return {file.lines.size() < 3 ? DateMatch::EndsEarly : DateMatch::PassOver, {}};
+}
+
+DateMatch zMatchDate(const ScannedFile &file, const QString &strDate)
+{
+    const DateFinding found = zFindDate(file);
+    if (found.match == DateMatch::Dated && found.date != strDate)
+        return DateMatch::PassOver;
+    return found.match;
 }
 
 void zLogPassedOver(const QString &strPath, const QString &strWhy, const QString &strScan)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "collection/DateIndex.h"
 #include "note/NoteFile.h"
 #include "platform/Failure.h"
 
@@ -9,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <vector>
 
 // The note files of a folder, as Open All, the date scan and the saved notes history go
@@ -40,6 +42,10 @@ struct ScannedFile {
     bool cutOff = false; // the lines asked for run past kHeadCap: lines holds those that end before
     int failure = 0;     // when the file could not be read: 53 or 75, with the system's reason
     QString reason;
+    // The date index vouched for the file (unchanged since it was read): it was not read, lines
+    // stay empty, and date holds the date marker the reader finds in it, none for none.
+    bool indexed = false;
+    std::optional<QString> date;
 };
 
 // The regular files of strFolder whose name ends in ".sav" (any letter case), in file-name
@@ -82,10 +88,25 @@ inline constexpr int kDateScanLines = 4;
 
 // Begins the scan of strFolder with wcLines lines on a thread of its own. The next
 // zScanNoteFolder of that folder with as many lines takes its result, failure included, instead
-// of scanning again; a later one scans anew.
-void zScanAhead(const QString &strFolder, int wcLines);
+// of scanning again; a later one scans anew. With strIndexFile (and kDateScanLines), the date
+// index kept there vouches for the files unchanged since it was written (zScanIndexed), and once
+// the result is given, the thread keeps the index up to date.
+void zScanAhead(const QString &strFolder, int wcLines, const QString &strIndexFile = {});
 // Lets go of a scan begun ahead that nobody took, once it has ended.
 void zDropScanAhead();
+// The same, and waits for its thread to have kept the index.
+void zEndScanAhead();
+
+// Versions of files that changed this little before a scan are read again and not recorded: a
+// file system's clock may show a second change within its tick as no change.
+inline constexpr qint64 kSettleNs = 2'000'000'000;
+
+// The date scan (kDateScanLines) of strFolder, where each file whose version the index records
+// is not read but taken as indexed. index gets what the next scan may take: what it vouched for
+// that is still there, and what was read of the files that changed before settledNs (nanoseconds
+// since 1970); whether it differs from the one given goes to changed.
+std::vector<ScannedFile> zScanIndexed(const QString &strFolder, const DateIndex &known, qint64 settledNs,
+                                      std::vector<DateIndexEntry> &index, bool &changed);
 
 // What the date scan makes of a file scanned with kDateScanLines lines, for the day strDate. A
 // note is of that day when the note file reader finds that date marker in it (note::zReadBlock).
@@ -98,6 +119,12 @@ enum class DateMatch {
     Dated,     // a note of that day
 };
 DateMatch zMatchDate(const ScannedFile &file, const QString &strDate);
+// The same whatever the day: Dated with the date marker found, or how the file is passed over.
+struct DateFinding {
+    DateMatch match;
+    QString date;
+};
+DateFinding zFindDate(const ScannedFile &file);
 
 // One log line for a file a scan passed over: "The note file '<path>' <why>; <scan> passed it over."
 void zLogPassedOver(const QString &strPath, const QString &strWhy, const QString &strScan);

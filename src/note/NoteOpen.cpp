@@ -173,32 +173,42 @@ qint16 zValidNoteOpen(const QString &strFile, OpenNotesLookup *lookup)
     return 0;
 }
 
+std::optional<platform::Failure> zOpenNote(const QString &strFile, const NextNote &next, OpenNotesLookup *lookup)
+{
+    if (zValidNoteOpen(strFile, lookup) != -1)
+        return std::nullopt;
+    if (strFile.contains(QLatin1Char('"'))) // the note tag could not hold this path
+        throw platform::makeFailure(platform::err::BadFileName);
+    // A file larger than any note the program writes is refused before it is read.
+    NoteBytes file = zReadNoteFile(strFile, note::kMaxNoteFileBytes, true);
+    if (file.stamp.size > note::kMaxNoteFileBytes) {
+        const char *const text =
+            QT_TRANSLATE_NOOP("NoteOpen", "%1 is not opened: it holds %2 MB, and a note file may hold at most %3 MB.");
+        const auto fill = [&](const QString &format) {
+            return format.arg(strFile, QString::number(note::zMegabytesUp(file.stamp.size)),
+                              QString::number(note::kMaxNoteFileBytes / note::kMegabyte));
+        };
+        return platform::Failure(platform::err::PathFileAccess, fill(QString::fromUtf8(text)),
+                                 fill(QCoreApplication::translate("NoteOpen", text)));
+    }
+    const note::ReadNote read = note::zParseNote(file.bytes);
+    file.stamp.hash = note::zContentHash(file.bytes);
+    const note::FileStamp &stamp = file.stamp;
+
+    zShowNextNote(next, [&read, &strFile, &stamp, lookup](frmNote &note, const QString &number) {
+        zTakeFile(note, read, strFile, stamp, number, zFontFailureMessage, read.text);
+        zApplyKeptState(note);
+        if (lookup)
+            lookup->zAdd(&note);
+    });
+    return std::nullopt;
+}
+
 void zDoOpen(const QString &strFile, const NextNote &next, OpenNotesLookup *lookup)
 {
     try {
-        if (zValidNoteOpen(strFile, lookup) != -1)
-            return;
-        if (strFile.contains(QLatin1Char('"'))) // the note tag could not hold this path
-            throw platform::makeFailure(platform::err::BadFileName);
-        // A file larger than any note the program writes is refused before it is read.
-        NoteBytes file = zReadNoteFile(strFile, note::kMaxNoteFileBytes, true);
-        if (file.stamp.size > note::kMaxNoteFileBytes) {
-            zMsgBox(QCoreApplication::translate(
-                        "NoteOpen", "%1 is not opened: it holds %2 MB, and a note file may hold at most %3 MB.")
-                        .arg(strFile, QString::number(note::zMegabytesUp(file.stamp.size)),
-                             QString::number(note::kMaxNoteFileBytes / note::kMegabyte)));
-            return;
-        }
-        const note::ReadNote read = note::zParseNote(file.bytes);
-        file.stamp.hash = note::zContentHash(file.bytes);
-        const note::FileStamp &stamp = file.stamp;
-
-        zShowNextNote(next, [&read, &strFile, &stamp, lookup](frmNote &note, const QString &number) {
-            zTakeFile(note, read, strFile, stamp, number, zFontFailureMessage, read.text);
-            zApplyKeptState(note);
-            if (lookup)
-                lookup->zAdd(&note);
-        });
+        if (const std::optional<platform::Failure> refused = zOpenNote(strFile, next, lookup))
+            zMsgBox(refused->shown());
     } catch (const Failure &f) {
         zReportError(f, QStringLiteral("zDoOpen"), ReportBox::Shown, ReportLog::Written);
     }

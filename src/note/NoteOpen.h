@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/Failure.h"
+
 #include <QString>
 #include <QtGlobal>
+#include <optional>
 
 class frmNote;
 
@@ -20,6 +23,9 @@ qint16 zValidNoteOpen(const QString &strFile, OpenNotesLookup *lookup = nullptr)
 // it or it is no note file. Reports its own failures. A command that opens many files hands
 // down its lookup of the open notes, and the new note is added to it.
 void zDoOpen(const QString &strFile, const NextNote &next, OpenNotesLookup *lookup = nullptr);
+// The same, saying nothing: fails where zDoOpen reports a failure, and gives back the message of
+// a file too large to be a note (its path in front) where zDoOpen shows it.
+std::optional<platform::Failure> zOpenNote(const QString &strFile, const NextNote &next, OpenNotesLookup *lookup);
 
 // Reads the note's file again into the open note, as zDoOpen would have opened it (text, title,
 // date marker, font, caption; marked saved), with the cursor and the text's scroll kept where

@@ -6,6 +6,7 @@
 #include "note/RecoveryCopy.h"
 #include "platform/Failure.h"
 #include "platform/OpenFile.h"
+#include "platform/PrivateFolder.h"
 #include "platform/SaveFile.h"
 #include "platform/Services.h"
 #include "platform/System.h"
@@ -164,7 +165,7 @@ std::optional<NoteState> zReadNoteState(const QByteArray &bytes, const QString &
 QString zNoteStateFile(const QString &strFile)
 {
     const QByteArray key = platform::zPathBytes(modCommon::zFileKey(strFile));
-    return zStateHome() + QStringLiteral("/Lumvik/notes/") +
+    return platform::zStateHome() + QStringLiteral("/Lumvik/notes/") +
            QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(32)) +
            QStringLiteral(".state");
 }
@@ -193,7 +194,8 @@ void zStoreNoteState(const QString &strFile, const NoteState &state)
 
 QString zReopenListFile()
 {
-    return zStateHome() + QStringLiteral("/Lumvik/reopen/") + platform::zFolderKey(platform::services().programFolder);
+    return platform::zStateHome() + QStringLiteral("/Lumvik/reopen/") +
+           platform::zFolderKey(platform::services().programFolder);
 }
 
 QStringList zLoadReopenList()

@@ -3,6 +3,7 @@
 
 #include "platform/Failure.h"
 #include "platform/OpenFile.h"
+#include "platform/PrivateFolder.h"
 #include "platform/Services.h"
 #include "platform/System.h"
 
@@ -232,13 +233,6 @@ std::optional<RecoveryRecord> zReadRecoveryFile(const QString &strFile, QString 
     }
 }
 
-QString zStateHome()
-{
-    const QString set = qEnvironmentVariable("XDG_STATE_HOME");
-    // A relative value is to be ignored, as for every XDG folder.
-    return QDir::isAbsolutePath(set) ? set : QDir::homePath() + QStringLiteral("/.local/state");
-}
-
 namespace {
 
 QString zRecoveryPart()
@@ -248,13 +242,13 @@ QString zRecoveryPart()
 
 } // namespace
 
-QString zRecoveryFolder() { return zStateHome() + QLatin1Char('/') + zRecoveryPart(); }
+QString zRecoveryFolder() { return platform::zStateHome() + QLatin1Char('/') + zRecoveryPart(); }
 
 void zRemoveRecoveryFile(const QString &strFile)
 {
     QFile::remove(strFile);
     // rmpath() would go on to remove the user's state folder itself when it is empty.
-    QDir state(zStateHome());
+    QDir state(platform::zStateHome());
     for (QString part = zRecoveryPart(); !part.isEmpty() && state.rmdir(part);
          part = part.section(QLatin1Char('/'), 0, -2)) {
     }

@@ -34,9 +34,6 @@ std::optional<RecoveryRecord> zReadRecoveryFile(const QString &strFile, QString 
 
 namespace note {
 
-// The user's state folder: $XDG_STATE_HOME, or ~/.local/state where it gives no absolute path.
-QString zStateHome();
-
 // Where the copies of this program folder's notes live: $XDG_STATE_HOME/Lumvik/recovery/ and a
 // folder of its own for each program folder, as there is one running program for each.
 QString zRecoveryFolder();

@@ -3,18 +3,18 @@
 
 #include "platform/OpenFile.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace platform {
 
 namespace {
 qint64 zNanoseconds(const struct timespec &t) { return qint64(t.tv_sec) * 1000000000 + t.tv_nsec; }
-} // namespace
 
-FileFacts zFileFacts(const QString &strFile)
+FileFacts zFactsOf(int dirFd, const char *path)
 {
     struct stat st {};
-    if (::stat(zPathBytes(strFile).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+    if (::fstatat(dirFd, path, &st, 0) != 0 || !S_ISREG(st.st_mode))
         return {};
     return {true,
             quint64(st.st_dev),
@@ -23,5 +23,10 @@ FileFacts zFileFacts(const QString &strFile)
             zNanoseconds(st.st_mtim),
             zNanoseconds(st.st_ctim)};
 }
+} // namespace
+
+FileFacts zFileFacts(const QString &strFile) { return zFactsOf(AT_FDCWD, zPathBytes(strFile).constData()); }
+
+FileFacts zFileFacts(int dirFd, const QByteArray &name) { return zFactsOf(dirFd, name.constData()); }
 
 } // namespace platform

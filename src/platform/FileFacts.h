@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
@@ -21,5 +22,7 @@ struct FileFacts {
 
 // Links followed; a file that cannot be asked about is not regular.
 FileFacts zFileFacts(const QString &strFile);
+// The same for a file of a folder opened for listing.
+FileFacts zFileFacts(int dirFd, const QByteArray &name);
 
 } // namespace platform

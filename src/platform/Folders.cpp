@@ -62,6 +62,8 @@ public:
         return S_ISREG(st.st_mode);
     }
 
+    FileFacts zFactsOf(const QByteArray &name) override { return zFileFacts(m_dirFd, name); }
+
 private:
     DIR *m_dir;
     int m_dirFd;

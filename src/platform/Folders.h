@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/Failure.h"
+#include "platform/FileFacts.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -38,6 +39,9 @@ public:
     virtual bool zReadHead(const QByteArray &name, bool listedAsFile, qsizetype maxBytes, QByteArray &head) = 0;
     // Whether the entry, links followed, is a regular file; fails when the system cannot say.
     virtual bool zIsFile(const QByteArray &name) = 0;
+    // What tells the entry's present version (links followed), without opening it; not regular
+    // when the system cannot say.
+    virtual FileFacts zFactsOf(const QByteArray &name) = 0;
 };
 
 // The folders of the file system. The program uses the system's own; a test puts in one that

@@ -40,6 +40,7 @@ private:
             return m_real->zReadHead(name, listedAsFile, maxBytes, head);
         }
         bool zIsFile(const QByteArray &name) override { return m_real->zIsFile(name); }
+        FileFacts zFactsOf(const QByteArray &name) override { return m_real->zFactsOf(name); }
 
     private:
         std::unique_ptr<OpenFolder> m_real;
