@@ -4,13 +4,27 @@
 # Runs the calling script again inside an Xvfb of the given screen size ("1280x1024"), once.
 # Further arguments go to the Xvfb server. The server must not reset when its last client goes:
 # a client that connects while it resets (the program starting just after an xdotool call) is
-# dropped, and the program ends at start.
+# dropped, and the program ends at start. The server picks its own display number (-displayfd):
+# two tests started at once could both take a number found free by looking, and one would fail.
 e2e_display() {
-  local size=$1 script=$2
+  local size=$1 script=$2 dir xvfb rc=0
   shift 2
-  if [ -z "${LUMVIK_E2E_DISPLAY:-}" ]; then
-    exec env LUMVIK_E2E_DISPLAY=1 xvfb-run -a -s "$* -screen 0 ${size}x24 -nolisten tcp -noreset" bash "$script" "${E2E_ARGS[@]}"
-  fi
+  [ -n "${LUMVIK_E2E_DISPLAY:-}" ] && return 0
+  dir=$(mktemp -d)
+  Xvfb -displayfd 5 -screen 0 "${size}x24" -nolisten tcp -noreset "$@" 5>"$dir/display" 2>"$dir/xvfb.log" &
+  xvfb=$!
+  # SIGTERM, so the server removes its lock file.
+  trap 'kill -TERM $xvfb 2>/dev/null; wait $xvfb 2>/dev/null; rm -rf "$dir"' EXIT
+  local end=$((SECONDS + ${E2E_TIMEOUT:-60}))
+  until [ -s "$dir/display" ]; do
+    if ! kill -0 "$xvfb" 2>/dev/null || [ $SECONDS -ge $end ]; then
+      echo "FAIL: Xvfb did not start: $(cat "$dir/xvfb.log")" >&2
+      exit 1
+    fi
+    sleep 0.1
+  done
+  DISPLAY=:$(head -n 1 "$dir/display") LUMVIK_E2E_DISPLAY=1 bash "$script" "${E2E_ARGS[@]}" || rc=$?
+  exit $rc
 }
 
 # The usual start of a script: PROGRAM from the script's argument, the script again under an Xvfb
