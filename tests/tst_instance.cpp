@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocalServer>
 #include <QLocalSocket>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -339,6 +340,69 @@ private slots:
             QCOMPARE(first->got, QList<QStringList>{{"/n/a.sav"}});
             first->got.clear();
         }
+    }
+
+    // A later start sends nothing to a socket that is not the running copy's own: what stands in
+    // its place, or what the claim names, is looked at first, and the start says why it stops.
+    void aSocketNotOursIsNeverWoken_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("why"); // "@R" the runtime folder, "@T" the temporary folder, "@K" the key
+        QTest::newRow("a file in the socket's place") << "file"
+                                                      << "@R/lumvik-@K.socket is not a socket";
+        QTest::newRow("a link in the socket's place") << "link"
+                                                      << "@R/lumvik-@K.socket is not a socket";
+        QTest::newRow("another user's socket") << "another user"
+                                               << "@R/lumvik-@K.socket belongs to another user (uid @U)";
+        QTest::newRow("the claim names a socket others may reach")
+            << "claim"
+            << "@T/open may be reached by other users (mode 0755)";
+    }
+    void aSocketNotOursIsNeverWoken()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QString, why);
+        const std::optional<Nobody> other = otherUser();
+        if (setup == "another user" && !other)
+            QSKIP("another user's socket needs a second user, which only root can act as");
+        QVERIFY(privateFolder(temp("run")) && privateFolder(temp("run2")));
+        std::optional<EnvSet> runtime;
+        runtime.emplace("XDG_RUNTIME_DIR", bytesOf(temp("run")));
+        const std::unique_ptr<Running> running = startRunning();
+        QVERIFY(running);
+        const QByteArray socket = bytesOf(running->instance.zSocket());
+        // Listening where others may reach it, as someone else's server would.
+        QLocalServer open;
+        if (setup == "file" || setup == "link") {
+            QCOMPARE(::unlink(socket), 0);
+            QVERIFY(setup == "file" ? TestEnv::writeFile(running->instance.zSocket(), "")
+                                    : QFile::link(temp("elsewhere.socket"), running->instance.zSocket()));
+        }
+        if (setup == "another user")
+            QCOMPARE(::lchown(socket, other->uid, other->gid), 0);
+        if (setup == "claim") {
+            QVERIFY(QDir().mkpath(temp("open")));
+            QCOMPARE(::chmod(bytesOf(temp("open")), 0755), 0);
+            QVERIFY(open.listen(temp("open/s.socket")));
+            QVERIFY(
+                TestEnv::writeFile(stateRun() + "/lumvik-" + key() + ".claim", bytesOf(temp("open/s.socket")) + "\n"));
+            // A start with another runtime folder finds the socket through the claim.
+            runtime.reset();
+            runtime.emplace("XDG_RUNTIME_DIR", bytesOf(temp("run2")));
+        }
+        startup::SingleInstance second(env->programFolder());
+        QCOMPARE(second.zClaim(), Claim::Running);
+        env->boxes.answer(MsgAnswer::Ok);
+        QVERIFY(!second.zWakeRunning({"/n/a.sav"}));
+        why.replace("@R", temp("run")).replace("@T", m_temp->path()).replace("@K", key());
+        if (other)
+            why.replace("@U", QString::number(other->uid));
+        QCOMPARE(env->boxes.shown().size(), 1);
+        QCOMPARE(env->boxes.shown().at(0).text, kNotStarted + why);
+        QCOMPARE(TestEnv::logged(), QStringList{"A start did not go on: " + why});
+        QVERIFY(!open.hasPendingConnections());
+        QCoreApplication::processEvents();
+        QVERIFY(running->got.isEmpty());
     }
 
     // Another user's connection is closed before anything is read from it, and logged; here
