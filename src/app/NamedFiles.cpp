@@ -124,13 +124,15 @@ void NamedFiles::zOpenOne(Request &request, const QString &strFile)
     } catch (const platform::Failure &f) {
         // The path in front, once: most failures name it already.
         const QString path = QDir::toNativeSeparators(strFile);
-        const QString what =
-            (f.description().startsWith(path) ? f.description() : path + QStringLiteral(": ") + f.description()) +
-            QStringLiteral(" (Error %1)").arg(f.number());
-        QString line = QStringLiteral("A file named to be opened could not be opened: ") + what;
+        const bool named = f.description().startsWith(path);
+        const QString front = named ? QString() : path + QStringLiteral(": ");
+        const char *const what = QT_TRANSLATE_NOOP("NamedFiles", "%1 (Error %2)");
+        QString line = QStringLiteral("A file named to be opened could not be opened: ") +
+                       QString::fromLatin1(what).arg(front + f.description(), QString::number(f.number()));
         modCommon::zWriteLog(line);
         if (++request.failed <= kShownFailures)
-            request.shown << what;
+            request.shown
+                << QCoreApplication::translate("NamedFiles", what).arg(front + f.shown(), QString::number(f.number()));
     }
 }
 

@@ -45,8 +45,7 @@ struct NoteBytes {
 NoteBytes zReadNoteFile(const QString &strFile, qint64 maxBytes, bool whole)
 {
     if (const int fault = platform::zReadFault(strFile)) {
-        const Failure f = platform::zSystemFailure(fault);
-        throw Failure(f.number(), strFile + QStringLiteral(": ") + f.description());
+        throw platform::zSystemFailure(fault).zAbout(strFile + QStringLiteral(": "));
     }
     platform::ReadFile file(strFile);
     if (!file.isRegular())
