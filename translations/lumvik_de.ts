@@ -9,6 +9,29 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>A desktop notes program: a small toolbar window and one window per note.</source>
+        <translation>Ein Notizprogramm für den Desktop: ein kleines Werkzeugleistenfenster und ein Fenster je Notiz.</translation>
+    </message>
+    <message>
+        <source>Make a new note, in the copy of Lumvik that runs for this program folder, or in this one once it has started.</source>
+        <translation>Eine neue Notiz anlegen: in dem Lumvik, das für diesen Programmordner schon läuft, sonst in diesem, sobald es gestartet ist.</translation>
+    </message>
+    <message>
+        <source>Note files to open, as Open Note opens them, once Lumvik has started. When Lumvik already runs for this program folder, that copy opens them and this one ends.</source>
+        <translation>Notizdateien, die nach dem Start von Lumvik geöffnet werden, wie „Notiz öffnen“ sie öffnet. Läuft Lumvik für diesen Programmordner schon, öffnet jenes sie, und dieses endet.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>[FILE...]</source>
+        <translation>[DATEI...]</translation>
+    </message>
+</context>
+<context>
     <name>DateEntry</name>
     <message>
         <source>The date %1 is not a valid date.</source>

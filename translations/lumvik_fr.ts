@@ -9,6 +9,29 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>A desktop notes program: a small toolbar window and one window per note.</source>
+        <translation>Un programme de notes pour le bureau&#xa0;: une petite fenêtre de barre d’outils et une fenêtre par note.</translation>
+    </message>
+    <message>
+        <source>Make a new note, in the copy of Lumvik that runs for this program folder, or in this one once it has started.</source>
+        <translation>Créer une nouvelle note, dans l’exemplaire de Lumvik déjà lancé pour ce dossier de programme, ou dans celui-ci une fois démarré.</translation>
+    </message>
+    <message>
+        <source>Note files to open, as Open Note opens them, once Lumvik has started. When Lumvik already runs for this program folder, that copy opens them and this one ends.</source>
+        <translation>Fichiers de notes à ouvrir, comme les ouvre «&#xa0;Ouvrir une note&#xa0;», une fois Lumvik démarré. Si Lumvik est déjà lancé pour ce dossier de programme, c’est lui qui les ouvre et celui-ci se termine.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FICHIER</translation>
+    </message>
+    <message>
+        <source>[FILE...]</source>
+        <translation>[FICHIER...]</translation>
+    </message>
+</context>
+<context>
     <name>DateEntry</name>
     <message>
         <source>The date %1 is not a valid date.</source>
