@@ -1001,5 +1001,13 @@
         <source>The settings could not be written to %1.</source>
         <translation>Die Einstellungen konnten nicht in %1 geschrieben werden.</translation>
     </message>
+    <message>
+        <source>%1 is not a note file</source>
+        <translation>%1 ist keine Notizdatei</translation>
+    </message>
+    <message>
+        <source>%1: not a regular file</source>
+        <translation>%1: keine reguläre Datei</translation>
+    </message>
 </context>
 </TS>

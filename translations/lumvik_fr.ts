@@ -1001,5 +1001,13 @@
         <source>The settings could not be written to %1.</source>
         <translation>Les paramètres n’ont pas pu être écrits dans %1.</translation>
     </message>
+    <message>
+        <source>%1 is not a note file</source>
+        <translation>%1 n’est pas un fichier de note</translation>
+    </message>
+    <message>
+        <source>%1: not a regular file</source>
+        <translation>%1&#xa0;: pas un fichier ordinaire</translation>
+    </message>
 </context>
 </TS>

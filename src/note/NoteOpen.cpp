@@ -49,7 +49,8 @@ NoteBytes zReadNoteFile(const QString &strFile, qint64 maxBytes, bool whole)
     }
     platform::ReadFile file(strFile);
     if (!file.isRegular())
-        throw Failure(platform::err::PathFileAccess, strFile + QStringLiteral(" is not a note file"));
+        throw Failure(platform::err::PathFileAccess,
+                      platform::zSay(QT_TRANSLATE_NOOP("platform::Failure", "%1 is not a note file"), strFile));
     NoteBytes read;
     if (!whole || file.size() <= maxBytes)
         file.zRead(maxBytes, read.bytes);
