@@ -8,6 +8,7 @@
 #include "app/WakeRequest.h"
 #include "app/frmTool.h"
 #include "note/frmNote.h"
+#include "platform/Languages.h"
 #include "platform/OpenFile.h"
 #include "platform/PrivateFolder.h"
 #include "platform/System.h"
@@ -214,6 +215,11 @@ private slots:
         QTest::newRow("a link at the lock's name") << "lock link"
                                                    << ""
                                                    << "@T/run/lumvik-@K.lock is a link";
+        // Shown in the person's language, logged in English (after the "|").
+        QTest::newRow("a link at the lock's name, in German")
+            << "lock link"
+            << ""
+            << "@T/run/lumvik-@K.lock is a link|@T/run/lumvik-@K.lock ist eine Verknüpfung";
         QTest::newRow("a file at the socket's name") << "socket file"
                                                      << ""
                                                      << "@T/run/lumvik-@K.socket is not a socket";
@@ -277,6 +283,13 @@ private slots:
             QVERIFY(TestEnv::writeFile(run + "/lumvik-" + key() + ".socket", ""));
         const EnvSet set("XDG_RUNTIME_DIR", runtime);
 
+        const bool german = why.contains('|');
+        if (german)
+            QCOMPARE(platform::zUseLanguage({QStringLiteral("de")}), QStringLiteral("de"));
+        const auto english = qScopeGuard([german] {
+            if (german)
+                platform::zUseLanguage({QStringLiteral("en")});
+        });
         startup::SingleInstance instance(env->programFolder());
         const Claim claim = instance.zClaim();
         if (where.isEmpty()) {
@@ -285,13 +298,19 @@ private slots:
                 .replace("@S", QFile::decodeName(qgetenv("XDG_STATE_HOME")));
             if (other)
                 why.replace("@U", QString::number(other->uid));
+            const QString shown = why.section('|', german ? 1 : 0, german ? 1 : 0);
+            why = why.section('|', 0, 0);
             QCOMPARE(claim, Claim::NoLock);
             QCOMPARE(instance.zNoLockReason(), why);
             // Nothing of ours in another user's folder.
             QVERIFY(!QFileInfo::exists(temp("shared/Lumvik/run")));
             env->boxes.answer(MsgAnswer::Ok);
             instance.zSayNotStarted();
-            QCOMPARE(env->boxes.shown().at(0).text, kNotStarted + why);
+            const QString text = env->boxes.shown().at(0).text;
+            if (german)
+                QVERIFY2(text.endsWith("\r\n\r\n" + shown) && !text.startsWith(kNotStarted), qPrintable(text));
+            else
+                QCOMPARE(text, kNotStarted + why);
             QCOMPARE(env->boxes.shown().at(0).title, QStringLiteral("Lumvik"));
             QCOMPARE(TestEnv::logged(), QStringList{"A start did not go on: " + why});
             return;

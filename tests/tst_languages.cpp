@@ -3,6 +3,7 @@
 // and never changing what is stored.
 #include "ToolFixture.h"
 
+#include "app/ToolTray.h"
 #include "app/frmTool.h"
 #include "note/frmNote.h"
 #include "platform/Languages.h"
@@ -12,10 +13,12 @@
 #include <QKeySequence>
 #include <QMenuBar>
 #include <QProcess>
+
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
+#include <memory>
 
 namespace {
 
@@ -180,6 +183,10 @@ private slots:
         frmNote *note = newNote();
         QStringList shared;
         QList<QMenu *> menus = tool->findChildren<QMenu *>() + note->findChildren<QMenu *>();
+        // The tray's menu, made without a tray (there is none offscreen).
+        const std::unique_ptr<QMenu> tray(ToolTray(*tool).zMakeMenu());
+        QCOMPARE(tray->actions().size(), 5);
+        menus << tray.get();
         QVERIFY(menus.size() >= 10);
         for (const QMenu *menu : menus)
             shared << zSharedKeys(menu->actions(), menu->objectName());

@@ -9,6 +9,29 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>A desktop notes program: a small toolbar window and one window per note.</source>
+        <translation>Ein Notizprogramm für den Desktop: ein kleines Werkzeugleistenfenster und ein Fenster je Notiz.</translation>
+    </message>
+    <message>
+        <source>Make a new note, in the copy of Lumvik that runs for this program folder, or in this one once it has started.</source>
+        <translation>Eine neue Notiz anlegen: in dem Lumvik, das für diesen Programmordner schon läuft, sonst in diesem, sobald es gestartet ist.</translation>
+    </message>
+    <message>
+        <source>Note files to open, as Open Note opens them, once Lumvik has started. When Lumvik already runs for this program folder, that copy opens them and this one ends.</source>
+        <translation>Notizdateien, die nach dem Start von Lumvik geöffnet werden, wie „Notiz öffnen“ sie öffnet. Läuft Lumvik für diesen Programmordner schon, öffnet jenes sie, und dieses endet.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>[FILE...]</source>
+        <translation>[DATEI...]</translation>
+    </message>
+</context>
+<context>
     <name>DateEntry</name>
     <message>
         <source>The date %1 is not a valid date.</source>
@@ -115,6 +138,10 @@
     <message>
         <source>The log names all %1.</source>
         <translation>Das Protokoll nennt alle %1.</translation>
+    </message>
+    <message>
+        <source>%1 (Error %2)</source>
+        <translation>%1 (Fehler %2)</translation>
     </message>
 </context>
 <context>
@@ -315,6 +342,14 @@
     <message>
         <source>Neither the program folder nor the per-user folder can be written, so notes cannot be saved there and no log is kept.</source>
         <translation>Weder in den Programmordner noch in den Benutzerordner kann geschrieben werden. Notizen können dort nicht gespeichert werden, und es wird kein Protokoll geführt.</translation>
+    </message>
+    <message>
+        <source>a system folder, where nothing is written</source>
+        <translation>ein Systemordner, in den nichts geschrieben wird</translation>
+    </message>
+    <message>
+        <source>cannot be written</source>
+        <translation>nicht beschreibbar</translation>
     </message>
 </context>
 <context>
@@ -893,6 +928,86 @@
     <message>
         <source>Application-defined or object-defined error</source>
         <translation>Anwendungs- oder objektdefinierter Fehler</translation>
+    </message>
+    <message>
+        <source>%1 is answered by another user (uid %2)</source>
+        <translation>%1 wird von einem anderen Benutzer beantwortet (UID %2)</translation>
+    </message>
+    <message>
+        <source>%1: cannot be created</source>
+        <translation>%1: kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>cannot be read (it is not a regular file)</source>
+        <translation>kann nicht gelesen werden (keine reguläre Datei)</translation>
+    </message>
+    <message>
+        <source>cannot be read (it is larger than a note file may be)</source>
+        <translation>kann nicht gelesen werden (größer, als eine Notizdatei sein darf)</translation>
+    </message>
+    <message>
+        <source>is cut short or damaged</source>
+        <translation>ist abgeschnitten oder beschädigt</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1)</source>
+        <translation>kann nicht gelesen werden (%1)</translation>
+    </message>
+    <message>
+        <source>No longer a regular file</source>
+        <translation>Keine reguläre Datei mehr</translation>
+    </message>
+    <message>
+        <source>%1 is a link</source>
+        <translation>%1 ist eine Verknüpfung</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>%1 has more than one name (a hard link)</source>
+        <translation>%1 hat mehr als einen Namen (ein harter Link)</translation>
+    </message>
+    <message>
+        <source>changed by another program while it was being saved</source>
+        <translation>beim Speichern von einem anderen Programm geändert</translation>
+    </message>
+    <message>
+        <source>%1: %2; what stood there is in %3</source>
+        <translation>%1: %2; was dort stand, liegt jetzt in %3</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>%1 may be written by other users (mode %2)</source>
+        <translation>In %1 dürfen auch andere Benutzer schreiben (Modus %2)</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user (uid %2)</source>
+        <translation>%1 gehört einem anderen Benutzer (UID %2)</translation>
+    </message>
+    <message>
+        <source>%1 may be reached by other users (mode %2)</source>
+        <translation>%1 ist auch für andere Benutzer erreichbar (Modus %2)</translation>
+    </message>
+    <message>
+        <source>%1 is not a socket</source>
+        <translation>%1 ist kein Socket</translation>
+    </message>
+    <message>
+        <source>The settings could not be written to %1.</source>
+        <translation>Die Einstellungen konnten nicht in %1 geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>%1 is not a note file</source>
+        <translation>%1 ist keine Notizdatei</translation>
+    </message>
+    <message>
+        <source>%1: not a regular file</source>
+        <translation>%1: keine reguläre Datei</translation>
     </message>
 </context>
 </TS>

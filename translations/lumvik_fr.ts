@@ -9,6 +9,29 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>A desktop notes program: a small toolbar window and one window per note.</source>
+        <translation>Un programme de notes pour le bureau&#xa0;: une petite fenêtre de barre d’outils et une fenêtre par note.</translation>
+    </message>
+    <message>
+        <source>Make a new note, in the copy of Lumvik that runs for this program folder, or in this one once it has started.</source>
+        <translation>Créer une nouvelle note, dans l’exemplaire de Lumvik déjà lancé pour ce dossier de programme, ou dans celui-ci une fois démarré.</translation>
+    </message>
+    <message>
+        <source>Note files to open, as Open Note opens them, once Lumvik has started. When Lumvik already runs for this program folder, that copy opens them and this one ends.</source>
+        <translation>Fichiers de notes à ouvrir, comme les ouvre «&#xa0;Ouvrir une note&#xa0;», une fois Lumvik démarré. Si Lumvik est déjà lancé pour ce dossier de programme, c’est lui qui les ouvre et celui-ci se termine.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FICHIER</translation>
+    </message>
+    <message>
+        <source>[FILE...]</source>
+        <translation>[FICHIER...]</translation>
+    </message>
+</context>
+<context>
     <name>DateEntry</name>
     <message>
         <source>The date %1 is not a valid date.</source>
@@ -115,6 +138,10 @@
     <message>
         <source>The log names all %1.</source>
         <translation>Le journal les nomme tous les %1.</translation>
+    </message>
+    <message>
+        <source>%1 (Error %2)</source>
+        <translation>%1 (erreur %2)</translation>
     </message>
 </context>
 <context>
@@ -315,6 +342,14 @@
     <message>
         <source>Neither the program folder nor the per-user folder can be written, so notes cannot be saved there and no log is kept.</source>
         <translation>Ni le dossier du programme ni le dossier de l’utilisateur ne sont accessibles en écriture&#xa0;: les notes ne peuvent pas y être enregistrées et aucun journal n’est tenu.</translation>
+    </message>
+    <message>
+        <source>a system folder, where nothing is written</source>
+        <translation>un dossier système, où rien n’est écrit</translation>
+    </message>
+    <message>
+        <source>cannot be written</source>
+        <translation>non accessible en écriture</translation>
     </message>
 </context>
 <context>
@@ -893,6 +928,86 @@
     <message>
         <source>Application-defined or object-defined error</source>
         <translation>Erreur définie par l’application ou par l’objet</translation>
+    </message>
+    <message>
+        <source>%1 is answered by another user (uid %2)</source>
+        <translation>%1 reçoit la réponse d’un autre utilisateur (UID %2)</translation>
+    </message>
+    <message>
+        <source>%1: cannot be created</source>
+        <translation>%1&#xa0;: impossible de le créer</translation>
+    </message>
+    <message>
+        <source>cannot be read (it is not a regular file)</source>
+        <translation>ne peut pas être lu (ce n’est pas un fichier ordinaire)</translation>
+    </message>
+    <message>
+        <source>cannot be read (it is larger than a note file may be)</source>
+        <translation>ne peut pas être lu (plus grand que ne peut l’être un fichier de note)</translation>
+    </message>
+    <message>
+        <source>is cut short or damaged</source>
+        <translation>est tronqué ou endommagé</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1)</source>
+        <translation>ne peut pas être lu (%1)</translation>
+    </message>
+    <message>
+        <source>No longer a regular file</source>
+        <translation>N’est plus un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>%1 is a link</source>
+        <translation>%1 est un lien</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>%1 has more than one name (a hard link)</source>
+        <translation>%1 a plus d’un nom (un lien physique)</translation>
+    </message>
+    <message>
+        <source>changed by another program while it was being saved</source>
+        <translation>modifié par un autre programme pendant l’enregistrement</translation>
+    </message>
+    <message>
+        <source>%1: %2; what stood there is in %3</source>
+        <translation>%1&#xa0;: %2&#xa0;; ce qui s’y trouvait est dans %3</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>%1 may be written by other users (mode %2)</source>
+        <translation>D’autres utilisateurs peuvent écrire dans %1 (mode %2)</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user (uid %2)</source>
+        <translation>%1 appartient à un autre utilisateur (UID %2)</translation>
+    </message>
+    <message>
+        <source>%1 may be reached by other users (mode %2)</source>
+        <translation>%1 est accessible à d’autres utilisateurs (mode %2)</translation>
+    </message>
+    <message>
+        <source>%1 is not a socket</source>
+        <translation>%1 n’est pas un socket</translation>
+    </message>
+    <message>
+        <source>The settings could not be written to %1.</source>
+        <translation>Les paramètres n’ont pas pu être écrits dans %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a note file</source>
+        <translation>%1 n’est pas un fichier de note</translation>
+    </message>
+    <message>
+        <source>%1: not a regular file</source>
+        <translation>%1&#xa0;: pas un fichier ordinaire</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 #include "app/CommandLine.h"
 
 #include "platform/Identity.h"
+#include "platform/Languages.h"
 #include "platform/OpenFile.h"
 #include "platform/System.h"
 
@@ -41,6 +42,43 @@ QString zWorkingFolder()
     return platform::zPathText(here.constData());
 }
 
+struct Options {
+    QCommandLineOption help;
+    QCommandLineOption version;
+    QCommandLineOption makeNew;
+};
+
+// The program's options, described in the installed language.
+Options zAddOptions(QCommandLineParser &parser)
+{
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine", "A desktop notes program: a small toolbar window and one window per note."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption makeNew(
+        QStringLiteral("new"),
+        QCoreApplication::translate("CommandLine", "Make a new note, in the copy of Lumvik that runs for this "
+                                                   "program folder, or in this one once it has started."));
+    parser.addOption(makeNew);
+    parser.addPositionalArgument(
+        QCoreApplication::translate("CommandLine", "FILE"),
+        QCoreApplication::translate("CommandLine", "Note files to open, as Open Note opens them, once Lumvik has "
+                                                   "started. When Lumvik already runs for this program folder, that "
+                                                   "copy opens them and this one ends."),
+        QCoreApplication::translate("CommandLine", "[FILE...]"));
+    // Qt reads a few options of its own later ("-platform xcb"); they stay allowed.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    for (const char *name : {"platform", "display", "style", "stylesheet", "qwindowgeometry", "qwindowtitle"}) {
+        QCommandLineOption qtOption(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        qtOption.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(qtOption);
+    }
+    QCommandLineOption reverse(QStringLiteral("reverse"));
+    reverse.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(reverse);
+    return {help, version, makeNew};
+}
+
 } // namespace
 
 int zReadCommandLine(int argc, char *argv[], QStringList &files, bool *newNote)
@@ -56,46 +94,29 @@ int zReadCommandLine(int argc, char *argv[], QStringList &files, bool *newNote)
     QTextStream out(stdout);
     QTextStream err(stderr);
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("A desktop notes program: a small toolbar window and one window per note."));
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
-    const QCommandLineOption makeNew(QStringLiteral("new"),
-                                     QStringLiteral("Make a new note, in the copy of Lumvik that runs for this program "
-                                                    "folder, or in this one once it has started."));
-    parser.addOption(makeNew);
-    parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 QStringLiteral("Note files to open, as Open Note opens them, once Lumvik has started. "
-                                                "When Lumvik already runs for this program folder, that copy opens "
-                                                "them and this one ends."),
-                                 QStringLiteral("[FILE...]"));
-    // Qt reads a few options of its own later ("-platform xcb"); they stay allowed.
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    for (const char *name : {"platform", "display", "style", "stylesheet", "qwindowgeometry", "qwindowtitle"}) {
-        QCommandLineOption qtOption(QString::fromLatin1(name), QString(), QStringLiteral("value"));
-        qtOption.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(qtOption);
-    }
-    parser.addOption([] {
-        QCommandLineOption reverse(QStringLiteral("reverse"));
-        reverse.setFlags(QCommandLineOption::HiddenFromHelp);
-        return reverse;
-    }());
-
-    if (!parser.parse(args)) {
-        err << parser.errorText() << "\n\n" << parser.helpText();
-        return 1;
-    }
-    if (parser.isSet(version)) {
+    const Options options = zAddOptions(parser);
+    bool parsed = parser.parse(args);
+    if (parsed && parser.isSet(options.version)) {
         out << QCoreApplication::applicationName() << ' ' << QCoreApplication::applicationVersion() << '\n';
         return 0;
     }
-    if (parser.isSet(help)) {
-        out << parser.helpText();
+    if (!parsed || parser.isSet(options.help)) {
+        // What is printed here is read by a person: in the person's language, and Qt's own
+        // words (the usage line, --help, its errors) in it too. Only on this path: a start that
+        // goes on chooses the language once the real application exists.
+        platform::zUseLanguage();
+        QCommandLineParser said;
+        zAddOptions(said);
+        parsed = said.parse(args);
+        if (!parsed) {
+            err << said.errorText() << "\n\n" << said.helpText();
+            return 1;
+        }
+        out << said.helpText();
         return 0;
     }
     if (newNote)
-        *newNote = parser.isSet(makeNew);
+        *newNote = parser.isSet(options.makeNew);
     QString here;
     for (const QString &name : parser.positionalArguments()) {
         if (!QDir::isAbsolutePath(name) && here.isNull())

@@ -133,11 +133,11 @@ void NamedFiles::zOpenOne(Request &request, const QString &strFile)
     } catch (const platform::Failure &f) {
         // The path in front, once: most failures name it already.
         const QString path = QDir::toNativeSeparators(strFile);
-        const auto named = [&path, &f](const QString &why) {
-            return (why.startsWith(path) ? why : path + QStringLiteral(": ") + why) +
-                   QStringLiteral(" (Error %1)").arg(f.number());
-        };
-        fail(named(f.shown()), named(f.description()));
+        const QString front = f.description().startsWith(path) ? QString() : path + QStringLiteral(": ");
+        const char *const what = QT_TRANSLATE_NOOP("NamedFiles", "%1 (Error %2)");
+        const QString number = QString::number(f.number());
+        fail(QCoreApplication::translate("NamedFiles", what).arg(front + f.shown(), number),
+             QString::fromLatin1(what).arg(front + f.description(), number));
     }
 }
 

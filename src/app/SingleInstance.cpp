@@ -107,7 +107,7 @@ SingleInstance::Claim SingleInstance::zClaim()
     }
     m_socketPath = zSocketPath(runtime.folder, m_programFolder);
     m_claimPath = zClaimPath(state.folder, m_programFolder);
-    QString why;
+    platform::Said why;
     // The lock keeps the socket beside it: only its holder removes or makes it.
     switch (m_lock.zTake(zLockPath(runtime.folder, m_programFolder), why)) {
     case Take::Held: break;
@@ -128,8 +128,7 @@ SingleInstance::Claim SingleInstance::zClaim()
     why = platform::zWhyNotOwnSocket(m_socketPath, missing);
     if (why.isEmpty() && !missing) {
         if (const int error = platform::zRemoveFile(m_socketPath); error != 0)
-            why = QDir::toNativeSeparators(m_socketPath) + QStringLiteral(": ") +
-                  platform::zSystemFailure(error).description();
+            why = platform::zSystemReason(m_socketPath, error);
     }
     if (!why.isEmpty()) {
         m_noLock = why;
@@ -149,12 +148,12 @@ void SingleInstance::zSayNotStarted() const
         QCoreApplication::translate("SingleInstance", "Lumvik does not start: it cannot make sure that it runs only "
                                                       "once for this program folder, and a second copy would start "
                                                       "the log anew and save over the notes of the first.") +
-        QStringLiteral("\r\n\r\n") + m_noLock;
+        QStringLiteral("\r\n\r\n") + m_noLock.shown;
     qWarning("%s", qPrintable(QString(message).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))));
     // Added to the running copy's log, if there is one; never started anew.
     if (modCommon::strLogFile.isEmpty())
         modCommon::strLogFile = m_programFolder + QStringLiteral("/Lumvik.log");
-    zLog(QStringLiteral("A start did not go on: ") + m_noLock);
+    zLog(QStringLiteral("A start did not go on: ") + m_noLock.english);
     modCommon::zMsgBox(message, platform::MsgButtons::OkOnly, platform::MsgIcon::None,
                        platform::services().version.productName);
 }
@@ -276,7 +275,7 @@ bool SingleInstance::zWakeRunning(const QStringList &files, bool newNote)
         const QString path = m_socketPath.isEmpty() ? zSocketOfClaim() : m_socketPath;
         if (!path.isEmpty()) {
             bool missing = false;
-            QString why = platform::zWhyNotOwnSocket(path, missing);
+            platform::Said why = platform::zWhyNotOwnSocket(path, missing);
             if (why.isEmpty() && !missing)
                 why = platform::zWhyNotPrivate(QFileInfo(path).path());
             if (!why.isEmpty()) {
@@ -296,8 +295,8 @@ bool SingleInstance::zWakeRunning(const QStringList &files, bool newNote)
     }
     // Nothing goes to a socket that someone else listens on.
     if (const qint64 uid = platform::zPeerUser(int(socket.socketDescriptor())); uid != qint64(::geteuid())) {
-        m_noLock = QDir::toNativeSeparators(socket.fullServerName()) +
-                   QStringLiteral(" is answered by another user (uid %1)").arg(uid);
+        m_noLock = platform::zSay(QT_TRANSLATE_NOOP("platform::Failure", "%1 is answered by another user (uid %2)"),
+                                  QDir::toNativeSeparators(socket.fullServerName()), QString::number(uid));
         zSayNotStarted();
         return false;
     }

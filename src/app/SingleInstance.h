@@ -36,7 +36,8 @@ public:
     };
     Claim zClaim();
     // Why no copy may start.
-    QString zNoLockReason() const { return m_noLock; }
+    // In English, as the log gives it.
+    QString zNoLockReason() const { return m_noLock.english; }
     // After NoLock, or a wake that found a socket not to be used: says on standard error, in a
     // box and in the log why the program does not start.
     void zSayNotStarted() const;
@@ -70,7 +71,7 @@ private:
     QString m_programFolder;
     QString m_socketPath;
     QString m_claimPath;
-    QString m_noLock;
+    platform::Said m_noLock;
     QString m_passedBy; // why XDG_RUNTIME_DIR was not taken, for the log once it runs
     platform::HeldFile m_lock;
     platform::HeldFile m_claim;

@@ -38,7 +38,13 @@ QSystemTrayIcon *ToolTray::zMakeIcon()
                          if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
                              ToolTray(*tool).zToggleToolWindow();
                      });
+    icon->setContextMenu(zMakeMenu());
+    return icon;
+}
 
+QMenu *ToolTray::zMakeMenu()
+{
+    frmTool *tool = &m_tool;
     using Handler = void (*)(frmTool &);
     struct Entry {
         const char *name;
@@ -61,8 +67,7 @@ QSystemTrayIcon *ToolTray::zMakeIcon()
         modCommon::zWire(action, &QAction::triggered, tool, QByteArray(e.name) + "_Click",
                          [tool, run = e.run] { run(*tool); });
     }
-    icon->setContextMenu(menu);
-    return icon;
+    return menu;
 }
 
 void ToolTray::zWaitForTray()

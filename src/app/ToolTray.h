@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+class QMenu;
 class QSystemTrayIcon;
 class frmTool;
 
@@ -24,6 +25,9 @@ public:
     void zToggleToolWindow();
     // "Show Toolbar Window": the toolbar window back in front, with the keyboard.
     void zShowToolWindow();
+    // The icon's menu, a child of the toolbar window: made apart from the icon, so that it can
+    // be looked at where the desktop has no tray.
+    QMenu *zMakeMenu();
 
 private:
     // The icon, a child of the toolbar window; null until first shown.

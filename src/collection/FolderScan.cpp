@@ -523,7 +523,7 @@ void zOpenFailureMessage(const QString &strPath, const platform::Failure &f)
         QCoreApplication::translate("FolderScan", "There was a problem opening the .SAV file '%1'. Error %2 : %3")
             .arg(strPath)
             .arg(f.number())
-            .arg(f.description()));
+            .arg(f.shown()));
 }
 
 } // namespace collection

@@ -56,7 +56,8 @@ struct frmFind::Reading {
     collection::NoteIndex index;
     std::vector<collection::PassedOver> passed;
     int failure = 0;
-    QString reason;
+    QString reason; // in English, for the log
+    QString shown;
 };
 
 frmFind::frmFind(QWidget *owner, const note::NextNote &next)
@@ -162,6 +163,7 @@ void frmFind::zStartReading()
         } catch (const platform::Failure &f) {
             reading->failure = f.number();
             reading->reason = f.description();
+            reading->shown = f.shown();
         }
     });
     connect(m_reader, &QThread::finished, this,
@@ -174,11 +176,11 @@ void frmFind::zReadingDone(const std::shared_ptr<Reading> &reading)
     if (reading->failure != 0) {
         // Shown in the person's language, logged in English.
         const char *const why = QT_TR_NOOP("The notes of %1 could not be read (Error %2 : %3)");
-        const auto filled = [&](const QString &text) {
-            return text.arg(m_folder).arg(reading->failure).arg(reading->reason);
+        const auto filled = [&](const QString &text, const QString &reason) {
+            return text.arg(m_folder).arg(reading->failure).arg(reason);
         };
-        LReading->setText(filled(tr(why)));
-        QString line = filled(QString::fromLatin1(why));
+        LReading->setText(filled(tr(why), reading->shown));
+        QString line = filled(QString::fromLatin1(why), reading->reason);
         modCommon::zWriteLog(line);
         m_readFailed = true;
         return;

@@ -45,12 +45,12 @@ struct NoteBytes {
 NoteBytes zReadNoteFile(const QString &strFile, qint64 maxBytes, bool whole)
 {
     if (const int fault = platform::zReadFault(strFile)) {
-        const Failure f = platform::zSystemFailure(fault);
-        throw Failure(f.number(), strFile + QStringLiteral(": ") + f.description());
+        throw platform::zSystemFailure(fault).zAbout(strFile + QStringLiteral(": "));
     }
     platform::ReadFile file(strFile);
     if (!file.isRegular())
-        throw Failure(platform::err::PathFileAccess, strFile + QStringLiteral(" is not a note file"));
+        throw Failure(platform::err::PathFileAccess,
+                      platform::zSay(QT_TRANSLATE_NOOP("platform::Failure", "%1 is not a note file"), strFile));
     NoteBytes read;
     if (!whole || file.size() <= maxBytes)
         file.zRead(maxBytes, read.bytes);

@@ -61,7 +61,8 @@ void zParsePrintText(platform::PrintSurface &surface)
     platform::ReadFile file(strTempFile);
     if (!file.isRegular())
         throw Failure(platform::err::PathFileAccess,
-                      QDir::toNativeSeparators(strTempFile) + QStringLiteral(": not a regular file"));
+                      platform::zSay(QT_TRANSLATE_NOOP("platform::Failure", "%1: not a regular file"),
+                                     QDir::toNativeSeparators(strTempFile)));
     QByteArray bytes;
     file.zRead(file.size(), bytes);
     const QString text = QString::fromUtf8(bytes);

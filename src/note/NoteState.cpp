@@ -99,13 +99,14 @@ void zReplaceStateFile(const QString &strFile, const QByteArray &bytes)
     }
     if (bytes.isEmpty()) {
         if (const int error = platform::zRemoveFile(strFile); error != 0 && error != ENOENT)
-            throw platform::Failure(platform::err::PathFileAccess,
-                                    strFile + QStringLiteral(": ") + platform::zSystemFailure(error).description());
+            throw platform::zSystemFailure(error).zAbout(strFile + QStringLiteral(": "));
         return;
     }
     const QString folder = QFileInfo(strFile).path();
     if (!QDir().mkpath(folder))
-        throw platform::Failure(platform::err::PathFileAccess, folder + QStringLiteral(": cannot be created"));
+        throw platform::Failure(
+            platform::err::PathFileAccess,
+            platform::zSay(QT_TRANSLATE_NOOP("platform::Failure", "%1: cannot be created"), folder));
     platform::zCreateFileAnew(strFile, bytes);
 }
 

@@ -210,9 +210,9 @@ std::optional<RecoveryRecord> zReadRecovery(const QByteArray &bytes)
     return record;
 }
 
-std::optional<RecoveryRecord> zReadRecoveryFile(const QString &strFile, QString *strWhy)
+std::optional<RecoveryRecord> zReadRecoveryFile(const QString &strFile, platform::Said *strWhy)
 {
-    const auto fail = [strWhy](const QString &why) -> std::optional<RecoveryRecord> {
+    const auto fail = [strWhy](const platform::Said &why) -> std::optional<RecoveryRecord> {
         if (strWhy)
             *strWhy = why;
         return std::nullopt;
@@ -220,16 +220,20 @@ std::optional<RecoveryRecord> zReadRecoveryFile(const QString &strFile, QString 
     try {
         platform::ReadFile file(strFile);
         if (!file.isRegular())
-            return fail(QStringLiteral("cannot be read (it is not a regular file)"));
+            return fail(
+                platform::zSay(QT_TRANSLATE_NOOP("platform::Failure", "cannot be read (it is not a regular file)")));
         if (file.size() > note::kMaxNoteFileBytes)
-            return fail(QStringLiteral("cannot be read (it is larger than a note file may be)"));
+            return fail(platform::zSay(
+                QT_TRANSLATE_NOOP("platform::Failure", "cannot be read (it is larger than a note file may be)")));
         QByteArray bytes;
         file.zRead(note::kMaxNoteFileBytes, bytes);
         if (std::optional<RecoveryRecord> record = zReadRecovery(bytes))
             return record;
-        return fail(QStringLiteral("is cut short or damaged"));
+        return fail(platform::zSay(QT_TRANSLATE_NOOP("platform::Failure", "is cut short or damaged")));
     } catch (const platform::Failure &f) {
-        return fail(QStringLiteral("cannot be read (") + f.description() + QLatin1Char(')'));
+        const char *const cannot = QT_TRANSLATE_NOOP("platform::Failure", "cannot be read (%1)");
+        return fail({QString::fromLatin1(cannot).arg(f.description()),
+                     QCoreApplication::translate("platform::Failure", cannot).arg(f.shown())});
     }
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/Failure.h"
+
 #include "note/NoteFile.h"
 
 #include <QByteArray>
@@ -28,7 +30,8 @@ std::optional<RecoveryRecord> zReadRecovery(const QByteArray &bytes);
 
 // The copy in a file, opened without blocking; nothing when it cannot be read, is no regular
 // file, is larger than a note file may be or is no whole copy.
-std::optional<RecoveryRecord> zReadRecoveryFile(const QString &strFile, QString *strWhy = nullptr);
+// strWhy gets why not, after the name ("cannot be read (...)"), in English and as shown.
+std::optional<RecoveryRecord> zReadRecoveryFile(const QString &strFile, platform::Said *strWhy = nullptr);
 
 } // namespace note
 

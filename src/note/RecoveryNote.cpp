@@ -29,11 +29,15 @@ void zRecoverNotes(const NextNote &next)
     const QFileInfoList copies = folder.entryInfoList({kRecoveryPattern}, QDir::Files, QDir::Time | QDir::Reversed);
     int wcBrought = 0;
     QStringList lost; // each copy that could not be read, and why
+    QStringList lostShown;
     for (const QFileInfo &copy : copies) {
-        QString why;
+        platform::Said why;
         const std::optional<RecoveryRecord> read = zReadRecoveryFile(copy.filePath(), &why);
         if (!read) {
-            lost << QDir::toNativeSeparators(copy.filePath()) + QLatin1Char(' ') + why;
+            // The name is the subject of the reason in each language.
+            const QString name = QDir::toNativeSeparators(copy.filePath()) + QLatin1Char(' ');
+            lost << name + why.english;
+            lostShown << name + why.shown;
             continue;
         }
         const RecoveryRecord &r = *read;
@@ -74,13 +78,12 @@ void zRecoverNotes(const NextNote &next)
                                                  : QStringLiteral("%1 notes could not be brought back: %2. The "
                                                                   "copies are kept where they are.")
                                                        .arg(lost.size());
-        const QString names = lost.join(QStringLiteral("; "));
-        said << english.arg(names);
+        said << english.arg(lost.join(QStringLiteral("; ")));
         shown << platform::zCountText("RecoveryNote",
                                       QT_TRANSLATE_N_NOOP("RecoveryNote", "%n note(s) could not be brought back: %1. "
                                                                           "The copies are kept where they are."),
                                       int(lost.size()), english)
-                     .arg(names);
+                     .arg(lostShown.join(QStringLiteral("; ")));
     }
     if (said.isEmpty())
         return;

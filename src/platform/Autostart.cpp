@@ -95,12 +95,13 @@ void zSetStartAtLogin(bool on, const QString &strProgram)
     const QString file = zAutostartFile();
     if (!on) {
         if (const int error = zRemoveFile(file); error != 0 && error != ENOENT)
-            throw Failure(err::PathFileAccess, file + QStringLiteral(": ") + zSystemFailure(error).description());
+            throw zSystemFailure(error).zAbout(file + QStringLiteral(": "));
         return;
     }
     const QString folder = QFileInfo(file).path();
     if (!QDir().mkpath(folder))
-        throw Failure(err::PathFileAccess, folder + QStringLiteral(": cannot be created"));
+        throw Failure(err::PathFileAccess,
+                      zSay(QT_TRANSLATE_NOOP("platform::Failure", "%1: cannot be created"), folder));
     zCreateFileAnew(file, zAutostartEntry(strProgram));
 }
 

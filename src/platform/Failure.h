@@ -1,10 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <exception>
 
 namespace platform {
+
+// A text built in English for the log and in the person's language for a box.
+struct Said {
+    QString english;
+    QString shown;
+    bool isEmpty() const { return english.isEmpty(); }
+};
+
+// source marked with QT_TRANSLATE_NOOP("platform::Failure", ...): its %1, %2, ... filled with
+// the same texts in both.
+template <typename... Texts> Said zSay(const char *source, const Texts &...texts)
+{
+    if constexpr (sizeof...(texts) == 0)
+        return {QString::fromUtf8(source), QCoreApplication::translate("platform::Failure", source)};
+    else
+        return {QString::fromUtf8(source).arg(texts...),
+                QCoreApplication::translate("platform::Failure", source).arg(texts...)};
+}
 
 // A run-time failure with its classic Basic number, thrown by platform calls and caught
 // by the routines that are meant to handle it.
@@ -16,11 +35,17 @@ public:
         : m_number(number), m_description(std::move(description)), m_shown(std::move(shown))
     {
     }
+    Failure(int number, const Said &said) : Failure(number, said.english, said.shown) {}
     int number() const { return m_number; }
     // In English, as the log keeps it.
     const QString &description() const { return m_description; }
     // As a box shows it: the translation given, or the catalogue's of a stock description.
     QString shown() const;
+    // The same failure with strFront (a path and ": ") before both texts.
+    Failure zAbout(const QString &strFront) const
+    {
+        return Failure(m_number, strFront + m_description, strFront + shown());
+    }
     const char *what() const noexcept override { return "platform::Failure"; }
 
 private:

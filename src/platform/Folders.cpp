@@ -48,7 +48,8 @@ public:
                 return false;
             if (file.isFolder())
                 throw zSystemFailure(EISDIR);
-            throw Failure(err::PathFileAccess, QStringLiteral("No longer a regular file"));
+            throw Failure(err::PathFileAccess,
+                          QString::fromLatin1(QT_TRANSLATE_NOOP("platform::Failure", "No longer a regular file")));
         }
         file.zRead(maxBytes, head);
         return true;

@@ -22,23 +22,24 @@ void HeldFile::zRelease()
     m_fd = -1;
 }
 
-HeldFile::Take HeldFile::zTake(const QString &strFile, QString &why)
+HeldFile::Take HeldFile::zTake(const QString &strFile, Said &why)
 {
     const int fd = ::open(zPathBytes(strFile).constData(),
                           O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0600);
     if (fd < 0) {
-        why = errno == ELOOP ? zNative(strFile) + QStringLiteral(" is a link") : zSystemReason(strFile, errno);
+        why = errno == ELOOP ? zSay(QT_TRANSLATE_NOOP("platform::Failure", "%1 is a link"), zNative(strFile))
+                             : zSystemReason(strFile, errno);
         return Take::Refused;
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0)
         why = zSystemReason(strFile, errno);
     else if (!S_ISREG(st.st_mode))
-        why = zNative(strFile) + QStringLiteral(" is not a regular file");
+        why = zSay(QT_TRANSLATE_NOOP("platform::Failure", "%1 is not a regular file"), zNative(strFile));
     else if (st.st_uid != ::geteuid())
         why = zOtherUser(strFile, st.st_uid);
     else if (st.st_nlink != 1)
-        why = zNative(strFile) + QStringLiteral(" has more than one name (a hard link)");
+        why = zSay(QT_TRANSLATE_NOOP("platform::Failure", "%1 has more than one name (a hard link)"), zNative(strFile));
     // A lock an earlier version made with the user's umask is ours all the same.
     else if ((st.st_mode & 077) != 0 && ::fchmod(fd, 0600) != 0)
         why = zSystemReason(strFile, errno);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/Failure.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -22,7 +24,7 @@ public:
     HeldFile &operator=(const HeldFile &) = delete;
 
     // Opens (creating it, mode 0600) and locks the file; why holds the reason for Refused.
-    Take zTake(const QString &strFile, QString &why);
+    Take zTake(const QString &strFile, Said &why);
     // Replaces what the file holds (only while held). False when it could not be written.
     bool zWrite(const QByteArray &bytes);
     // Lets go of it.

@@ -149,8 +149,11 @@ WrittenFile NewFile::zCommit(const ReplaceCheck &check)
             zFail(errno);
     } else if (!zReplaceChecked(check)) {
         zDrop();
-        setErrorString(QStringLiteral("changed by another program while it was being saved"));
-        throw Failure(err::FileAlreadyExists, QDir::toNativeSeparators(m_file) + QStringLiteral(": ") + errorString());
+        const char *const changed =
+            QT_TRANSLATE_NOOP("platform::Failure", "changed by another program while it was being saved");
+        setErrorString(QString::fromLatin1(changed));
+        throw Failure(err::FileAlreadyExists, QString::fromLatin1(changed))
+            .zAbout(QDir::toNativeSeparators(m_file) + QStringLiteral(": "));
     }
     m_temp.clear();
     QIODevice::close();
@@ -177,9 +180,9 @@ bool NewFile::zReplaceChecked(const ReplaceCheck &check)
                 const QString kept = QDir::toNativeSeparators(displaced);
                 m_temp.clear();
                 setErrorString(zReason(error));
-                throw Failure(err::PathFileAccess, QDir::toNativeSeparators(m_file) + QStringLiteral(": ") +
-                                                       errorString() + QStringLiteral("; what stood there is in ") +
-                                                       kept);
+                throw Failure(err::PathFileAccess,
+                              zSay(QT_TRANSLATE_NOOP("platform::Failure", "%1: %2; what stood there is in %3"),
+                                   QDir::toNativeSeparators(m_file), errorString(), kept));
             }
             return false;
         }

@@ -24,7 +24,7 @@ QString zMode(mode_t mode) { return QStringLiteral("%1").arg(mode & 07777, 4, 8,
 bool zOthersMayRename(const struct stat &st) { return (st.st_mode & (S_IWGRP | S_IWOTH)) && !(st.st_mode & S_ISVTX); }
 
 // Makes the folder and every missing folder above it, each private to this user.
-QString zMakeFolders(const QString &strFolder)
+Said zMakeFolders(const QString &strFolder)
 {
     const QByteArray path = zPathBytes(QDir::cleanPath(strFolder));
     for (qsizetype at = path.indexOf('/', 1);; at = path.indexOf('/', at + 1)) {
@@ -38,30 +38,31 @@ QString zMakeFolders(const QString &strFolder)
 
 // The state folder may be a link (to another disk); it must be a folder that only this user
 // (or root) can change.
-QString zWhyNotStateHome(const QString &strFolder)
+Said zWhyNotStateHome(const QString &strFolder)
 {
     struct stat st {};
     if (::stat(zPathBytes(strFolder).constData(), &st) != 0)
         return zSystemReason(strFolder, errno);
     if (!S_ISDIR(st.st_mode))
-        return zNative(strFolder) + QStringLiteral(" is not a folder");
+        return zSay(QT_TRANSLATE_NOOP("platform::Failure", "%1 is not a folder"), zNative(strFolder));
     if (st.st_uid != ::geteuid() && st.st_uid != 0)
         return zOtherUser(strFolder, st.st_uid);
     if (zOthersMayRename(st))
-        return zNative(strFolder) + QStringLiteral(" may be written by other users (mode %1)").arg(zMode(st.st_mode));
+        return zSay(QT_TRANSLATE_NOOP("platform::Failure", "%1 may be written by other users (mode %2)"),
+                    zNative(strFolder), zMode(st.st_mode));
     return {};
 }
 
 // Why the folder is not a folder of this user's, taken as it stands (no link followed); st is
 // what lstat gave.
-QString zWhyNotOwnFolder(const QString &strFolder, struct stat &st)
+Said zWhyNotOwnFolder(const QString &strFolder, struct stat &st)
 {
     if (::lstat(zPathBytes(strFolder).constData(), &st) != 0)
         return zSystemReason(strFolder, errno);
     if (S_ISLNK(st.st_mode))
-        return zNative(strFolder) + QStringLiteral(" is a link");
+        return zSay(QT_TRANSLATE_NOOP("platform::Failure", "%1 is a link"), zNative(strFolder));
     if (!S_ISDIR(st.st_mode))
-        return zNative(strFolder) + QStringLiteral(" is not a folder");
+        return zSay(QT_TRANSLATE_NOOP("platform::Failure", "%1 is not a folder"), zNative(strFolder));
     if (st.st_uid != ::geteuid())
         return zOtherUser(strFolder, st.st_uid);
     return {};
@@ -69,13 +70,14 @@ QString zWhyNotOwnFolder(const QString &strFolder, struct stat &st)
 
 // A folder of the program's own that holds the private one: this user's, no link, and no one
 // else may write in it.
-QString zWhyNotOwnParent(const QString &strFolder)
+Said zWhyNotOwnParent(const QString &strFolder)
 {
     struct stat st {};
-    if (const QString why = zWhyNotOwnFolder(strFolder, st); !why.isEmpty())
+    if (const Said why = zWhyNotOwnFolder(strFolder, st); !why.isEmpty())
         return why;
     if (st.st_mode & (S_IWGRP | S_IWOTH))
-        return zNative(strFolder) + QStringLiteral(" may be written by other users (mode %1)").arg(zMode(st.st_mode));
+        return zSay(QT_TRANSLATE_NOOP("platform::Failure", "%1 may be written by other users (mode %2)"),
+                    zNative(strFolder), zMode(st.st_mode));
     return {};
 }
 
@@ -92,7 +94,7 @@ void zTighten(const QString &strFolder, mode_t keep)
 }
 
 // Makes strName in strParent (mode 0700) when missing.
-QString zMakeOne(const QString &strParent, const QString &strName)
+Said zMakeOne(const QString &strParent, const QString &strName)
 {
     const QString path = strParent + QLatin1Char('/') + strName;
     if (::mkdir(zPathBytes(path).constData(), 0700) != 0 && errno != EEXIST)
@@ -104,14 +106,17 @@ QString zMakeOne(const QString &strParent, const QString &strName)
 
 QString zNative(const QString &strPath) { return QDir::toNativeSeparators(strPath); }
 
-QString zSystemReason(const QString &strPath, int error)
+Said zSystemReason(const QString &strPath, int error)
 {
-    return zNative(strPath) + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error));
+    // The system's own words, in both.
+    const QString said = zNative(strPath) + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error));
+    return {said, said};
 }
 
-QString zOtherUser(const QString &strPath, uid_t uid)
+Said zOtherUser(const QString &strPath, uid_t uid)
 {
-    return zNative(strPath) + QStringLiteral(" belongs to another user (uid %1)").arg(uid);
+    return zSay(QT_TRANSLATE_NOOP("platform::Failure", "%1 belongs to another user (uid %2)"), zNative(strPath),
+                QString::number(uid));
 }
 
 QString zStateHome()
@@ -121,13 +126,14 @@ QString zStateHome()
     return QDir::isAbsolutePath(set) ? QDir::cleanPath(set) : QDir::homePath() + QStringLiteral("/.local/state");
 }
 
-QString zWhyNotPrivate(const QString &strFolder)
+Said zWhyNotPrivate(const QString &strFolder)
 {
     struct stat st {};
-    if (const QString why = zWhyNotOwnFolder(strFolder, st); !why.isEmpty())
+    if (const Said why = zWhyNotOwnFolder(strFolder, st); !why.isEmpty())
         return why;
     if ((st.st_mode & 0777) != 0700)
-        return zNative(strFolder) + QStringLiteral(" may be reached by other users (mode %1)").arg(zMode(st.st_mode));
+        return zSay(QT_TRANSLATE_NOOP("platform::Failure", "%1 may be reached by other users (mode %2)"),
+                    zNative(strFolder), zMode(st.st_mode));
     return {};
 }
 
@@ -137,7 +143,7 @@ RuntimeFolder zStateRunFolder()
     const QString own = home + QStringLiteral("/Lumvik");
     const QString run = own + QStringLiteral("/run");
     // Each step only once the one before it holds.
-    QString why = zMakeFolders(home);
+    Said why = zMakeFolders(home);
     if (why.isEmpty())
         why = zWhyNotStateHome(home);
     if (why.isEmpty())
@@ -165,8 +171,8 @@ RuntimeFolder zRuntimeFolder()
         const QString runtime = QDir::cleanPath(zPathText(set));
         if (!QDir::isAbsolutePath(runtime))
             passedBy = QStringLiteral("XDG_RUNTIME_DIR (%1) is not an absolute path").arg(runtime);
-        else if (const QString why = zWhyNotPrivate(runtime); !why.isEmpty())
-            passedBy = why;
+        else if (const Said why = zWhyNotPrivate(runtime); !why.isEmpty())
+            passedBy = why.english;
         else
             return {runtime, {}, {}};
     }
@@ -191,16 +197,16 @@ QByteArray zReadOwnFile(const QString &strFile, qsizetype maxBytes)
     return bytes;
 }
 
-QString zWhyNotOwnSocket(const QString &strPath, bool &missing)
+Said zWhyNotOwnSocket(const QString &strPath, bool &missing)
 {
     missing = false;
     struct stat st {};
     if (::lstat(zPathBytes(strPath).constData(), &st) != 0) {
         missing = errno == ENOENT;
-        return missing ? QString() : zSystemReason(strPath, errno);
+        return missing ? Said() : zSystemReason(strPath, errno);
     }
     if (!S_ISSOCK(st.st_mode))
-        return zNative(strPath) + QStringLiteral(" is not a socket");
+        return zSay(QT_TRANSLATE_NOOP("platform::Failure", "%1 is not a socket"), zNative(strPath));
     if (st.st_uid != ::geteuid())
         return zOtherUser(strPath, st.st_uid);
     return {};

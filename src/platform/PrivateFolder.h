@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/Failure.h"
 #include "platform/HeldFile.h"
 
 #include <sys/types.h>
@@ -20,12 +21,12 @@ QString zStateHome();
 // Empty when the folder is one that only this user can reach: a folder and not a link to one
 // (lstat, so a link is never followed), owned by this user, mode 0700. Otherwise why not, the
 // path in front: "<path> is a link", "<path> belongs to another user (uid 65534)", ...
-QString zWhyNotPrivate(const QString &strFolder);
+Said zWhyNotPrivate(const QString &strFolder);
 
 // Where the lock and socket of the one running copy go.
 struct RuntimeFolder {
     QString folder;   // empty when there is none that may be used
-    QString problem;  // why there is none
+    Said problem;     // why there is none
     QString passedBy; // empty, or why XDG_RUNTIME_DIR was not taken (said once, not a failure)
 };
 
@@ -46,16 +47,16 @@ QByteArray zReadOwnFile(const QString &strFile, qsizetype maxBytes);
 
 // Empty when a socket of this user's stands at the path (lstat) or nothing does (then missing
 // is true); otherwise why it may not be used or removed.
-QString zWhyNotOwnSocket(const QString &strPath, bool &missing);
+Said zWhyNotOwnSocket(const QString &strPath, bool &missing);
 
 // The user on the other end of a connected local socket (SO_PEERCRED), or -1 when the system
 // cannot say; the process id goes to pid.
 qint64 zPeerUser(int fd, qint64 *pid = nullptr);
 
 // Reasons as the messages give them: the path in native form, then the system's reason for
-// error, or the other user who owns it.
+// error, or the other user who owns it (in English for the log, and as shown).
 QString zNative(const QString &strPath);
-QString zSystemReason(const QString &strPath, int error);
-QString zOtherUser(const QString &strPath, uid_t uid);
+Said zSystemReason(const QString &strPath, int error);
+Said zOtherUser(const QString &strPath, uid_t uid);
 
 } // namespace platform

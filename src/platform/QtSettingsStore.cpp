@@ -40,8 +40,9 @@ void QtSettingsStore::writeKeys(const QString &application, const QString &secti
         settings.setValue(settingsKey(section, key), value);
     settings.sync();
     if (settings.status() != QSettings::NoError)
-        throw Failure(err::PathFileAccess, QStringLiteral("The settings could not be written to ") +
-                                               settings.fileName() + QStringLiteral("."));
+        throw Failure(err::PathFileAccess,
+                      zSay(QT_TRANSLATE_NOOP("platform::Failure", "The settings could not be written to %1."),
+                           settings.fileName()));
 }
 
 } // namespace platform

@@ -23,7 +23,7 @@ ReadFile::ReadFile(const QString &strFile)
     try {
         zTakeFacts(path, AT_FDCWD, errno);
     } catch (const Failure &f) {
-        throw Failure(f.number(), QDir::toNativeSeparators(strFile) + QStringLiteral(": ") + f.description());
+        throw f.zAbout(QDir::toNativeSeparators(strFile) + QStringLiteral(": "));
     }
 }
 

@@ -24,6 +24,9 @@ namespace {
 const char *const kNoFolder =
     QT_TRANSLATE_NOOP("System", "Neither the program folder nor the per-user folder can "
                                 "be written, so notes cannot be saved there and no log is kept.");
+// The reasons of ours after a folder's name; the system's own are its words.
+const char *const kSystemFolder = QT_TRANSLATE_NOOP("System", "a system folder, where nothing is written");
+const char *const kCannotWrite = QT_TRANSLATE_NOOP("System", "cannot be written");
 } // namespace
 
 namespace {
@@ -31,7 +34,7 @@ namespace {
 QString zWriteProblem(const QString &strFolder)
 {
     QTemporaryFile probe(strFolder + QStringLiteral("/.lumvik-XXXXXX"));
-    return probe.open() ? QStringLiteral("cannot be written") : probe.errorString();
+    return probe.open() ? QString::fromLatin1(kCannotWrite) : probe.errorString();
 }
 
 // A folder as the file system knows it: links followed, when it exists.
@@ -63,10 +66,10 @@ ProgramFolder zChooseProgramFolder(const QString &strOwn, const QString &strData
         return {QDir::toNativeSeparators(strData), {}};
     const QString own = QDir::toNativeSeparators(strOwn);
     const QString data = QDir::toNativeSeparators(strData);
-    return {system ? data : own,
-            QString::fromLatin1(kNoFolder) + QStringLiteral("\r\n\r\n") + own + QStringLiteral(": ") +
-                (system ? QStringLiteral("a system folder, where nothing is written") : zWriteProblem(strOwn)) +
-                QStringLiteral("\r\n") + data + QStringLiteral(": ") + zWriteProblem(strData)};
+    return {system ? data : own, QString::fromLatin1(kNoFolder) + QStringLiteral("\r\n\r\n") + own +
+                                     QStringLiteral(": ") +
+                                     (system ? QString::fromLatin1(kSystemFolder) : zWriteProblem(strOwn)) +
+                                     QStringLiteral("\r\n") + data + QStringLiteral(": ") + zWriteProblem(strData)};
 }
 
 QString zShownFolderProblem(const QString &strProblem)
@@ -74,7 +77,15 @@ QString zShownFolderProblem(const QString &strProblem)
     const QString english = QString::fromLatin1(kNoFolder);
     if (!strProblem.startsWith(english))
         return strProblem;
-    return QCoreApplication::translate("System", kNoFolder) + strProblem.mid(english.size());
+    QStringList lines = strProblem.mid(english.size()).split(QStringLiteral("\r\n"));
+    for (QString &line : lines) {
+        for (const char *reason : {kSystemFolder, kCannotWrite}) {
+            const QString after = QStringLiteral(": ") + QString::fromLatin1(reason);
+            if (line.endsWith(after))
+                line = line.chopped(after.size() - 2) + QCoreApplication::translate("System", reason);
+        }
+    }
+    return QCoreApplication::translate("System", kNoFolder) + lines.join(QStringLiteral("\r\n"));
 }
 
 QString zCannotWrite(const QString &strFolder)

@@ -11,7 +11,7 @@ install_begin
 # run NAME ARGS...: output in $WORK/NAME.out and .err, exit code in $rc
 run() {
   local name=$1; shift
-  no_display env XDG_RUNTIME_DIR="$WORK" "$PROGRAM" "$@" >"$WORK/$name.out" 2>"$WORK/$name.err" </dev/null
+  no_display env XDG_RUNTIME_DIR="$WORK" LANGUAGE="${LANGUAGE_OF_RUN:-en}" "$PROGRAM" "$@" >"$WORK/$name.out" 2>"$WORK/$name.err" </dev/null
   rc=$?
 }
 
@@ -37,4 +37,14 @@ run unknown --frobnicate
 [ -s "$WORK/unknown.out" ] && fail "unknown option wrote to stdout"
 head -n 1 "$WORK/unknown.err" | grep -qx "Unknown option 'frobnicate'." || fail "unknown option: $(cat "$WORK/unknown.err")"
 tail -n +3 "$WORK/unknown.err" | cmp -s - "$WORK/usage" || fail "unknown option: the usage does not follow"
+# In the person's language, Qt's own words included; the version line is no text to translate.
+LANGUAGE_OF_RUN=de run help_de --help
+[ "$rc" = 0 ] || fail "--help in German: exit code $rc"
+head -n 1 "$WORK/help_de.out" | grep -q '^Aufruf: .*lumvik \[Optionen\] \[DATEI\.\.\.\]$' || fail "--help in German: $(cat "$WORK/help_de.out")"
+tr -s ' \n' ' ' <"$WORK/help_de.out" | grep -q 'DATEI Notizdateien, die nach dem Start von Lumvik geöffnet werden' ||
+  fail "--help in German does not say what becomes of the files named"
+LANGUAGE_OF_RUN=fr run unknown_fr --frobnicate
+[ "$rc" = 1 ] || fail "unknown option in French: exit code $rc"
+head -n 1 "$WORK/unknown_fr.err" | grep -q 'frobnicate' && ! grep -q "^Unknown option" "$WORK/unknown_fr.err" ||
+  fail "unknown option in French: $(cat "$WORK/unknown_fr.err")"
 echo "command line: all checks passed"
