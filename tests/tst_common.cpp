@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QSignalMapper>
 #include <QTextBoundaryFinder>
 #include <QTimer>
@@ -181,6 +182,10 @@ private slots:
 
     void startLogAndEntries()
     {
+        // Under a German locale as well: the log is read by support, in English.
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const auto restore = qScopeGuard([before] { QLocale::setDefault(before); });
         QVERIFY(TestEnv::writeFile(strLogFile, "an earlier run\r\n"));
         zStartLog();
         QString text = QStringLiteral("first");

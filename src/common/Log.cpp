@@ -28,7 +28,9 @@ template <class Write> void zWriteLogFile(Write write, const QByteArray &bytes)
 
 QString zTimeStamp(const QDateTime &when)
 {
-    return QLocale().toString(when, QStringLiteral("dddd, MMMM dd, yyyy, HH:mm:ss"));
+    // The log stays English, whatever the language: its day and month names too.
+    return QLocale(QLocale::English, QLocale::UnitedStates)
+        .toString(when, QStringLiteral("dddd, MMMM dd, yyyy, HH:mm:ss"));
 }
 
 void zStartLog()
