@@ -59,15 +59,16 @@ bool FindBar::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != TFindText)
         return QFrame::eventFilter(watched, event);
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+        return false;
     auto *key = static_cast<QKeyEvent *>(event);
     // The note's own keys (Ctrl+A is Save As) win here as they do in the text.
-    if (event->type() == QEvent::ShortcutOverride &&
-        m_text.reservedKeys.contains(QKeySequence(key->keyCombination()))) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        if (!m_text.reservedKeys.contains(QKeySequence(key->keyCombination())))
+            return false;
         event->ignore();
         return true;
     }
-    if (event->type() != QEvent::KeyPress)
-        return false;
     switch (key->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter: zFind(key->modifiers() & Qt::ShiftModifier); return true;
