@@ -20,6 +20,21 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <utility>
+
+namespace {
+void zRemoveLeftTemps()
+{
+    static bool swept = false;
+    if (std::exchange(swept, true))
+        return;
+    if (const int n = platform::zRemoveLeftTemps(platform::services().programFolder); n > 0) {
+        QString line = QStringLiteral("Removed %1 temporary file(s) left by a save that was cut short").arg(n);
+        modCommon::zWriteLog(line);
+    }
+}
+} // namespace
+
 int main(int argc, char *argv[])
 {
     startup::zSetIdentity();
@@ -59,20 +74,18 @@ int main(int argc, char *argv[])
     modCommon::zRunHandler("zOpenNamedFiles", [tool, &files] { startup::zOpenNamedFiles(*tool, files); });
     if (newNote)
         modCommon::zRunHandler("zMakeNewNote", [tool] { startup::zMakeNewNote(*tool); });
-    // A save a kill cut short left its temporary file in the notes folder; it goes once the window shows.
-    QTimer::singleShot(0, tool, [] {
-        if (const int n = platform::zRemoveLeftTemps(platform::services().programFolder); n > 0) {
-            QString line = QStringLiteral("Removed %1 temporary file(s) left by a save that was cut short").arg(n);
-            modCommon::zWriteLog(line);
-        }
-    });
     // Once the toolbar window has been drawn and nothing else waits.
     if (QWindow *window = tool->windowHandle())
         modCommon::zOnFirstEvent(window, [](QObject *watched, QEvent *event) -> std::optional<bool> {
             if (event->type() != QEvent::Expose || !static_cast<QWindow *>(watched)->isExposed())
                 return std::nullopt;
             QTimer::singleShot(0, watched, &frmNote::zPrepareFirstNote);
+            // A save a kill cut short left its temporary file in the notes folder. Its sweep lists
+            // the whole folder, so it waits for the window to be drawn.
+            QTimer::singleShot(0, watched, zRemoveLeftTemps);
             return false;
         });
+    // A window that is never drawn (started minimized, or hidden away) sweeps all the same.
+    QTimer::singleShot(2000, tool, zRemoveLeftTemps);
     return app.exec();
 }
