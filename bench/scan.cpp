@@ -2,10 +2,13 @@
 // The folder scan in one process: the floor (readdir, then the first 256 bytes of every ".sav"
 // file) and, beside it, the program's own date scan and the scan under the saved-notes history.
 // Prints one line per measure: name, then the milliseconds of each round.
+#include "collection/DateIndex.h"
 #include "collection/FolderScan.h"
 #include "note/DateEntry.h"
 
 #include <QDate>
+#include <QDir>
+#include <QFile>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -17,6 +20,7 @@
 #include <cstring>
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -84,6 +88,14 @@ int main(int argc, char *argv[])
     const int rounds = std::atoi(argv[2]);
     // One pass first, so every measure finds the folder in the page cache.
     floorScan(folder);
+    // Start-up's scan over an index that vouches for every file.
+    const QString indexFile = QDir::tempPath() + QStringLiteral("/lvscan-%1.index").arg(getpid());
+    {
+        std::vector<collection::DateIndexEntry> index;
+        bool changed = false;
+        collection::zScanIndexed(qFolder, {}, std::numeric_limits<qint64>::max(), index, changed);
+        collection::zStoreDateIndex(indexFile, index);
+    }
     measureAll(
         {
             {"floor", [&] { return floorScan(folder); }, {}},
@@ -97,9 +109,18 @@ int main(int argc, char *argv[])
                  return files;
              },
              {}},
+            {"start-scan",
+             [&] {
+                 collection::zScanAhead(qFolder, collection::kDateScanLines, indexFile);
+                 const long files = long(collection::zScanNoteFolder(qFolder, collection::kDateScanLines).size());
+                 collection::zEndScanAhead();
+                 return files;
+             },
+             {}},
             // Only the scan the history stands on: its own lines are not built here.
             {"history-scan", [&] { return long(collection::zScanNoteFolder(qFolder, 2).size()); }, {}},
         },
         rounds);
+    QFile::remove(indexFile);
     return 0;
 }

@@ -67,6 +67,56 @@ private slots:
         QVERIFY(!collection::zIsNoteFileName("a.sav.txt"));
     }
 
+    // The listing sorts by zFileNameKey, then the bytes: every pair must order as zFileNameLess does.
+    void fileNameKeyOrdersAsNames()
+    {
+        const QList<QByteArray> names{"",
+                                      "a",
+                                      "A",
+                                      "a0",
+                                      "a00",
+                                      "a000b",
+                                      "a0b",
+                                      "a1",
+                                      "a01",
+                                      "a10",
+                                      "a9",
+                                      "a09z",
+                                      "ab",
+                                      "a/",
+                                      "a:",
+                                      "a@",
+                                      "a[",
+                                      "a_",
+                                      "a`",
+                                      "a{",
+                                      "a~",
+                                      "a\x7f",
+                                      "a\xc3\xa9",
+                                      "a\xff",
+                                      "9",
+                                      "10",
+                                      "0",
+                                      "00",
+                                      "x9y10",
+                                      "x9y9",
+                                      "x9Y9",
+                                      "N2a",
+                                      "n2A",
+                                      QByteArray(300, '7'),
+                                      QByteArray(299, '7') + '8',
+                                      "a1b2c3",
+                                      "a1b02c3"};
+        for (const QByteArray &a : names)
+            for (const QByteArray &b : names) {
+                const QByteArray ka = collection::zFileNameKey(a);
+                const QByteArray kb = collection::zFileNameKey(b);
+                const bool keyedLess = ka != kb ? ka < kb : a < b;
+                if (keyedLess != collection::zFileNameLess(a, b))
+                    QFAIL(qPrintable(QStringLiteral("%1 / %2").arg(QString::fromLatin1(a), QString::fromLatin1(b))));
+            }
+    }
+
     void firstLines_data()
     {
         QTest::addColumn<QByteArray>("bytes");

@@ -153,6 +153,8 @@ DateIndex zReadDateIndex(QByteArrayView bytes)
     DateIndex index;
     if (!bytes.startsWith(kIndexLine))
         return index;
+    // One entry a line: a large folder's index is not rehashed as it grows.
+    index.reserve(bytes.count('\n'));
     // A last line without its line end was cut short.
     for (qsizetype from = kIndexLine.size(), end; (end = bytes.indexOf('\n', from)) >= 0; from = end + 1)
         if (std::optional<DateIndexEntry> entry = zReadEntry(bytes.sliced(from, end - from)))

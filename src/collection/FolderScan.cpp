@@ -24,6 +24,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
 
 namespace collection {
 
@@ -107,6 +108,33 @@ bool zFileNameLess(QByteArrayView a, QByteArrayView b)
     return c != 0 ? c < 0 : a < b;
 }
 
+QByteArray zFileNameKey(QByteArrayView name)
+{
+    // A run of digits becomes a digit (so it orders against any other byte as its first digit
+    // does), its length without leading zeros in four bytes and those digits; any other byte
+    // is folded.
+    QByteArray key;
+    key.reserve(name.size() + 16);
+    for (qsizetype i = 0; i < name.size();) {
+        if (!zIsDigit(name[i])) {
+            key += zFold(name[i++]);
+            continue;
+        }
+        while (i < name.size() && name[i] == '0')
+            ++i;
+        qsizetype end = i;
+        while (end < name.size() && zIsDigit(name[end]))
+            ++end;
+        const auto length = quint32(end - i);
+        key += '0';
+        for (int shift = 24; shift >= 0; shift -= 8)
+            key += char((length >> shift) & 0xff);
+        key += name.sliced(i, end - i);
+        i = end;
+    }
+    return key;
+}
+
 bool zIsNoteFileName(QByteArrayView name)
 {
     static constexpr char kSuffix[] = ".sav";
@@ -165,10 +193,18 @@ Listing zListNoteFiles(const QString &strFolder, platform::Folders &folders)
 {
     Listing listing;
     listing.dir = folders.zOpenFolder(strFolder);
-    listing.entries = zListMaybeNotes(*listing.dir);
-    std::sort(
-        listing.entries.begin(), listing.entries.end(),
-        [](const platform::FolderEntry &a, const platform::FolderEntry &b) { return zFileNameLess(a.name, b.name); });
+    std::vector<platform::FolderEntry> entries = zListMaybeNotes(*listing.dir);
+    // Each name's key made once: folding at every comparison was most of a large folder's sort.
+    std::vector<std::pair<QByteArray, size_t>> keys;
+    keys.reserve(entries.size());
+    for (size_t k = 0; k < entries.size(); ++k)
+        keys.emplace_back(zFileNameKey(entries[k].name), k);
+    std::sort(keys.begin(), keys.end(), [&entries](const auto &a, const auto &b) {
+        return a.first != b.first ? a.first < b.first : entries[a.second].name < entries[b.second].name;
+    });
+    listing.entries.reserve(entries.size());
+    for (const auto &key : keys)
+        listing.entries.push_back(std::move(entries[key.second]));
     listing.prefix = strFolder.endsWith(QLatin1Char('/')) ? strFolder : strFolder + QLatin1Char('/');
     return listing;
 }

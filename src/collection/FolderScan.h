@@ -32,6 +32,9 @@ QStringList zFirstLines(QByteArrayView head, int wcLines);
 // Orders file names: runs of digits compare as numbers ("Note2" before "Note10"), letters
 // without regard to ASCII letter case; names equal that way fall back to their bytes.
 bool zFileNameLess(QByteArrayView a, QByteArrayView b);
+// A name's bytes in a form whose plain byte order is that order before its fall back to the
+// names' bytes: a sort makes it once for each name instead of folding at every comparison.
+QByteArray zFileNameKey(QByteArrayView name);
 
 // True for a name that ends in ".sav" in any letter case.
 bool zIsNoteFileName(QByteArrayView name);
