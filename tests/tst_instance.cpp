@@ -166,6 +166,21 @@ class TestInstance : public ToolFixture {
         running->instance.zOnWake(&running->window, [r = running.get()](const QStringList &files) { r->got << files; });
         return running;
     }
+    // A running copy in a private runtime folder, and a client that has sent it `sent`.
+    std::unique_ptr<Running> startRunningAndSend(QLocalSocket &client, const QByteArray &sent)
+    {
+        if (!privateFolder(temp("run")))
+            return nullptr;
+        const EnvSet runtime("XDG_RUNTIME_DIR", bytesOf(temp("run")));
+        std::unique_ptr<Running> running = startRunning();
+        if (!running)
+            return nullptr;
+        client.connectToServer(running->instance.zSocket());
+        if (!client.waitForConnected(5000))
+            return nullptr;
+        client.write(sent);
+        return running;
+    }
 
 private slots:
     // Where the lock and the socket go, or why the program does not start: XDG_RUNTIME_DIR only
@@ -337,13 +352,14 @@ private slots:
     void oneCopyWhereverTheRuntimeFolderPoints()
     {
         QVERIFY(privateFolder(temp("run1")) && privateFolder(temp("run2")));
-        std::optional<EnvSet> runtime;
-        runtime.emplace("XDG_RUNTIME_DIR", bytesOf(temp("run1")));
-        const std::unique_ptr<Running> first = startRunning();
+        std::unique_ptr<Running> first;
+        {
+            const EnvSet runtime("XDG_RUNTIME_DIR", bytesOf(temp("run1")));
+            first = startRunning();
+        }
         QVERIFY(first);
         for (const QByteArray &other : {bytesOf(temp("run2")), QByteArray(), bytesOf(temp("run1"))}) {
-            runtime.reset();
-            runtime.emplace("XDG_RUNTIME_DIR", other);
+            const EnvSet runtime("XDG_RUNTIME_DIR", other);
             std::atomic<int> claim = -1;
             std::atomic<bool> woke = false;
             // The later start waits for the answer: on a thread of its own, while this one answers.
@@ -466,14 +482,9 @@ private slots:
     {
         QFETCH(QByteArray, sent);
         QFETCH(QString, why);
-        QVERIFY(privateFolder(temp("run")));
-        const EnvSet runtime("XDG_RUNTIME_DIR", bytesOf(temp("run")));
-        const std::unique_ptr<Running> running = startRunning();
-        QVERIFY(running);
         QLocalSocket client;
-        client.connectToServer(running->instance.zSocket());
-        QVERIFY(client.waitForConnected(5000));
-        client.write(sent);
+        const std::unique_ptr<Running> running = startRunningAndSend(client, sent);
+        QVERIFY(running);
         QTRY_COMPARE_WITH_TIMEOUT(client.state(), QLocalSocket::UnconnectedState, 30000);
         QCOMPARE(client.readAll(), QByteArray());
         QVERIFY(running->got.isEmpty());
@@ -515,14 +526,9 @@ private slots:
         QFETCH(QByteArray, sent);
         QFETCH(QStringList, files);
         QFETCH(QStringList, logged);
-        QVERIFY(privateFolder(temp("run")));
-        const EnvSet runtime("XDG_RUNTIME_DIR", bytesOf(temp("run")));
-        const std::unique_ptr<Running> running = startRunning();
-        QVERIFY(running);
         QLocalSocket client;
-        client.connectToServer(running->instance.zSocket());
-        QVERIFY(client.waitForConnected(5000));
-        client.write(sent);
+        const std::unique_ptr<Running> running = startRunningAndSend(client, sent);
+        QVERIFY(running);
         QTRY_COMPARE(client.state(), QLocalSocket::UnconnectedState);
         QCOMPARE(client.readAll(), QByteArray("raised\n"));
         QCOMPARE(running->got, files.isEmpty() ? QList<QStringList>{} : QList<QStringList>{files});

@@ -124,15 +124,18 @@ class TestLanguages : public ToolFixture {
 protected:
     void zSetUp() override {}
 
-private slots:
-    void cleanupTestCase() { platform::zUseLanguage({QStringLiteral("xx")}); }
-
-    void cataloguesComplete_data()
+    // The languages with a catalogue of ours.
+    static void zTranslatedLanguages()
     {
         QTest::addColumn<QString>("language");
         QTest::newRow("German") << "de";
         QTest::newRow("French") << "fr";
     }
+
+private slots:
+    void cleanupTestCase() { platform::zUseLanguage({QStringLiteral("xx")}); }
+
+    void cataloguesComplete_data() { zTranslatedLanguages(); }
     // Every text of the sources as lupdate finds it now, so a new tr() with no translation fails.
     void cataloguesComplete()
     {
@@ -169,12 +172,7 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
-    void accessKeysUnique_data()
-    {
-        QTest::addColumn<QString>("language");
-        QTest::newRow("German") << "de";
-        QTest::newRow("French") << "fr";
-    }
+    void accessKeysUnique_data() { zTranslatedLanguages(); }
     // The real menus of the toolbar window's pictures and of a note, in the language.
     void accessKeysUnique()
     {

@@ -72,17 +72,18 @@ frmNote::frmNote() : CMDlg1(this)
     setCentralWidget(middle);
     // The note follows its file on disk from the moment its tag names one.
     new note::NoteFollow(*this, *BarNote);
-    mnuKeyNew = new QAction(this);
-    mnuKeyNew->setObjectName(QStringLiteral("mnuKeyNew"));
-    mnuKeyNew->setShortcut(Qt::CTRL | Qt::Key_N);
-    TName->reservedKeys << mnuKeyNew->shortcut();
-    addAction(mnuKeyNew);
+    // Keys of no menu, which the text leaves to the window.
+    const auto windowKey = [this](const char *name, QKeyCombination keys) {
+        auto *action = new QAction(this);
+        action->setObjectName(QLatin1String(name));
+        action->setShortcut(keys);
+        TName->reservedKeys << action->shortcut();
+        addAction(action);
+        return action;
+    };
+    mnuKeyNew = windowKey("mnuKeyNew", Qt::CTRL | Qt::Key_N);
     LUMVIK_WIRE(mnuKeyNew, &QAction::triggered, this, mnuKeyNew_Click);
-    mnuKeyFind = new QAction(this);
-    mnuKeyFind->setObjectName(QStringLiteral("mnuKeyFind"));
-    mnuKeyFind->setShortcut(Qt::CTRL | Qt::Key_F);
-    TName->reservedKeys << mnuKeyFind->shortcut();
-    addAction(mnuKeyFind);
+    mnuKeyFind = windowKey("mnuKeyFind", Qt::CTRL | Qt::Key_F);
     LUMVIK_WIRE(mnuKeyFind, &QAction::triggered, this, mnuKeyFind_Click);
 
     // Designed client area, toolbar included; the menu bar comes on top of it (a global menu bar
