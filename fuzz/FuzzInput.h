@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 
 // What every target does before reading its input.
 inline QByteArray zFuzzBytes(const uint8_t *data, size_t size)
@@ -16,4 +17,11 @@ inline QByteArray zFuzzBytes(const uint8_t *data, size_t size)
     static platform::FixedClock clock;
     platform::services().clock = &clock;
     return QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+}
+
+// A property of the target that does not hold: the fuzzer keeps the input that broke it.
+inline void zCheck(bool ok)
+{
+    if (!ok)
+        std::abort();
 }

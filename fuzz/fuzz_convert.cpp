@@ -23,12 +23,6 @@ using platform::err::TypeMismatch;
 
 namespace {
 
-void zCheck(bool ok)
-{
-    if (!ok)
-        std::abort();
-}
-
 // A conversion's value, or the number it failed with.
 template <typename T> struct Outcome {
     std::optional<T> value;

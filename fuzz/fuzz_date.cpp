@@ -19,12 +19,6 @@ using note::zReadDate;
 
 namespace {
 
-void zCheck(bool ok)
-{
-    if (!ok)
-        std::abort();
-}
-
 bool zSame(const Result &a, const Result &b)
 {
     return a.outcome == b.outcome && a.date == b.date && a.trimmed == b.trimmed && a.failure == b.failure;

@@ -18,12 +18,6 @@
 
 namespace {
 
-void zCheck(bool ok)
-{
-    if (!ok)
-        std::abort();
-}
-
 QString zLine(const QByteArray &bytes, qsizetype &from)
 {
     const qsizetype end = bytes.indexOf('\n', from);

@@ -17,12 +17,6 @@ namespace {
 
 const QByteArray kBom = "\xEF\xBB\xBF";
 
-void zCheck(bool ok)
-{
-    if (!ok)
-        std::abort();
-}
-
 // The bytes of each line, without their line ends; a last line without one counts when not empty.
 QList<QByteArray> zByteLines(const QByteArray &bytes)
 {

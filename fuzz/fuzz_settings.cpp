@@ -16,12 +16,6 @@
 
 namespace {
 
-void zCheck(bool ok)
-{
-    if (!ok)
-        std::abort();
-}
-
 // The value beside a key that must keep its own, in the order the file writes them.
 void zRoundTrip(const QString &value)
 {

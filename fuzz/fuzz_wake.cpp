@@ -18,12 +18,6 @@ using startup::WakeReader;
 
 namespace {
 
-void zCheck(bool ok)
-{
-    if (!ok)
-        std::abort();
-}
-
 // Reads the request a line at a time, as the socket hands it over; what the reader ended with.
 WakeReader::Read zReadAll(WakeReader &reader, const QByteArray &request)
 {

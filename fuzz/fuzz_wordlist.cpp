@@ -23,12 +23,6 @@ namespace {
 
 const QString kSep = QStringLiteral(" ");
 
-void zCheck(bool ok)
-{
-    if (!ok)
-        std::abort();
-}
-
 QList<QString> zWords(const QString &list, qint16 last)
 {
     QList<QString> words;

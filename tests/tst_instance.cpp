@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The one running copy: where its lock and socket live, who may speak to it, what it reads from
 // them, and how it opens the files it is handed.
+#include "NoteBytes.h"
 #include "ToolFixture.h"
 
 #include "app/NamedFiles.h"
@@ -128,12 +129,6 @@ QByteArray peekAnswer(QLocalSocket &socket)
 const QString kNotStarted = "Lumvik does not start: it cannot make sure that it runs only once for this program "
                             "folder, and a second copy would start the log anew and save over the notes of the "
                             "first.\r\n\r\n";
-
-QByteArray noteBytes(const QByteArray &title)
-{
-    return "[LUMVIK NOTE]\r\n[HEADER] " + title +
-           "\r\n[DATESPECIFIC] \r\n[FONTDATA] \"Sans\" \"10\" \"False\" \"False\"\r\n" + title + " text\r\n";
-}
 
 } // namespace
 
@@ -318,7 +313,8 @@ private slots:
             QCOMPARE(claim, Claim::NoLock);
             QCOMPARE(instance.zNoLockReason(), why);
             // Nothing of ours in another user's folder.
-            QVERIFY(!QFileInfo::exists(temp("shared/Lumvik/run")));
+            if (setup == "fallback of another user")
+                QVERIFY(!QFileInfo::exists(temp("shared/Lumvik/run")));
             env->boxes.answer(MsgAnswer::Ok);
             instance.zSayNotStarted();
             const QString text = env->boxes.shown().at(0).text;
@@ -628,13 +624,14 @@ private slots:
         QFETCH(int, missing);
         QFETCH(QString, answer);
         QFETCH(bool, tooLarge);
-        QVERIFY(TestEnv::writeFile(env->path("a note.sav"), noteBytes("Kept")));
+        QVERIFY(TestEnv::writeFile(env->path("a note.sav"),
+                                   notebytes::zNoteFile({.title = "Kept", .text = {"Kept text"}})));
         QStringList files{env->path("a note.sav")};
         for (int i = 0; i < missing; ++i)
             files << env->path(QString("missing %1.sav").arg(i));
         const QString big = env->path("big.sav");
         if (tooLarge) {
-            QVERIFY(TestEnv::writeFile(big, noteBytes("Big")));
+            QVERIFY(TestEnv::writeFile(big, notebytes::zNoteFile({.title = "Big", .text = {"Big text"}})));
             QVERIFY(QFile::resize(big, 16 * 1024 * 1024 + 1)); // sparse
             files << big;
         }

@@ -17,7 +17,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QScopeGuard>
-#include <QSet>
 
 namespace startup {
 
@@ -54,12 +53,8 @@ void NamedFiles::zOpen(const QStringList &files)
         return;
     // A file named twice opens once.
     Request request;
-    QSet<QString> seen;
-    for (const QString &file : files)
-        if (!seen.contains(file)) {
-            seen.insert(file);
-            request.files << file;
-        }
+    request.files = files;
+    request.files.removeDuplicates();
     request.last = files.last();
     m_requests.push_back(std::move(request));
     if (!m_inTurn && !m_turn.isActive())
@@ -89,8 +84,6 @@ void NamedFiles::zTurn()
         if (done && !m_stopped)
             zFinish(request);
     }
-    endTurn.dismiss();
-    m_inTurn = false;
     if (m_stopped) {
         m_requests.clear();
         return;
@@ -173,13 +166,8 @@ void zOpenNamedFiles(frmTool &tool, const QStringList &files)
 
 void zMakeNewNote(frmTool &tool)
 {
-    tool.PicNew_Click();
-    frmNote *last = nullptr;
-    note::zWalkNotes(platform::Walk::Upward, [&last](frmNote &note) { last = &note; });
-    if (!last)
-        return;
-    platform::zRestoreAndRaise(last);
-    last->activateWindow();
+    // New Note as the picture makes it, then to the front: the request came from outside.
+    platform::zRestoreAndRaise(&note::zNewNote(tool.zNextNote()));
 }
 
 } // namespace startup

@@ -172,9 +172,17 @@ bool SingleInstance::zListen()
     if (fd >= 0)
         std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
     m_server = std::make_unique<CheckedServer>();
-    if (fd < 0 || ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0 ||
-        ::chmod(path.constData(), 0600) != 0 || ::listen(fd, SOMAXCONN) != 0 || !m_server->listen(qintptr(fd))) {
-        qWarning("Lumvik: no wake-up socket at %s: %s", qPrintable(m_socketPath), std::strerror(errno));
+    const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    QString why;
+    if (!bound || ::chmod(path.constData(), 0600) != 0 || ::listen(fd, SOMAXCONN) != 0)
+        why = QString::fromLocal8Bit(std::strerror(errno));
+    else if (!m_server->listen(qintptr(fd)))
+        why = m_server->errorString();
+    if (!why.isEmpty()) {
+        qWarning("Lumvik: no wake-up socket at %s: %s", qPrintable(m_socketPath), qPrintable(why));
+        // A socket that nobody answers would keep later starts waiting for it.
+        if (bound)
+            ::unlink(path.constData());
         if (fd >= 0)
             ::close(fd);
         m_server.reset();

@@ -66,14 +66,17 @@ int main(int argc, char *argv[])
     modCommon::zRunHandler("zOpenDateNotes", collection::zOpenHeldDateNotes);
     // Start-up has taken its scan, or had no use for it.
     collection::zDropScanAhead();
-    instance.zOnNewNote([tool] { modCommon::zRunHandler("zMakeNewNote", [tool] { startup::zMakeNewNote(*tool); }); });
+    const auto makeNewNote = [tool] {
+        modCommon::zRunHandler("zMakeNewNote", [tool] { startup::zMakeNewNote(*tool); });
+    };
+    instance.zOnNewNote(makeNewNote);
     instance.zOnWake(tool, [tool](const QStringList &named) { startup::zOpenNamedFiles(*tool, named); });
     QObject::connect(tool, &frmTool::unloaded, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     tool->show();
     // The files named come after start-up's own steps (today's notes, recovered notes).
     modCommon::zRunHandler("zOpenNamedFiles", [tool, &files] { startup::zOpenNamedFiles(*tool, files); });
     if (newNote)
-        modCommon::zRunHandler("zMakeNewNote", [tool] { startup::zMakeNewNote(*tool); });
+        makeNewNote();
     // Once the toolbar window has been drawn and nothing else waits.
     if (QWindow *window = tool->windowHandle())
         modCommon::zOnFirstEvent(window, [](QObject *watched, QEvent *event) -> std::optional<bool> {

@@ -15,7 +15,7 @@
 
 namespace note {
 
-void zShowNextNote(const NextNote &next, const std::function<void(frmNote &, const QString &)> &setUp)
+frmNote &zShowNextNote(const NextNote &next, const std::function<void(frmNote &, const QString &)> &setUp)
 {
     next.lNoteTop += 100;
     next.lNoteLeft += 100;
@@ -36,11 +36,12 @@ void zShowNextNote(const NextNote &next, const std::function<void(frmNote &, con
     note->TName->setFocus();
     note->show();
     note->activateWindow();
+    return *note;
 }
 
-void zNewNote(const NextNote &next)
+frmNote &zNewNote(const NextNote &next)
 {
-    zShowNextNote(next, [](frmNote &note, const QString &number) {
+    return zShowNextNote(next, [](frmNote &note, const QString &number) {
         note.setTag(zMakeNoteTag({zNoteName(number), {}, {}, {}, {}}));
         note.setWindowTitle(zNewNoteCaption(number));
         zTakeDefaultFont(note);

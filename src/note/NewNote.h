@@ -23,10 +23,10 @@ struct NextNote {
 // down and right and the note count rises by one to n; the window is created at that place, set
 // up by setUp with n in decimal, kept out of the task bar, shown and activated with the keyboard
 // in its text area. A set-up that fails leaves the window loaded and not shown.
-void zShowNextNote(const NextNote &next, const std::function<void(frmNote &, const QString &strNumber)> &setUp);
+frmNote &zShowNextNote(const NextNote &next, const std::function<void(frmNote &, const QString &strNumber)> &setUp);
 
 // New Note: an empty note with the default note font.
-void zNewNote(const NextNote &next);
+frmNote &zNewNote(const NextNote &next);
 
 // Ctrl+N in a note: New Note, as the toolbar window's picture makes it. The toolbar window and
 // its picture are found by name, as the commands over many notes find the notes.
