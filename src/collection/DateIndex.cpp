@@ -2,7 +2,6 @@
 #include "collection/DateIndex.h"
 
 #include "collection/FolderScan.h"
-#include "platform/OpenFile.h"
 #include "platform/PrivateFolder.h"
 #include "platform/SaveFile.h"
 #include "platform/System.h"

@@ -20,8 +20,6 @@ constexpr qsizetype kLineChars = 80;
 constexpr qsizetype kBeforeWord = 24;
 
 const QString kFieldGap = QStringLiteral(" - ");
-const QString kCut = QStringLiteral("\u2026");
-
 // The text of the note as it is now; empty when it cannot be read or is no note any more.
 QString zNoteText(const QString &strFolder, const QByteArray &name)
 {

@@ -12,6 +12,9 @@
 // The lines of the Find Notes list.
 namespace collection {
 
+// What stands where a line of the list was cut short.
+inline const QString kCut = QStringLiteral("\u2026");
+
 // A line of the list, and the places of the words marked in it: start and length, one pair
 // after the other.
 struct ResultLine {

@@ -23,7 +23,6 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <thread>
 #include <utility>
 
 namespace collection {
@@ -269,19 +268,16 @@ void zRecordRead(IndexUse &use, size_t k, std::optional<DateIndexEntry> &pending
 bool zCollectIndex(IndexUse &use, std::vector<DateIndexEntry> &index)
 {
     index.clear();
-    qsizetype vouched = 0;
     bool changed = false;
     for (std::optional<DateIndexEntry> &slot : use.entries) {
         if (!slot)
             continue;
         const auto was = use.known.constFind(slot->name);
-        const bool same = was != use.known.cend() && *was == *slot;
-        vouched += same;
-        changed = changed || !same;
+        changed = changed || was == use.known.cend() || !(*was == *slot);
         index.push_back(std::move(*slot));
     }
     // A file gone, or one no longer recorded, changes it too.
-    return changed || vouched != use.known.size();
+    return changed || qsizetype(index.size()) != use.known.size();
 }
 
 qint64 zNowNs()

@@ -10,8 +10,6 @@ namespace collection {
 
 namespace {
 
-const QString kCut = QStringLiteral("\u2026");
-
 QList<QTextLayout::FormatRange> zBoldMarks(const QList<int> &marks)
 {
     QList<QTextLayout::FormatRange> formats;

@@ -188,8 +188,9 @@ void frmFind::zReadingDone(const std::shared_ptr<Reading> &reading)
     zLogPassedOver(reading->passed);
     m_index = std::make_unique<collection::NoteIndex>(std::move(reading->index));
     LReading->hide();
-    zSearch();
+    // Watched before the search, which may find the folder replaced and start reading it anew.
     m_watch->zWatchFiles(m_index.get());
+    zSearch();
 }
 
 bool frmFind::zTakeChanges()
