@@ -182,14 +182,13 @@ std::optional<platform::Failure> zOpenNote(const QString &strFile, const NextNot
     // A file larger than any note the program writes is refused before it is read.
     NoteBytes file = zReadNoteFile(strFile, note::kMaxNoteFileBytes, true);
     if (file.stamp.size > note::kMaxNoteFileBytes) {
-        const char *const text =
-            QT_TRANSLATE_NOOP("NoteOpen", "%1 is not opened: it holds %2 MB, and a note file may hold at most %3 MB.");
-        const auto fill = [&](const QString &format) {
-            return format.arg(strFile, QString::number(note::zMegabytesUp(file.stamp.size)),
-                              QString::number(note::kMaxNoteFileBytes / note::kMegabyte));
-        };
-        return platform::Failure(platform::err::PathFileAccess, fill(QString::fromUtf8(text)),
-                                 fill(QCoreApplication::translate("NoteOpen", text)));
+        return platform::Failure(
+            platform::err::PathFileAccess,
+            platform::zSayIn("NoteOpen",
+                             QT_TRANSLATE_NOOP("NoteOpen", "%1 is not opened: it holds %2 MB, and a note file may "
+                                                           "hold at most %3 MB."),
+                             strFile, QString::number(note::zMegabytesUp(file.stamp.size)),
+                             QString::number(note::kMaxNoteFileBytes / note::kMegabyte)));
     }
     const note::ReadNote read = note::zParseNote(file.bytes);
     file.stamp.hash = note::zContentHash(file.bytes);

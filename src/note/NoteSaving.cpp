@@ -236,13 +236,12 @@ FileStamp zDoSave(const frmNote &note, const QString &strFile, const FileStamp *
     const QByteArray bytes = zEncodeNote(zContent(note));
     // A file the reader would refuse is not written: the note stays open with its text.
     if (bytes.size() > kMaxNoteFileBytes) {
-        const char *const text =
-            QT_TRANSLATE_NOOP("NoteSaving", "The note would hold %1 MB, and a note file may hold at most %2 MB.");
-        const auto filled = [&bytes](const QString &t) {
-            return t.arg(zMegabytesUp(bytes.size())).arg(kMaxNoteFileBytes / kMegabyte);
-        };
-        throw Failure(platform::err::Overflow, filled(QString::fromLatin1(text)),
-                      filled(QCoreApplication::translate("NoteSaving", text)));
+        throw Failure(platform::err::Overflow,
+                      platform::zSayIn("NoteSaving",
+                                       QT_TRANSLATE_NOOP("NoteSaving", "The note would hold %1 MB, and a note file "
+                                                                       "may hold at most %2 MB."),
+                                       QString::number(zMegabytesUp(bytes.size())),
+                                       QString::number(kMaxNoteFileBytes / kMegabyte)));
     }
     // The old file is replaced only once the new one is complete on disk.
     platform::ReplaceCheck check;

@@ -148,13 +148,13 @@ QByteArray zWriteRecovery(const RecoveryRecord &record)
     }
     // A copy the reader would refuse is not written.
     if (bytes.size() > note::kMaxNoteFileBytes) {
-        const char *const text =
-            QT_TRANSLATE_NOOP("RecoveryCopy", "The recovery copy would hold %1 MB, and a copy may hold at most %2 MB.");
-        const auto filled = [&bytes](const QString &t) {
-            return t.arg(note::zMegabytesUp(bytes.size())).arg(note::kMaxNoteFileBytes / note::kMegabyte);
-        };
-        throw platform::Failure(platform::err::Overflow, filled(QString::fromLatin1(text)),
-                                filled(QCoreApplication::translate("RecoveryCopy", text)));
+        throw platform::Failure(
+            platform::err::Overflow,
+            platform::zSayIn("RecoveryCopy",
+                             QT_TRANSLATE_NOOP("RecoveryCopy", "The recovery copy would hold %1 MB, and a copy may "
+                                                               "hold at most %2 MB."),
+                             QString::number(note::zMegabytesUp(bytes.size())),
+                             QString::number(note::kMaxNoteFileBytes / note::kMegabyte)));
     }
     return bytes;
 }

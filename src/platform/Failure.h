@@ -14,15 +14,20 @@ struct Said {
     bool isEmpty() const { return english.isEmpty(); }
 };
 
-// source marked with QT_TRANSLATE_NOOP("platform::Failure", ...): its %1, %2, ... filled with
-// the same texts in both.
-template <typename... Texts> Said zSay(const char *source, const Texts &...texts)
+// source marked with QT_TRANSLATE_NOOP(context, ...): its %1, %2, ... filled with the same texts
+// in both.
+template <typename... Texts> Said zSayIn(const char *context, const char *source, const Texts &...texts)
 {
     if constexpr (sizeof...(texts) == 0)
-        return {QString::fromUtf8(source), QCoreApplication::translate("platform::Failure", source)};
+        return {QString::fromUtf8(source), QCoreApplication::translate(context, source)};
     else
-        return {QString::fromUtf8(source).arg(texts...),
-                QCoreApplication::translate("platform::Failure", source).arg(texts...)};
+        return {QString::fromUtf8(source).arg(texts...), QCoreApplication::translate(context, source).arg(texts...)};
+}
+
+// The same for the platform's own failure texts, marked in the context "platform::Failure".
+template <typename... Texts> Said zSay(const char *source, const Texts &...texts)
+{
+    return zSayIn("platform::Failure", source, texts...);
 }
 
 // A run-time failure with its classic Basic number, thrown by platform calls and caught
