@@ -212,6 +212,9 @@ private slots:
         const QByteArray language = qgetenv("LANGUAGE");
         const auto row = std::find_if(std::begin(table), std::end(table),
                                       [&language](const Expected &e) { return language == e.language; });
+        // CTest runs it once for each row, and says so; a run of its own has no row to check.
+        if (row == std::end(table) && qEnvironmentVariableIsSet("LUMVIK_LANGUAGE_ROW"))
+            QFAIL(qPrintable("LANGUAGE=" + QString::fromLocal8Bit(language) + " is no row of the table"));
         if (row == std::end(table))
             QSKIP("LANGUAGE is none of this function's table (CTest runs it once for each)");
         QCOMPARE(platform::zUseLanguage(), QString::fromUtf8(row->chosen));
