@@ -413,6 +413,24 @@ private slots:
         writing.zCommit();
         QCOMPARE(PlatformEnv::readFile(dir + "/a.sav"), QByteArray("new"));
     }
+
+    // A check that fails while the other program's file stands aside puts that file back at its
+    // name; only our own temporary file goes.
+    void replaceCheckThatThrowsKeepsTheirs()
+    {
+        const QString dir = env->programFolder();
+        QVERIFY(PlatformEnv::writeFile(dir + "/a.sav", "theirs"));
+        {
+            platform::NewFile writing(dir + "/a.sav", platform::NewFile::Links::Follow);
+            writing.zCreate();
+            writing.zWrite("new");
+            QVERIFY_THROWS_EXCEPTION(platform::Failure, writing.zCommit([](const QString *) -> bool {
+                throw platform::Failure(platform::err::PathFileAccess, QStringLiteral("cannot be read"));
+            }));
+        }
+        QCOMPARE(PlatformEnv::readFile(dir + "/a.sav"), QByteArray("theirs"));
+        QCOMPARE(QDir(dir).entryList(QDir::Files | QDir::Hidden), QStringList{"a.sav"});
+    }
 };
 
 QTEST_MAIN(TestPlatform)

@@ -170,7 +170,16 @@ bool NewFile::zReplaceChecked(const ReplaceCheck &check)
         if (::renameat2(AT_FDCWD, temp, AT_FDCWD, target, RENAME_EXCHANGE) == 0) {
             // The new file stands at the name; what it replaced stands at the temporary one.
             const QString displaced = zPathText(m_temp);
-            if (check(&displaced)) {
+            bool replaced = false;
+            try {
+                replaced = check(&displaced);
+            } catch (...) {
+                // Theirs goes back to its name; where it cannot, it is never dropped as a file of ours.
+                if (::renameat2(AT_FDCWD, temp, AT_FDCWD, target, RENAME_EXCHANGE) != 0)
+                    m_temp.clear();
+                throw;
+            }
+            if (replaced) {
                 ::unlink(temp);
                 return true;
             }
