@@ -4,7 +4,6 @@
 #include "platform/CommonDialog.h"
 
 #include <QCoreApplication>
-#include <QHash>
 #include <QString>
 #include <QtGlobal>
 

@@ -6,6 +6,7 @@
 #include "platform/Folders.h"
 #include "platform/Identity.h"
 #include "platform/OpenFile.h"
+#include "platform/PrivateFolder.h"
 #include "platform/SaveFile.h"
 
 #include <QDir>
@@ -51,19 +52,12 @@ QByteArray zExecArgument(const QByteArray &argument)
     return value;
 }
 
-QString zConfigHome()
-{
-    const QString set = qEnvironmentVariable("XDG_CONFIG_HOME");
-    // A relative value is to be ignored, as for every XDG folder.
-    return QDir::isAbsolutePath(set) ? set : QDir::homePath() + QStringLiteral("/.config");
-}
-
 } // namespace
 
 QString zAutostartFile()
 {
-    return zConfigHome() + QStringLiteral("/autostart/") + QString::fromLatin1(identity::kDesktopId) +
-           QStringLiteral(".desktop");
+    return zXdgHome("XDG_CONFIG_HOME", QStringLiteral(".config")) + QStringLiteral("/autostart/") +
+           QString::fromLatin1(identity::kDesktopId) + QStringLiteral(".desktop");
 }
 
 bool zStartsAtLogin()

@@ -30,12 +30,6 @@ constexpr char16_t kByteBase = 0xDC00;
 bool zIsHeldByte(char16_t c) { return c >= 0xDC80 && c <= 0xDCFF; }
 
 // Valid UTF-8 as text, a byte order mark in front kept as a character of the name.
-QString zFromUtf8(QByteArrayView bytes)
-{
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
-    return decoder.decode(bytes);
-}
-
 } // namespace
 
 qint64 zMilliseconds(const struct timespec &t) { return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000; }

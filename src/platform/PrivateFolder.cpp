@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/PrivateFolder.h"
 
+#include "platform/FileCalls.h"
+
 #include "platform/OpenFile.h"
 
 #include <QDir>
@@ -109,7 +111,7 @@ QString zNative(const QString &strPath) { return QDir::toNativeSeparators(strPat
 Said zSystemReason(const QString &strPath, int error)
 {
     // The system's own words, in both.
-    const QString said = zNative(strPath) + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error));
+    const QString said = zNative(strPath) + QStringLiteral(": ") + zReason(error);
     return {said, said};
 }
 
@@ -119,12 +121,14 @@ Said zOtherUser(const QString &strPath, uid_t uid)
                 QString::number(uid));
 }
 
-QString zStateHome()
+QString zXdgHome(const char *strVariable, const QString &strUnderHome)
 {
-    const QString set = zPathText(qgetenv("XDG_STATE_HOME"));
+    const QString set = zPathText(qgetenv(strVariable));
     // A relative value is to be ignored, as for every XDG folder.
-    return QDir::isAbsolutePath(set) ? QDir::cleanPath(set) : QDir::homePath() + QStringLiteral("/.local/state");
+    return QDir::isAbsolutePath(set) ? QDir::cleanPath(set) : QDir::homePath() + QLatin1Char('/') + strUnderHome;
 }
+
+QString zStateHome() { return zXdgHome("XDG_STATE_HOME", QStringLiteral(".local/state")); }
 
 Said zWhyNotPrivate(const QString &strFolder)
 {

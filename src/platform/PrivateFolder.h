@@ -9,11 +9,13 @@
 #include <QByteArray>
 #include <QString>
 
-#include <sys/types.h>
-
 // Folders and files that only this user can reach: where the program keeps what another user
 // must not be able to plant, replace or read (the single instance's lock and socket).
 namespace platform {
+
+// A per-user folder of the XDG kind: the variable when it is an absolute path, else strUnderHome
+// below the home folder.
+QString zXdgHome(const char *strVariable, const QString &strUnderHome);
 
 // The per-user state folder: XDG_STATE_HOME when it is an absolute path, else ~/.local/state.
 QString zStateHome();

@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/QtDialogBackend.h"
 
-#include "platform/Failure.h"
 #include "platform/OpenFile.h"
 #include "platform/Services.h"
 
-#include <QDir>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QGroupBox>

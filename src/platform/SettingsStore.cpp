@@ -2,6 +2,7 @@
 #include "platform/SettingsStore.h"
 
 #include "platform/Failure.h"
+#include "platform/Utf8.h"
 
 #include <QIODevice>
 #include <QSettings>
@@ -23,12 +24,6 @@ int zHexValue(char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; }
 
 // UTF-8 as it stands: QString::fromUtf8 drops a U+FEFF at the start of what it is given, which
 // here is every run of text after an escape.
-QString zFromUtf8(QByteArrayView bytes)
-{
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
-    return decoder.decode(bytes);
-}
-
 // A value as QSettings writes it: spaces around it dropped unless quoted, quoted parts, the
 // backslash escapes of C (\x hex and octal digits included) and a backslash before a line end
 // going on to the next line. Commas are text.

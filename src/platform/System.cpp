@@ -143,4 +143,6 @@ QString zInstanceKey(const QString &strProgramFolder)
     return QStringLiteral("%1-%2-%3").arg(user).arg(quint64(st.st_dev), 0, 16).arg(quint64(st.st_ino), 0, 16);
 }
 
+void SystemBeeper::beep() { QApplication::beep(); }
+
 } // namespace platform

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QApplication>
-
 #include "platform/Identity.h"
 
 #include <QDateTime>
@@ -47,7 +45,7 @@ public:
 
 class SystemBeeper : public Beeper {
 public:
-    void beep() override { QApplication::beep(); }
+    void beep() override;
 };
 
 // The numbers and the legal notice come from the build (the project version and licence), so the

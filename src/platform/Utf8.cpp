@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Utf8.h"
 
+#include <QStringDecoder>
+
 namespace platform {
 
 qsizetype zUtf8SequenceAt(QByteArrayView bytes, qsizetype at)
@@ -55,6 +57,12 @@ bool zIsValidUtf8(QByteArrayView bytes)
         i += n;
     }
     return true;
+}
+
+QString zFromUtf8(QByteArrayView bytes)
+{
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return decoder.decode(bytes);
 }
 
 } // namespace platform

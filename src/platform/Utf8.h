@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QString>
 
 namespace platform {
 
@@ -9,5 +10,8 @@ namespace platform {
 // The length of the sequence that begins at at, 0 when none valid begins there.
 qsizetype zUtf8SequenceAt(QByteArrayView bytes, qsizetype at);
 bool zIsValidUtf8(QByteArrayView bytes);
+
+// UTF-8 text as Qt reads it, a byte order mark at its start dropped.
+QString zFromUtf8(QByteArrayView bytes);
 
 } // namespace platform
