@@ -21,9 +21,8 @@ namespace {
 // A printer's failure with the printer's name: English for the log, the person's language for the box.
 Failure zPrinterFailure(const char *strText, const QString &strName = {})
 {
-    const auto filled = [&strName](QString text) { return strName.isNull() ? text : text.arg(strName); };
-    return Failure(err::PrinterError, filled(QString::fromLatin1(strText)),
-                   filled(QCoreApplication::translate("QtPrinter", strText)));
+    return Failure(err::PrinterError,
+                   strName.isNull() ? zSayIn("QtPrinter", strText) : zSayIn("QtPrinter", strText, strName));
 }
 
 class QtPrintSurface : public PrintSurface {
@@ -89,7 +88,8 @@ private:
     // A reason of our own, in English and in the person's language.
     [[noreturn]] void zPdfFailure(const char *strWhy)
     {
-        zPdfFailure(QString::fromLatin1(strWhy), QCoreApplication::translate("QtPrinter", strWhy));
+        const Said said = zSayIn("QtPrinter", strWhy);
+        zPdfFailure(said.english, said.shown);
     }
     [[noreturn]] void zPdfFailure(const QString &strWhy, const QString &strShownWhy)
     {
