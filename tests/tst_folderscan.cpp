@@ -255,12 +255,22 @@ private slots:
         if (change == "garbage index")
             bytes = "[LUMVIK NOTE STATE] 1\n" + bytes.mid(bytes.indexOf('\n') + 1);
 
+        const collection::DateIndex known = collection::zReadDateIndex(bytes);
         QStringList vouched;
-        const QStringList found = findings(
-            collection::zScanIndexed(folder, collection::zReadDateIndex(bytes), kFarAhead, index, changed), &vouched);
-        QCOMPARE(found, findings(collection::zScanNoteFolder(folder, collection::kDateScanLines)));
+        const QStringList found = findings(collection::zScanIndexed(folder, known, kFarAhead, index, changed), &vouched);
+        const std::vector<collection::ScannedFile> all = collection::zScanNoteFolder(folder, collection::kDateScanLines);
+        QCOMPARE(found, findings(all));
         QCOMPARE(vouched, indexed);
         QCOMPARE(changed, change != "");
+        // For one day: only what the date scan of that day acts on, the same whether read or vouched for.
+        std::vector<collection::ScannedFile> ofTheDay;
+        for (const collection::ScannedFile &f : all)
+            if (collection::zMatchDate(f, "03/18/96") != collection::DateMatch::PassOver)
+                ofTheDay.push_back(f);
+        std::vector<collection::DateIndexEntry> sameIndex;
+        QCOMPARE(findings(collection::zScanIndexed(folder, known, kFarAhead, sameIndex, changed, "03/18/96")),
+                 findings(ofTheDay));
+        QVERIFY(sameIndex == index);
     }
 
     void readLines_data()

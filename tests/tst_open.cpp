@@ -551,9 +551,18 @@ private slots:
 
     // As the program starts: the toolbar window is made while the date scan goes on, and today's
     // notes open from its result after that, before the window shows. A date index that says
-    // today of a version of a file that is not the one there now opens nothing.
+    // today of a version of a file that is not the one there now opens nothing. A scan begun for
+    // a day that has turned by the time the notes open is not taken.
+    void startupOpensTodaysNotesBeforeTheWindowShows_data()
+    {
+        QTest::addColumn<QString>("scannedFor");
+        QTest::newRow("today") << "03/18/96";
+        QTest::newRow("the day before") << "03/17/96";
+        QTest::newRow("any day") << "";
+    }
     void startupOpensTodaysNotesBeforeTheWindowShows()
     {
+        QFETCH(QString, scannedFor);
         write("Note1.sav", noteBytes("One", "03/18/96"));
         write("Note2.sav", noteBytes("Two", "03/19/96"));
         env->settings.write("Dabbit", "Settings", "OpenToday", "1");
@@ -561,7 +570,7 @@ private slots:
         platform::FileFacts stale = platform::zFileFacts(env->path("Note2.sav"));
         stale.changedNs -= 1;
         QVERIFY(collection::zStoreDateIndex(index, {{"Note2.sav", stale, QStringLiteral("03/18/96")}}));
-        collection::zScanAhead(env->programFolder(), collection::kDateScanLines, index);
+        collection::zScanAhead(env->programFolder(), collection::kDateScanLines, index, scannedFor);
         collection::zHoldDateNotes();
         tool = new frmTool;
         QCOMPARE(captions(), QStringList());

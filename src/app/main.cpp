@@ -9,6 +9,7 @@
 #include "common/Handlers.h"
 #include "common/Log.h"
 #include "common/Settings.h"
+#include "note/DateEntry.h"
 #include "note/frmNote.h"
 #include "platform/Languages.h"
 #include "platform/OpenFile.h"
@@ -16,6 +17,7 @@
 #include "platform/SharedArrowStyle.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QScopeGuard>
 #include <QTimer>
 #include <QWindow>
@@ -44,8 +46,10 @@ int main(int argc, char *argv[])
         return code;
     const platform::ProgramFolder folder = platform::zFindProgramFolder();
     // Today's notes are looked for while the toolkit starts, so a large folder adds no wait.
+    // Only today's: a day that turns before the notes open makes the date scan read anew.
     if (modCommon::zStoredOpenToday())
-        collection::zScanAhead(folder.folder, collection::kDateScanLines, collection::zDateIndexFile(folder.folder));
+        collection::zScanAhead(folder.folder, collection::kDateScanLines, collection::zDateIndexFile(folder.folder),
+                               note::zDateText(QDate::currentDate()));
     // The scan's thread goes on to keep the date index once start-up has its result.
     const auto endScan = qScopeGuard(collection::zEndScanAhead);
     startup::zChooseQtPlatform();

@@ -181,6 +181,29 @@ std::vector<platform::FolderEntry> zListMaybeNotes(platform::OpenFolder &dir)
     return entries;
 }
 
+// Orders items by their names' file-name order; name gives an item's bytes.
+template <typename Item, typename Name> void zSortByFileName(std::vector<Item> &items, Name name)
+{
+    // Each name's key made once: folding at every comparison was most of a large folder's sort.
+    std::vector<std::pair<QByteArray, size_t>> keys;
+    keys.reserve(items.size());
+    for (size_t k = 0; k < items.size(); ++k)
+        keys.emplace_back(zFileNameKey(name(items[k])), k);
+    std::sort(keys.begin(), keys.end(), [&](const auto &a, const auto &b) {
+        return a.first != b.first ? a.first < b.first : name(items[a.second]) < name(items[b.second]);
+    });
+    std::vector<Item> sorted;
+    sorted.reserve(items.size());
+    for (const auto &key : keys)
+        sorted.push_back(std::move(items[key.second]));
+    items = std::move(sorted);
+}
+
+QString zPrefixOf(const QString &strFolder)
+{
+    return strFolder.endsWith(QLatin1Char('/')) ? strFolder : strFolder + QLatin1Char('/');
+}
+
 // The listing of a scan: the folder opened, its note file entries in file-name order.
 struct Listing {
     std::unique_ptr<platform::OpenFolder> dir;
@@ -188,23 +211,14 @@ struct Listing {
     QString prefix; // the folder and a separator
 };
 
-Listing zListNoteFiles(const QString &strFolder, platform::Folders &folders)
+Listing zListNoteFiles(const QString &strFolder, platform::Folders &folders, bool sorted = true)
 {
     Listing listing;
     listing.dir = folders.zOpenFolder(strFolder);
-    std::vector<platform::FolderEntry> entries = zListMaybeNotes(*listing.dir);
-    // Each name's key made once: folding at every comparison was most of a large folder's sort.
-    std::vector<std::pair<QByteArray, size_t>> keys;
-    keys.reserve(entries.size());
-    for (size_t k = 0; k < entries.size(); ++k)
-        keys.emplace_back(zFileNameKey(entries[k].name), k);
-    std::sort(keys.begin(), keys.end(), [&entries](const auto &a, const auto &b) {
-        return a.first != b.first ? a.first < b.first : entries[a.second].name < entries[b.second].name;
-    });
-    listing.entries.reserve(entries.size());
-    for (const auto &key : keys)
-        listing.entries.push_back(std::move(entries[key.second]));
-    listing.prefix = strFolder.endsWith(QLatin1Char('/')) ? strFolder : strFolder + QLatin1Char('/');
+    listing.entries = zListMaybeNotes(*listing.dir);
+    if (sorted)
+        zSortByFileName(listing.entries, [](const platform::FolderEntry &e) -> const QByteArray & { return e.name; });
+    listing.prefix = zPrefixOf(strFolder);
     return listing;
 }
 
@@ -221,124 +235,53 @@ void zInShares(size_t count, unsigned threads, const std::function<void(size_t f
         helper.get();
 }
 
-// A date index in a scan: what it vouches for is not read, and what was read goes into the
-// index of the next one.
-struct IndexUse {
-    DateIndex known;
-    std::future<DateIndex> loading; // when valid, known comes from it once the folder is listed
-    qint64 settledNs;
-    std::vector<std::optional<DateIndexEntry>> entries; // in the listing's order
-};
-
-// The version of the file that the index vouches for, its entry taken over into the next index;
-// else, in pending, what will be recorded of the file once it has been read, when it may be.
-bool zTakeIndexed(IndexUse &use, size_t k, const platform::FolderEntry &e, platform::OpenFolder &dir, ScannedFile &file,
-                  std::optional<DateIndexEntry> &pending)
+// A scan's read of one listed entry into file (its path set): false when it is no regular file.
+// A failure to read goes into file.
+bool zReadScanned(const Listing &listing, const platform::FolderEntry &e, int wcLines, const platform::ReadFault &fault,
+                  QByteArray &head, ScannedFile &file)
 {
-    const platform::FileFacts facts = dir.zFactsOf(e.name);
-    if (!facts.regular)
-        return false;
-    if (const auto known = use.known.constFind(e.name); known != use.known.cend() && known->facts == facts) {
-        file.indexed = true;
-        file.date = known->date;
-        use.entries[k] = *known;
-        return true;
+    const bool listedAsFile = e.kind == platform::EntryKind::File;
+    try {
+        if (wcLines > 0) {
+            if (const int error = platform::zReadFault(fault, file.path))
+                throw platform::zSystemFailure(error);
+            if (!listing.dir->zReadHead(e.name, listedAsFile, kHeadBytes, head))
+                return false;
+            qsizetype end = 0;
+            if (head.size() == kHeadBytes && zEndedLines(head, wcLines, end) < wcLines) {
+                // One byte past the cap tells a file that goes on from one that ends there.
+                if (!listing.dir->zReadHead(e.name, listedAsFile, kHeadCap + 1, head))
+                    return false;
+                if (head.size() > kHeadCap && zEndedLines(QByteArrayView(head).first(kHeadCap), wcLines, end) < wcLines) {
+                    file.cutOff = true;
+                    head.truncate(end);
+                }
+            }
+            file.lines = zFirstLines(head, wcLines);
+        } else if (!listedAsFile && !listing.dir->zIsFile(e.name)) {
+            return false;
+        }
+    } catch (const platform::Failure &f) {
+        file.failure = f.number();
+        file.reason = f.description();
     }
-    if (facts.modifiedNs < use.settledNs && facts.changedNs < use.settledNs)
-        pending = DateIndexEntry{e.name, facts, std::nullopt};
-    return false;
-}
-
-// What the scan read of a file goes into the next index where it does not depend on the day.
-// The version recorded is the one stated before the read: a change during the read moves the
-// file's change time, so the next scan reads it again.
-void zRecordRead(IndexUse &use, size_t k, std::optional<DateIndexEntry> &pending, const ScannedFile &file)
-{
-    if (!pending || file.failure)
-        return;
-    const DateFinding found = zFindDate(file);
-    if (found.match == DateMatch::Dated)
-        pending->date = found.date;
-    else if (found.match != DateMatch::PassOver)
-        return; // logged or reported at every scan, as a file read is
-    use.entries[k] = std::move(pending);
-}
-
-// The next index, in the listing's order; whether it differs from the one the scan was given.
-bool zCollectIndex(IndexUse &use, std::vector<DateIndexEntry> &index)
-{
-    index.clear();
-    bool changed = false;
-    for (std::optional<DateIndexEntry> &slot : use.entries) {
-        if (!slot)
-            continue;
-        const auto was = use.known.constFind(slot->name);
-        changed = changed || was == use.known.cend() || !(*was == *slot);
-        index.push_back(std::move(*slot));
-    }
-    // A file gone, or one no longer recorded, changes it too.
-    return changed || qsizetype(index.size()) != use.known.size();
-}
-
-qint64 zNowNs()
-{
-    struct timespec now {};
-    ::clock_gettime(CLOCK_REALTIME, &now);
-    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+    return true;
 }
 
 std::vector<ScannedFile> zScan(const QString &strFolder, int wcLines, const platform::ReadFault &fault,
-                               platform::Folders &folders, IndexUse *index = nullptr)
+                               platform::Folders &folders)
 {
     const Listing listing = zListNoteFiles(strFolder, folders);
     const std::vector<platform::FolderEntry> &entries = listing.entries;
-    if (index) {
-        index->entries.resize(entries.size());
-        if (index->loading.valid())
-            index->known = index->loading.get();
-    }
     // Empty where the entry turned out to be no regular file.
     std::vector<std::optional<ScannedFile>> places(entries.size());
     const auto readRange = [&](size_t from, size_t to) {
         QByteArray head;
         for (size_t k = from; k < to; ++k) {
-            const platform::FolderEntry &e = entries[k];
-            const bool listedAsFile = e.kind == platform::EntryKind::File;
             ScannedFile file;
-            file.path = listing.prefix + platform::zPathText(e.name);
-            std::optional<DateIndexEntry> pending;
-            if (index && zTakeIndexed(*index, k, e, *listing.dir, file, pending)) {
+            file.path = listing.prefix + platform::zPathText(entries[k].name);
+            if (zReadScanned(listing, entries[k], wcLines, fault, head, file))
                 places[k] = std::move(file);
-                continue;
-            }
-            try {
-                if (wcLines > 0) {
-                    if (const int error = platform::zReadFault(fault, file.path))
-                        throw platform::zSystemFailure(error);
-                    if (!listing.dir->zReadHead(e.name, listedAsFile, kHeadBytes, head))
-                        continue;
-                    qsizetype end = 0;
-                    if (head.size() == kHeadBytes && zEndedLines(head, wcLines, end) < wcLines) {
-                        // One byte past the cap tells a file that goes on from one that ends there.
-                        if (!listing.dir->zReadHead(e.name, listedAsFile, kHeadCap + 1, head))
-                            continue;
-                        if (head.size() > kHeadCap &&
-                            zEndedLines(QByteArrayView(head).first(kHeadCap), wcLines, end) < wcLines) {
-                            file.cutOff = true;
-                            head.truncate(end);
-                        }
-                    }
-                    file.lines = zFirstLines(head, wcLines);
-                } else if (!listedAsFile && !listing.dir->zIsFile(e.name)) {
-                    continue;
-                }
-            } catch (const platform::Failure &f) {
-                file.failure = f.number();
-                file.reason = f.description();
-            }
-            if (index)
-                zRecordRead(*index, k, pending, file);
-            places[k] = std::move(file);
         }
     };
     // Listing alone (0 lines) opens no file: nothing to share out.
@@ -352,14 +295,122 @@ std::vector<ScannedFile> zScan(const QString &strFolder, int wcLines, const plat
     return files;
 }
 
+// A date index in a scan: what it vouches for is not read, and what was read goes into the
+// index of the next one.
+struct IndexUse {
+    std::shared_future<DateIndex> known; // read while the folder is listed and its files stated
+    qint64 settledNs;
+    std::vector<std::optional<DateIndexEntry>> entries; // in the listing's order
+    const DateIndex &zKnown() const { return known.get(); }
+};
+
+// What the scan read of a file goes into the next index where it does not depend on the day.
+// The version recorded is the one stated before the read: a change during the read moves the
+// file's change time, so the next scan reads it again.
+void zRecordRead(std::optional<DateIndexEntry> &slot, DateIndexEntry pending, const ScannedFile &file)
+{
+    if (file.failure)
+        return;
+    const DateFinding found = zFindDate(file);
+    if (found.match == DateMatch::Dated)
+        pending.date = found.date;
+    else if (found.match != DateMatch::PassOver)
+        return; // logged or reported at every scan, as a file read is
+    slot = std::move(pending);
+}
+
+// The date scan over an index: every file is stated, and only those whose version the index does
+// not vouch for are read. With a day, only the files the date scan of that day has anything to
+// do with are given (that day's notes, and the files that failed or that it logs); the many
+// others cost no path, no copy and no place in the sort. Given in file-name order.
+std::vector<ScannedFile> zScanWithIndex(const QString &strFolder, const platform::ReadFault &fault,
+                                        platform::Folders &folders, IndexUse &use, const QString *strDate)
+{
+    // Unsorted: the files given are put in order at the end, and with a day they are few.
+    const Listing listing = zListNoteFiles(strFolder, folders, false);
+    const std::vector<platform::FolderEntry> &entries = listing.entries;
+    use.entries.assign(entries.size(), std::nullopt);
+    std::vector<std::optional<ScannedFile>> places(entries.size());
+    const auto readRange = [&](size_t from, size_t to) {
+        // The files are stated first, while the index may still be read.
+        std::vector<platform::FileFacts> facts(to - from);
+        for (size_t k = from; k < to; ++k)
+            facts[k - from] = listing.dir->zFactsOf(entries[k].name);
+        const DateIndex &known = use.zKnown();
+        QByteArray head;
+        for (size_t k = from; k < to; ++k) {
+            const platform::FileFacts &f = facts[k - from];
+            if (!f.regular)
+                continue;
+            const platform::FolderEntry &e = entries[k];
+            if (const auto vouched = known.constFind(e.name); vouched != known.cend() && vouched->facts == f) {
+                use.entries[k] = *vouched;
+                if (strDate && vouched->date != *strDate)
+                    continue;
+                ScannedFile file;
+                file.path = listing.prefix + platform::zPathText(e.name);
+                file.indexed = true;
+                file.date = vouched->date;
+                places[k] = std::move(file);
+                continue;
+            }
+            ScannedFile file;
+            file.path = listing.prefix + platform::zPathText(e.name);
+            if (!zReadScanned(listing, e, kDateScanLines, fault, head, file))
+                continue;
+            if (f.modifiedNs < use.settledNs && f.changedNs < use.settledNs)
+                zRecordRead(use.entries[k], DateIndexEntry{e.name, f, std::nullopt}, file);
+            if (!strDate || zMatchDate(file, *strDate) != DateMatch::PassOver)
+                places[k] = std::move(file);
+        }
+    };
+    zInShares(entries.size(), zScanThreads(entries.size()), readRange);
+
+    std::vector<std::pair<QByteArray, ScannedFile>> given;
+    for (size_t k = 0; k < places.size(); ++k)
+        if (places[k])
+            given.emplace_back(entries[k].name, std::move(*places[k]));
+    zSortByFileName(given, [](const auto &g) -> const QByteArray & { return g.first; });
+    std::vector<ScannedFile> files;
+    files.reserve(given.size());
+    for (auto &g : given)
+        files.push_back(std::move(g.second));
+    return files;
+}
+
+// The next index, in the listing's order; whether it differs from the one the scan was given.
+bool zCollectIndex(IndexUse &use, std::vector<DateIndexEntry> &index)
+{
+    const DateIndex &known = use.zKnown();
+    index.clear();
+    bool changed = false;
+    for (std::optional<DateIndexEntry> &slot : use.entries) {
+        if (!slot)
+            continue;
+        const auto was = known.constFind(slot->name);
+        changed = changed || was == known.cend() || !(*was == *slot);
+        index.push_back(std::move(*slot));
+    }
+    // A file gone, or one no longer recorded, changes it too.
+    return changed || qsizetype(index.size()) != known.size();
+}
+
+qint64 zNowNs()
+{
+    struct timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
 // A scan begun before it is asked for (start-up's, while the toolkit starts), with what it was
-// begun for. A process-wide cache of one result: the first zScanNoteFolder of that folder with
-// as many lines takes it, and zDropScanAhead lets it go (main does once start-up is done); every
-// other scan reads the folder anew.
+// begun for. A process-wide cache of one result: the first scan of that folder with as many
+// lines (and for that day, when begun for one) takes it, and zDropScanAhead lets it go (main
+// does once start-up is done); every other scan reads the folder anew.
 struct Ahead {
     std::mutex lock;
     QString folder;
     int lines = -1;
+    QString date; // the day whose files alone were given; empty for all of them
     std::future<std::vector<ScannedFile>> result;
     std::future<void> thread; // ends once the index is kept, after the result
 };
@@ -370,20 +421,30 @@ Ahead &zAhead()
     return ahead;
 }
 
+// The result begun ahead for this scan, when there is one.
+std::future<std::vector<ScannedFile>> zTakeAhead(const QString &strFolder, int wcLines, const QString &strDate)
+{
+    Ahead &ahead = zAhead();
+    const std::lock_guard hold(ahead.lock);
+    if (ahead.result.valid() && ahead.lines == wcLines && ahead.folder == strFolder && ahead.date == strDate)
+        return std::move(ahead.result);
+    return {};
+}
+
 } // namespace
 
 std::vector<ScannedFile> zScanNoteFolder(const QString &strFolder, int wcLines)
 {
-    std::future<std::vector<ScannedFile>> early;
-    {
-        Ahead &ahead = zAhead();
-        const std::lock_guard hold(ahead.lock);
-        if (ahead.result.valid() && ahead.lines == wcLines && ahead.folder == strFolder)
-            early = std::move(ahead.result);
-    }
-    if (early.valid())
+    if (std::future<std::vector<ScannedFile>> early = zTakeAhead(strFolder, wcLines, {}); early.valid())
         return early.get();
     return zScan(strFolder, wcLines, platform::services().readFault, platform::zFolders());
+}
+
+std::vector<ScannedFile> zScanForDate(const QString &strFolder, const QString &strDate)
+{
+    if (std::future<std::vector<ScannedFile>> early = zTakeAhead(strFolder, kDateScanLines, strDate); early.valid())
+        return early.get();
+    return zScanNoteFolder(strFolder, kDateScanLines);
 }
 
 std::vector<QByteArray> zNoteFileNames(const QString &strFolder)
@@ -412,7 +473,7 @@ size_t zReadNoteFolder(const QString &strFolder, qsizetype maxBytes,
         listing.dir = platform::zFolders().zOpenFolder(strFolder);
         for (const QByteArray &name : *only)
             listing.entries.push_back({name, platform::EntryKind::Unknown});
-        listing.prefix = strFolder.endsWith(QLatin1Char('/')) ? strFolder : strFolder + QLatin1Char('/');
+        listing.prefix = zPrefixOf(strFolder);
     } else {
         listing = zListNoteFiles(strFolder, platform::zFolders());
     }
@@ -447,40 +508,48 @@ size_t zReadNoteFolder(const QString &strFolder, qsizetype maxBytes,
 }
 
 std::vector<ScannedFile> zScanIndexed(const QString &strFolder, const DateIndex &known, qint64 settledNs,
-                                      std::vector<DateIndexEntry> &index, bool &changed)
+                                      std::vector<DateIndexEntry> &index, bool &changed, const QString &strDate)
 {
-    IndexUse use{known, {}, settledNs, {}};
-    std::vector<ScannedFile> files =
-        zScan(strFolder, kDateScanLines, platform::services().readFault, platform::zFolders(), &use);
+    std::promise<DateIndex> given;
+    given.set_value(known);
+    IndexUse use{given.get_future().share(), settledNs, {}};
+    std::vector<ScannedFile> files = zScanWithIndex(strFolder, platform::services().readFault, platform::zFolders(),
+                                                    use, strDate.isEmpty() ? nullptr : &strDate);
     changed = zCollectIndex(use, index);
     return files;
 }
 
-void zScanAhead(const QString &strFolder, int wcLines, const QString &strIndexFile)
+void zScanAhead(const QString &strFolder, int wcLines, const QString &strIndexFile, const QString &strDate)
 {
     zEndScanAhead();
     Ahead &ahead = zAhead();
     const std::lock_guard hold(ahead.lock);
+    const bool indexed = !strIndexFile.isEmpty() && wcLines == kDateScanLines;
     ahead.folder = strFolder;
     ahead.lines = wcLines;
+    ahead.date = indexed ? strDate : QString();
     auto promise = std::make_shared<std::promise<std::vector<ScannedFile>>>();
     ahead.result = promise->get_future();
-    const bool indexed = !strIndexFile.isEmpty() && wcLines == kDateScanLines;
     // No fault is injected into a scan begun before the services are in place.
-    ahead.thread = std::async(std::launch::async, [strFolder, wcLines, strIndexFile, indexed, promise] {
+    ahead.thread = std::async(std::launch::async, [strFolder, wcLines, strIndexFile, indexed, date = ahead.date,
+                                                   promise] {
         // The index is a cache: one that cannot be read or written costs a slower start, no note.
-        // It is read while the folder is listed.
-        IndexUse use{{}, {}, zNowNs() - kSettleNs, {}};
+        // It is read while the folder is listed and its files stated.
+        IndexUse use{{}, zNowNs() - kSettleNs, {}};
         try {
-            if (indexed)
-                use.loading = std::async(std::launch::async, zLoadDateIndex, strIndexFile);
-            promise->set_value(zScan(strFolder, wcLines, {}, platform::zSystemFolders(), indexed ? &use : nullptr));
+            if (!indexed) {
+                promise->set_value(zScan(strFolder, wcLines, {}, platform::zSystemFolders()));
+                return;
+            }
+            use.known = std::async(std::launch::async, zLoadDateIndex, strIndexFile).share();
+            promise->set_value(
+                zScanWithIndex(strFolder, {}, platform::zSystemFolders(), use, date.isEmpty() ? nullptr : &date));
         } catch (...) {
             promise->set_exception(std::current_exception());
             return;
         }
         std::vector<DateIndexEntry> index;
-        if (indexed && zCollectIndex(use, index))
+        if (zCollectIndex(use, index))
             zStoreDateIndex(strIndexFile, index);
     });
 }

@@ -93,8 +93,13 @@ inline constexpr int kDateScanLines = 4;
 // zScanNoteFolder of that folder with as many lines takes its result, failure included, instead
 // of scanning again; a later one scans anew. With strIndexFile (and kDateScanLines), the date
 // index kept there vouches for the files unchanged since it was written (zScanIndexed), and once
-// the result is given, the thread keeps the index up to date.
-void zScanAhead(const QString &strFolder, int wcLines, const QString &strIndexFile = {});
+// the result is given, the thread keeps the index up to date. With strDate too, the result is
+// that of the date scan of that day (zScanIndexed with the day), and only zScanForDate of that
+// day takes it.
+void zScanAhead(const QString &strFolder, int wcLines, const QString &strIndexFile = {}, const QString &strDate = {});
+// What the date scan of strDate goes through: the result begun ahead for that day, or else
+// zScanNoteFolder with kDateScanLines.
+std::vector<ScannedFile> zScanForDate(const QString &strFolder, const QString &strDate);
 // Lets go of a scan begun ahead that nobody took, once it has ended.
 void zDropScanAhead();
 // The same, and waits for its thread to have kept the index.
@@ -107,9 +112,10 @@ inline constexpr qint64 kSettleNs = 2'000'000'000;
 // The date scan (kDateScanLines) of strFolder, where each file whose version the index records
 // is not read but taken as indexed. index gets what the next scan may take: what it vouched for
 // that is still there, and what was read of the files that changed before settledNs (nanoseconds
-// since 1970); whether it differs from the one given goes to changed.
+// since 1970); whether it differs from the one given goes to changed. With strDate, only the
+// files whose zMatchDate for that day is other than PassOver are given.
 std::vector<ScannedFile> zScanIndexed(const QString &strFolder, const DateIndex &known, qint64 settledNs,
-                                      std::vector<DateIndexEntry> &index, bool &changed);
+                                      std::vector<DateIndexEntry> &index, bool &changed, const QString &strDate = {});
 
 // What the date scan makes of a file scanned with kDateScanLines lines, for the day strDate. A
 // note is of that day when the note file reader finds that date marker in it (note::zReadBlock).

@@ -127,7 +127,7 @@ void zOpenDateNotes(const QString &strDate, qint16 wDoBeep, const note::NextNote
     QString inHand = services().programFolder;
     note::OpenNotesLookup openNotes;
     try {
-        for (const ScannedFile &file : zScanNoteFolder(inHand, kDateScanLines)) {
+        for (const ScannedFile &file : zScanForDate(inHand, strDate)) {
             inHand = file.path;
             // One file that cannot be read, or that ends too early or runs on too long, costs the day no other note.
             switch (zMatchDate(file, strDate)) {
