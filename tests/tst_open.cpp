@@ -575,7 +575,12 @@ private slots:
         tool = new frmTool;
         QCOMPARE(captions(), QStringList());
         collection::zOpenHeldDateNotes();
+        // The index is kept only once the window has been drawn: the stale entry goes then (the
+        // notes, written just now, are not recorded yet).
+        QCOMPARE(collection::zLoadDateIndex(index).size(), 1);
+        collection::zFinishScanAhead();
         collection::zEndScanAhead();
+        QCOMPARE(collection::zLoadDateIndex(index).size(), 0);
         QCOMPARE(captions(), QStringList{"1 One - Note1.sav - Saved"});
         QVERIFY(!tool->isVisible());
         // Held no more: a later command opens at once.

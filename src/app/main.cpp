@@ -25,11 +25,15 @@
 #include <utility>
 
 namespace {
-void zRemoveLeftTemps()
+// What waits for the toolbar window to be drawn: the date scan's thread keeps the date index, and
+// the temporary files a save that a kill cut short left in the notes folder are swept (that lists
+// the whole folder).
+void zAfterFirstDraw()
 {
-    static bool swept = false;
-    if (std::exchange(swept, true))
+    static bool done = false;
+    if (std::exchange(done, true))
         return;
+    collection::zFinishScanAhead();
     if (const int n = platform::zRemoveLeftTemps(platform::services().programFolder); n > 0) {
         QString line = QStringLiteral("Removed %1 temporary file(s) left by a save that was cut short").arg(n);
         modCommon::zWriteLog(line);
@@ -50,7 +54,7 @@ int main(int argc, char *argv[])
     if (modCommon::zStoredOpenToday())
         collection::zScanAhead(folder.folder, collection::kDateScanLines, collection::zDateIndexFile(folder.folder),
                                note::zDateText(QDate::currentDate()));
-    // The scan's thread goes on to keep the date index once start-up has its result.
+    // The scan's thread goes on to keep the date index once the toolbar window is drawn.
     const auto endScan = qScopeGuard(collection::zEndScanAhead);
     startup::zChooseQtPlatform();
     QApplication app(argc, argv);
@@ -87,12 +91,10 @@ int main(int argc, char *argv[])
             if (event->type() != QEvent::Expose || !static_cast<QWindow *>(watched)->isExposed())
                 return std::nullopt;
             QTimer::singleShot(0, watched, &frmNote::zPrepareFirstNote);
-            // A save a kill cut short left its temporary file in the notes folder. Its sweep lists
-            // the whole folder, so it waits for the window to be drawn.
-            QTimer::singleShot(0, watched, zRemoveLeftTemps);
+            QTimer::singleShot(0, watched, zAfterFirstDraw);
             return false;
         });
-    // A window that is never drawn (started minimized, or hidden away) sweeps all the same.
-    QTimer::singleShot(2000, tool, zRemoveLeftTemps);
+    // A window that is never drawn (started minimized, or hidden away) gets there all the same.
+    QTimer::singleShot(2000, tool, zAfterFirstDraw);
     return app.exec();
 }

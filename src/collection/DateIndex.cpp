@@ -8,6 +8,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 #include <limits>
 
 namespace collection {
@@ -56,6 +58,9 @@ int zHexDigit(char c)
 // As QByteArray::toPercentEncoding() writes it: every byte but the unreserved ones as %XX.
 std::optional<QByteArray> zUnescaped(QByteArrayView field)
 {
+    // Most names need no escape.
+    if (std::all_of(field.begin(), field.end(), zUnreserved))
+        return field.toByteArray();
     QByteArray bytes;
     bytes.reserve(field.size());
     for (qsizetype k = 0; k < field.size(); ++k) {
@@ -89,7 +94,14 @@ std::optional<QByteArray> zDateField(const std::optional<QString> &date)
     return '=' + bytes.toPercentEncoding();
 }
 
-std::optional<DateIndexEntry> zReadEntry(QByteArrayView line)
+// The last date marker read, whose text the next entry with the same field shares: a folder's
+// notes hold few dates, each in many of them.
+struct LastDate {
+    QByteArray field;
+    QString date;
+};
+
+std::optional<DateIndexEntry> zReadEntry(QByteArrayView line, LastDate &last)
 {
     QByteArrayView fields[7];
     qsizetype from = 0;
@@ -114,7 +126,9 @@ std::optional<DateIndexEntry> zReadEntry(QByteArrayView line)
     entry.name = *name;
     entry.facts = {true, *device, *inode, *size, *modified, *changed};
     const QByteArrayView date = fields[6];
-    if (date != "-") {
+    if (date != "-" && date == last.field) {
+        entry.date = last.date;
+    } else if (date != "-") {
         if (!date.startsWith('='))
             return std::nullopt;
         const std::optional<QByteArray> bytes = zUnescaped(date.sliced(1));
@@ -123,6 +137,7 @@ std::optional<DateIndexEntry> zReadEntry(QByteArrayView line)
         entry.date = QString::fromUtf8(*bytes);
         if (entry.date->toUtf8() != *bytes)
             return std::nullopt;
+        last = {date.toByteArray(), *entry.date};
     }
     return entry;
 }
@@ -155,9 +170,12 @@ DateIndex zReadDateIndex(QByteArrayView bytes)
     // One entry a line: a large folder's index is not rehashed as it grows.
     index.reserve(bytes.count('\n'));
     // A last line without its line end was cut short.
+    LastDate last;
     for (qsizetype from = kIndexLine.size(), end; (end = bytes.indexOf('\n', from)) >= 0; from = end + 1)
-        if (std::optional<DateIndexEntry> entry = zReadEntry(bytes.sliced(from, end - from)))
-            index.insert(entry->name, std::move(*entry));
+        if (std::optional<DateIndexEntry> entry = zReadEntry(bytes.sliced(from, end - from), last)) {
+            QByteArray name = entry->name;
+            index.emplace(std::move(name), std::move(*entry));
+        }
     return index;
 }
 

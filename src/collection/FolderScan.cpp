@@ -20,6 +20,7 @@
 #include <atomic>
 #include <functional>
 #include <future>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -252,7 +253,8 @@ bool zReadScanned(const Listing &listing, const platform::FolderEntry &e, int wc
                 // One byte past the cap tells a file that goes on from one that ends there.
                 if (!listing.dir->zReadHead(e.name, listedAsFile, kHeadCap + 1, head))
                     return false;
-                if (head.size() > kHeadCap && zEndedLines(QByteArrayView(head).first(kHeadCap), wcLines, end) < wcLines) {
+                if (head.size() > kHeadCap &&
+                    zEndedLines(QByteArrayView(head).first(kHeadCap), wcLines, end) < wcLines) {
                     file.cutOff = true;
                     head.truncate(end);
                 }
@@ -300,14 +302,18 @@ std::vector<ScannedFile> zScan(const QString &strFolder, int wcLines, const plat
 struct IndexUse {
     std::shared_future<DateIndex> known; // read while the folder is listed and its files stated
     qint64 settledNs;
-    std::vector<std::optional<DateIndexEntry>> entries; // in the listing's order
+    // The entries the next index takes over, in the listing's order; null for a file not vouched for.
+    std::vector<const DateIndexEntry *> vouched;
+    // What was read of the files it did not vouch for, where that may be recorded.
+    std::mutex readLock;
+    std::vector<DateIndexEntry> read;
     const DateIndex &zKnown() const { return known.get(); }
 };
 
 // What the scan read of a file goes into the next index where it does not depend on the day.
 // The version recorded is the one stated before the read: a change during the read moves the
 // file's change time, so the next scan reads it again.
-void zRecordRead(std::optional<DateIndexEntry> &slot, DateIndexEntry pending, const ScannedFile &file)
+void zRecordRead(IndexUse &use, DateIndexEntry pending, const ScannedFile &file)
 {
     if (file.failure)
         return;
@@ -316,7 +322,8 @@ void zRecordRead(std::optional<DateIndexEntry> &slot, DateIndexEntry pending, co
         pending.date = found.date;
     else if (found.match != DateMatch::PassOver)
         return; // logged or reported at every scan, as a file read is
-    slot = std::move(pending);
+    const std::lock_guard hold(use.readLock);
+    use.read.push_back(std::move(pending));
 }
 
 // The date scan over an index: every file is stated, and only those whose version the index does
@@ -329,7 +336,7 @@ std::vector<ScannedFile> zScanWithIndex(const QString &strFolder, const platform
     // Unsorted: the files given are put in order at the end, and with a day they are few.
     const Listing listing = zListNoteFiles(strFolder, folders, false);
     const std::vector<platform::FolderEntry> &entries = listing.entries;
-    use.entries.assign(entries.size(), std::nullopt);
+    use.vouched.assign(entries.size(), nullptr);
     std::vector<std::optional<ScannedFile>> places(entries.size());
     const auto readRange = [&](size_t from, size_t to) {
         // The files are stated first, while the index may still be read.
@@ -344,7 +351,7 @@ std::vector<ScannedFile> zScanWithIndex(const QString &strFolder, const platform
                 continue;
             const platform::FolderEntry &e = entries[k];
             if (const auto vouched = known.constFind(e.name); vouched != known.cend() && vouched->facts == f) {
-                use.entries[k] = *vouched;
+                use.vouched[k] = &*vouched;
                 if (strDate && vouched->date != *strDate)
                     continue;
                 ScannedFile file;
@@ -359,7 +366,7 @@ std::vector<ScannedFile> zScanWithIndex(const QString &strFolder, const platform
             if (!zReadScanned(listing, e, kDateScanLines, fault, head, file))
                 continue;
             if (f.modifiedNs < use.settledNs && f.changedNs < use.settledNs)
-                zRecordRead(use.entries[k], DateIndexEntry{e.name, f, std::nullopt}, file);
+                zRecordRead(use, DateIndexEntry{e.name, f, std::nullopt}, file);
             if (!strDate || zMatchDate(file, *strDate) != DateMatch::PassOver)
                 places[k] = std::move(file);
         }
@@ -378,21 +385,19 @@ std::vector<ScannedFile> zScanWithIndex(const QString &strFolder, const platform
     return files;
 }
 
-// The next index, in the listing's order; whether it differs from the one the scan was given.
+// The next index: what was vouched for, in the listing's order, then what was read; whether it
+// differs from the one the scan was given.
 bool zCollectIndex(IndexUse &use, std::vector<DateIndexEntry> &index)
 {
-    const DateIndex &known = use.zKnown();
     index.clear();
-    bool changed = false;
-    for (std::optional<DateIndexEntry> &slot : use.entries) {
-        if (!slot)
-            continue;
-        const auto was = known.constFind(slot->name);
-        changed = changed || was == known.cend() || !(*was == *slot);
-        index.push_back(std::move(*slot));
-    }
-    // A file gone, or one no longer recorded, changes it too.
-    return changed || qsizetype(index.size()) != known.size();
+    for (const DateIndexEntry *entry : use.vouched)
+        if (entry)
+            index.push_back(*entry);
+    const size_t vouched = index.size();
+    // A file recorded that was not vouched for is new to the index or a version it did not
+    // hold; with none, only a file gone changes it.
+    std::move(use.read.begin(), use.read.end(), std::back_inserter(index));
+    return !use.read.empty() || qsizetype(vouched) != use.zKnown().size();
 }
 
 qint64 zNowNs()
@@ -413,6 +418,14 @@ struct Ahead {
     QString date; // the day whose files alone were given; empty for all of them
     std::future<std::vector<ScannedFile>> result;
     std::future<void> thread; // ends once the index is kept, after the result
+    // The index is kept once the result is given and zFinishScanAhead has been called.
+    std::promise<void> finish;
+    bool finishing = false;
+    void zLetFinish()
+    {
+        if (!std::exchange(finishing, true))
+            finish.set_value();
+    }
 };
 
 Ahead &zAhead()
@@ -512,7 +525,7 @@ std::vector<ScannedFile> zScanIndexed(const QString &strFolder, const DateIndex 
 {
     std::promise<DateIndex> given;
     given.set_value(known);
-    IndexUse use{given.get_future().share(), settledNs, {}};
+    IndexUse use{given.get_future().share(), settledNs, {}, {}, {}};
     std::vector<ScannedFile> files = zScanWithIndex(strFolder, platform::services().readFault, platform::zFolders(),
                                                     use, strDate.isEmpty() ? nullptr : &strDate);
     changed = zCollectIndex(use, index);
@@ -530,12 +543,14 @@ void zScanAhead(const QString &strFolder, int wcLines, const QString &strIndexFi
     ahead.date = indexed ? strDate : QString();
     auto promise = std::make_shared<std::promise<std::vector<ScannedFile>>>();
     ahead.result = promise->get_future();
+    ahead.finish = {};
+    ahead.finishing = false;
     // No fault is injected into a scan begun before the services are in place.
     ahead.thread = std::async(std::launch::async, [strFolder, wcLines, strIndexFile, indexed, date = ahead.date,
-                                                   promise] {
+                                                   promise, mayFinish = ahead.finish.get_future()] {
         // The index is a cache: one that cannot be read or written costs a slower start, no note.
         // It is read while the folder is listed and its files stated.
-        IndexUse use{{}, zNowNs() - kSettleNs, {}};
+        IndexUse use{{}, zNowNs() - kSettleNs, {}, {}, {}};
         try {
             if (!indexed) {
                 promise->set_value(zScan(strFolder, wcLines, {}, platform::zSystemFolders()));
@@ -548,6 +563,8 @@ void zScanAhead(const QString &strFolder, int wcLines, const QString &strIndexFi
             promise->set_exception(std::current_exception());
             return;
         }
+        // Not while the window thread still has the toolbar window to show.
+        mayFinish.wait();
         std::vector<DateIndexEntry> index;
         if (zCollectIndex(use, index))
             zStoreDateIndex(strIndexFile, index);
@@ -566,6 +583,13 @@ void zDropScanAhead()
         unused.wait();
 }
 
+void zFinishScanAhead()
+{
+    Ahead &ahead = zAhead();
+    const std::lock_guard hold(ahead.lock);
+    ahead.zLetFinish();
+}
+
 void zEndScanAhead()
 {
     zDropScanAhead();
@@ -573,6 +597,7 @@ void zEndScanAhead()
     {
         Ahead &ahead = zAhead();
         const std::lock_guard hold(ahead.lock);
+        ahead.zLetFinish();
         thread = std::move(ahead.thread);
     }
     if (thread.valid())

@@ -102,6 +102,9 @@ void zScanAhead(const QString &strFolder, int wcLines, const QString &strIndexFi
 std::vector<ScannedFile> zScanForDate(const QString &strFolder, const QString &strDate);
 // Lets go of a scan begun ahead that nobody took, once it has ended.
 void zDropScanAhead();
+// Lets the scan's thread keep the index, which it does only from now on (main calls it once the
+// toolbar window has been drawn).
+void zFinishScanAhead();
 // The same, and waits for its thread to have kept the index.
 void zEndScanAhead();
 
