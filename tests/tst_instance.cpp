@@ -97,15 +97,26 @@ int runAs(const Nobody &user, const std::function<int()> &step)
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// Connects to the socket, sends a request and reads: 0 when the connection was closed without
-// an answer, 1 when an answer came, 2 when no connection could be made.
-int sendAndRead(const QByteArray &socketPath)
+// A socket connected to the path, or -1.
+int connectTo(const QByteArray &socketPath)
 {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     std::memcpy(address.sun_path, socketPath.constData(), size_t(socketPath.size()));
-    if (fd < 0 || ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0)
+    if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Connects to the socket, sends a request and reads: 0 when the connection was closed without
+// an answer, 1 when an answer came, 2 when no connection could be made.
+int sendAndRead(const QByteArray &socketPath)
+{
+    const int fd = connectTo(socketPath);
+    if (fd < 0)
         return 2;
     ::send(fd, "open /n/a.sav\n", 14, MSG_NOSIGNAL);
     pollfd p{fd, POLLIN, 0};
@@ -124,6 +135,19 @@ QByteArray peekAnswer(QLocalSocket &socket)
     char got[16] = {};
     const ssize_t n = ::recv(int(socket.socketDescriptor()), got, sizeof got, MSG_PEEK | MSG_DONTWAIT);
     return QByteArray(got, n > 0 ? int(n) : 0);
+}
+
+// How many sockets this process holds open.
+int openSockets()
+{
+    int sockets = 0;
+    for (const QString &fd : QDir("/proc/self/fd").entryList(QDir::System)) {
+        char target[64] = {};
+        if (::readlink(bytesOf("/proc/self/fd/" + fd).constData(), target, sizeof target - 1) > 0 &&
+            std::strncmp(target, "socket:", 7) == 0)
+            ++sockets;
+    }
+    return sockets;
 }
 
 const QString kNotStarted = "Lumvik does not start: it cannot make sure that it runs only once for this program "
@@ -175,6 +199,23 @@ class TestInstance : public ToolFixture {
             return nullptr;
         client.write(sent);
         return running;
+    }
+    // A later start, on a thread of its own while this one answers: what it claimed, and whether
+    // the running copy answered its wake request.
+    std::pair<Claim, bool> startLater(const QStringList &files)
+    {
+        std::atomic<int> claim = -1;
+        std::atomic<bool> woke = false;
+        QScopedPointer<QThread> later(QThread::create([&] {
+            startup::SingleInstance second(env->programFolder());
+            claim = int(second.zClaim());
+            woke = claim == int(Claim::Running) && second.zWakeRunning(files);
+        }));
+        later->start();
+        // It gives up by itself within seconds; this one's event loop runs meanwhile.
+        if (!QTest::qWaitFor([&] { return later->isFinished(); }, 60000))
+            later->wait();
+        return {Claim(claim.load()), woke.load()};
     }
 
 private slots:
@@ -356,17 +397,8 @@ private slots:
         QVERIFY(first);
         for (const QByteArray &other : {bytesOf(temp("run2")), QByteArray(), bytesOf(temp("run1"))}) {
             const EnvSet runtime("XDG_RUNTIME_DIR", other);
-            std::atomic<int> claim = -1;
-            std::atomic<bool> woke = false;
-            // The later start waits for the answer: on a thread of its own, while this one answers.
-            QScopedPointer<QThread> later(QThread::create([&] {
-                startup::SingleInstance second(env->programFolder());
-                claim = int(second.zClaim());
-                woke = claim == int(Claim::Running) && second.zWakeRunning({"/n/a.sav"});
-            }));
-            later->start();
-            QTRY_VERIFY_WITH_TIMEOUT(later->isFinished(), 30000);
-            QCOMPARE(Claim(claim.load()), Claim::Running);
+            const auto [claim, woke] = startLater({"/n/a.sav"});
+            QCOMPARE(claim, Claim::Running);
             QVERIFY(woke);
             QCOMPARE(first->got, QList<QStringList>{{"/n/a.sav"}});
             first->got.clear();
@@ -470,6 +502,10 @@ private slots:
         QTest::newRow("2 MB without a line end") << QByteArray(2 * 1024 * 1024, 'x') << "a line ran past 1048576 bytes";
         QTest::newRow("a line of 2 MB") << "open /" + QByteArray(2 * 1024 * 1024, 'a') + "\n"
                                         << "a line ran past 1048576 bytes";
+        QTest::newRow("a line a byte past the bound") << "open /" + QByteArray(startup::kMostLineBytes - 6, 'a') + "\n"
+                                                      << "a line ran past 1048576 bytes";
+        QTest::newRow("half a line, then nothing")
+            << QByteArray("open /n/a.sav") << "it did not come whole within 10 s";
         QTest::newRow("an unknown word") << QByteArray("close /n/a.sav\n") << "a line that is no request";
         QTest::newRow("open without files") << QByteArray("open\n") << "a line that is no request";
         QTest::newRow("more lines and no end") << QByteArray("more /n/a.sav\nraise\n") << "a line that is no request";
@@ -514,6 +550,9 @@ private slots:
         QTest::newRow("a name that is not UTF-8")
             << QByteArray("open /n/caf%E9.sav\n") << QStringList{platform::zPathText("/n/caf\xE9.sav")}
             << QStringList();
+        QTest::newRow("a line at the bound")
+            << "open /" + QByteArray(startup::kMostLineBytes - 7, 'a') + "\n"
+            << QStringList{"/" + QString(startup::kMostLineBytes - 7, 'a')} << QStringList();
         QTest::newRow("a request of two lines")
             << QByteArray("more /n/a.sav\nopen /n/b.sav\n") << QStringList{"/n/a.sav", "/n/b.sav"} << QStringList();
     }
@@ -529,6 +568,54 @@ private slots:
         QCOMPARE(client.readAll(), QByteArray("raised\n"));
         QCOMPARE(running->got, files.isEmpty() ? QList<QStringList>{} : QList<QStringList>{files});
         QCOMPARE(TestEnv::logged(), logged);
+    }
+
+    // A start that breaks off before its request is whole is let go: nothing opens, nothing is
+    // logged, its connection is closed, and the next start is answered as ever.
+    void aStartThatBreaksOffIsLetGo_data()
+    {
+        QTest::addColumn<QByteArray>("sent");
+        QTest::newRow("nothing") << QByteArray();
+        QTest::newRow("half a line") << QByteArray("open /n/a.sav");
+        QTest::newRow("a line with more to come") << QByteArray("more /n/a.sav\n");
+    }
+    void aStartThatBreaksOffIsLetGo()
+    {
+        QFETCH(QByteArray, sent);
+        QVERIFY(privateFolder(temp("run")));
+        const EnvSet runtime("XDG_RUNTIME_DIR", bytesOf(temp("run")));
+        const std::unique_ptr<Running> running = startRunning();
+        QVERIFY(running);
+        const int sockets = openSockets();
+        const int fd = connectTo(bytesOf(running->instance.zSocket()));
+        QVERIFY(fd >= 0);
+        QCOMPARE(::send(fd, sent.constData(), size_t(sent.size()), MSG_NOSIGNAL), ssize_t(sent.size()));
+        // Taken by the running copy: this end and its own.
+        QTRY_COMPARE(openSockets(), sockets + 2);
+        ::close(fd);
+        QTRY_COMPARE(openSockets(), sockets);
+        const auto [claim, woke] = startLater({"/n/b.sav"});
+        QCOMPARE(claim, Claim::Running);
+        QVERIFY(woke);
+        QCOMPARE(running->got, QList<QStringList>{{"/n/b.sav"}});
+        QCOMPARE(TestEnv::logged(), QStringList());
+    }
+
+    // More than the socket holds at once, on lines filled to near their bound, comes whole: the
+    // later start sends as the running copy reads.
+    void aLargeRequestComesWhole()
+    {
+        QVERIFY(privateFolder(temp("run")));
+        const EnvSet runtime("XDG_RUNTIME_DIR", bytesOf(temp("run")));
+        const std::unique_ptr<Running> running = startRunning();
+        QVERIFY(running);
+        QStringList files;
+        for (int i = 0; i < 30000; ++i)
+            files << QString("/home/someone/notes/a folder with a long name/note number %1.sav").arg(i);
+        const auto [claim, woke] = startLater(files);
+        QCOMPARE(claim, Claim::Running);
+        QVERIFY(woke);
+        QCOMPARE(running->got, QList<QStringList>{files});
     }
 
     // What a later start sends reads back as the same paths, bytes that are not UTF-8 and

@@ -8,6 +8,7 @@
 #include "common/modCommon.h"
 #include "platform/Folders.h"
 #include "platform/Geometry.h"
+#include "platform/LocalSocket.h"
 #include "platform/OpenFile.h"
 #include "platform/Services.h"
 #include "platform/System.h"
@@ -15,7 +16,8 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocalSocket>
+#include <QScopeGuard>
+#include <QSocketNotifier>
 #include <QThread>
 #include <QTimer>
 
@@ -23,9 +25,6 @@
 #include <cstring>
 
 #include <QCoreApplication>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 namespace startup {
@@ -46,34 +45,44 @@ QString zInstanceBase(const QString &strFolder, const QString &strProgramFolder)
 
 void zLog(QString strLine) { modCommon::zWriteLog(strLine); }
 
-// A server that looks at who connects before anything is read: only this user's starts may
-// ask for anything, and another user's connection is closed at once.
-class CheckedServer : public QLocalServer {
-protected:
-    void incomingConnection(quintptr socketDescriptor) override
-    {
-        const int fd = int(socketDescriptor);
-        qint64 pid = 0;
-        const qint64 uid = platform::zPeerUser(fd, &pid);
-        if (uid == qint64(::geteuid())) {
-            QLocalServer::incomingConnection(socketDescriptor);
-            return;
-        }
-        ::close(fd);
-        zLog(uid < 0 ? QStringLiteral("A connection to the wake-up socket whose user the system does not name was "
-                                      "closed before anything was read.")
-                     : QStringLiteral("A connection to the wake-up socket from user %1 (process %2) was closed "
-                                      "before anything was read: only this user's starts are answered.")
-                           .arg(uid)
-                           .arg(pid));
-    }
-};
-
 } // namespace
+
+struct SingleInstance::Connection : QObject {
+    Connection(int socket, QObject *parent) : QObject(parent), fd(socket), notifier(socket, QSocketNotifier::Read)
+    {
+        late.setSingleShot(true);
+    }
+    ~Connection() override
+    {
+        if (fd >= 0) {
+            notifier.setEnabled(false);
+            ::close(fd);
+        }
+    }
+    // Ends it at once; the object goes once the event loop is back, as it may be in one of its
+    // own handlers now.
+    void zClose()
+    {
+        if (fd < 0)
+            return;
+        notifier.setEnabled(false);
+        late.stop();
+        ::close(fd);
+        fd = -1;
+        deleteLater();
+    }
+
+    int fd;
+    QSocketNotifier notifier;
+    QTimer late;
+    WakeReader reader;
+    // What has come of a line that has not ended yet: never more than a line's bound.
+    QByteArray unfinished;
+};
 
 SingleInstance::SingleInstance(const QString &strProgramFolder) : m_programFolder(strProgramFolder) {}
 
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance() { zStopListening(); }
 
 QString SingleInstance::zLockPath(const QString &strFolder, const QString &strProgramFolder)
 {
@@ -160,83 +169,114 @@ void SingleInstance::zSayNotStarted() const
 
 bool SingleInstance::zListen()
 {
-    // Bound here rather than by QLocalServer::listen(path), which makes a temporary folder to
-    // bind in and renames the socket out of it (most of a millisecond of start-up): the folder
-    // is this user's alone, so the socket needs no mode of its own to be out of others' reach.
-    const QByteArray path = platform::zPathBytes(m_socketPath);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const int fd = path.size() < qsizetype(sizeof address.sun_path)
-                       ? ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0)
-                       : (errno = ENAMETOOLONG, -1);
-    if (fd >= 0)
-        std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
-    m_server = std::make_unique<CheckedServer>();
-    const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
-    QString why;
-    if (!bound || ::chmod(path.constData(), 0600) != 0 || ::listen(fd, SOMAXCONN) != 0)
-        why = QString::fromLocal8Bit(std::strerror(errno));
-    else if (!m_server->listen(qintptr(fd)))
-        why = m_server->errorString();
-    if (!why.isEmpty()) {
-        qWarning("Lumvik: no wake-up socket at %s: %s", qPrintable(m_socketPath), qPrintable(why));
-        // A socket that nobody answers would keep later starts waiting for it.
-        if (bound)
-            ::unlink(path.constData());
-        if (fd >= 0)
-            ::close(fd);
-        m_server.reset();
+    // Bound in place, not in a temporary folder and renamed (most of a millisecond of start-up):
+    // the folder is this user's alone, so the socket is out of others' reach from the start.
+    m_listenFd = platform::zListenLocal(m_socketPath);
+    if (m_listenFd < 0) {
+        qWarning("Lumvik: no wake-up socket at %s: %s", qPrintable(m_socketPath),
+                 qPrintable(QString::fromLocal8Bit(std::strerror(errno))));
         return false;
     }
-    modCommon::zWire(m_server.get(), &QLocalServer::newConnection, this, "zAnswer", [this] { zAnswer(); });
+    m_listening = new QSocketNotifier(m_listenFd, QSocketNotifier::Read, this);
+    modCommon::zWire(m_listening, &QSocketNotifier::activated, this, "zAnswer", [this] { zAnswer(); });
     return true;
 }
 
-void SingleInstance::zCloseAndLog(QLocalSocket *socket, const QString &strWhy)
+void SingleInstance::zStopListening()
+{
+    if (!m_listening)
+        return;
+    m_listening->setEnabled(false);
+    std::exchange(m_listening, nullptr)->deleteLater();
+    ::close(std::exchange(m_listenFd, -1));
+    ::unlink(platform::zPathBytes(m_socketPath).constData());
+}
+
+void SingleInstance::zCloseAndLog(Connection *connection, const QString &strWhy)
 {
     zLog(QStringLiteral("A request through the wake-up socket was refused and its connection closed: ") + strWhy +
          QLatin1Char('.'));
-    socket->abort();
-    socket->deleteLater();
+    connection->zClose();
 }
 
 void SingleInstance::zAnswer()
 {
-    while (QLocalSocket *socket = m_server->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        // Qt keeps no more than a line's bound of what came: a line that runs on is refused
-        // when the buffer is full, and nothing grows without end.
-        socket->setReadBufferSize(kMostLineBytes);
-        auto *late = new QTimer(socket);
-        late->setSingleShot(true);
-        modCommon::zWire(late, &QTimer::timeout, this, "zAnswer", [this, socket] {
-            zCloseAndLog(socket, QStringLiteral("it did not come whole within %1 s").arg(kRequestMs / 1000));
+    for (;;) {
+        const int fd = platform::zAcceptLocal(m_listenFd);
+        if (fd < 0) {
+            if (errno == ECONNABORTED)
+                continue;
+            // Nothing waits; or the system gives no more files, and a socket that stayed would
+            // wake this handler without end: it goes, and later starts find no one to answer.
+            if (errno != EAGAIN)
+                zStopListening();
+            return;
+        }
+        // Who connects is looked at before anything is read: only this user's starts may ask
+        // for anything, and another user's connection is closed at once.
+        qint64 pid = 0;
+        if (const qint64 uid = platform::zPeerUser(fd, &pid); uid != qint64(::geteuid())) {
+            ::close(fd);
+            zLog(uid < 0 ? QStringLiteral("A connection to the wake-up socket whose user the system does not name "
+                                          "was closed before anything was read.")
+                         : QStringLiteral("A connection to the wake-up socket from user %1 (process %2) was closed "
+                                          "before anything was read: only this user's starts are answered.")
+                               .arg(uid)
+                               .arg(pid));
+            continue;
+        }
+        auto *connection = new Connection(fd, this);
+        modCommon::zWire(&connection->late, &QTimer::timeout, connection, "zAnswer", [this, connection] {
+            zCloseAndLog(connection, QStringLiteral("it did not come whole within %1 s").arg(kRequestMs / 1000));
         });
-        late->start(kRequestMs);
-        auto reader = std::make_shared<WakeReader>();
-        modCommon::zWire(socket, &QLocalSocket::readyRead, this, "zAnswer", [this, socket, reader, late] {
-            while (socket->canReadLine()) {
-                switch (reader->zTakeLine(socket->readLine())) {
-                case WakeReader::Read::More: continue;
-                case WakeReader::Read::NoRequest: zCloseAndLog(socket, reader->zWhy()); return;
-                case WakeReader::Read::Done: break;
-                }
-                late->stop();
-                // The answer goes out before anything is done about the request, so the start
-                // that sent it ends at once.
-                socket->write(kDone);
-                socket->flush();
-                socket->disconnectFromServer();
-                for (const WakeReader::Refused &r : reader->refused())
-                    zLog(QStringLiteral("A request through the wake-up socket to open '%1' was refused: %2.")
-                             .arg(zLoggedWord(r.sent), r.why));
-                zDeliver(reader->files(), reader->newNote());
-                return;
-            }
-            if (socket->bytesAvailable() >= kMostLineBytes)
-                zCloseAndLog(socket, QStringLiteral("a line ran past %1 bytes").arg(kMostLineBytes));
-        });
+        connection->late.start(kRequestMs);
+        modCommon::zWire(&connection->notifier, &QSocketNotifier::activated, connection, "zAnswer",
+                         [this, connection] { zRead(connection); });
     }
+}
+
+void SingleInstance::zRead(Connection *connection)
+{
+    // One read a wake: the notifier comes again while more waits, and other events go between.
+    QByteArray &held = connection->unfinished;
+    const qsizetype had = held.size();
+    held.resize(had + qMin<qsizetype>(64 * 1024, kMostLineBytes - had));
+    const qsizetype n = platform::zReceiveSome(connection->fd, held.data() + had, held.size() - had);
+    const int error = errno;
+    held.resize(had + qMax<qsizetype>(n, 0));
+    if (n < 0 && error == EAGAIN)
+        return;
+    if (n <= 0) {
+        // Closed, or broken off, before a request came whole: nothing to answer.
+        connection->zClose();
+        return;
+    }
+    qsizetype at = 0;
+    // Only what has just come can end a line.
+    for (qsizetype end; (end = held.indexOf('\n', qMax(at, had))) >= 0; at = end + 1) {
+        WakeReader &reader = connection->reader;
+        switch (reader.zTakeLine(QByteArrayView(held).sliced(at, end + 1 - at))) {
+        case WakeReader::Read::More: continue;
+        case WakeReader::Read::NoRequest: zCloseAndLog(connection, reader.zWhy()); return;
+        case WakeReader::Read::Done: break;
+        }
+        // The answer goes out before anything is done about the request, so the start that sent
+        // it ends at once. Nothing has been sent on this socket yet: the answer fits.
+        platform::zSendAll(connection->fd, kDone, 0);
+        const QStringList files = reader.files();
+        const bool newNote = reader.newNote();
+        const std::vector<WakeReader::Refused> refused = reader.refused();
+        connection->zClose();
+        for (const WakeReader::Refused &r : refused)
+            zLog(QStringLiteral("A request through the wake-up socket to open '%1' was refused: %2.")
+                     .arg(zLoggedWord(r.sent), r.why));
+        zDeliver(files, newNote);
+        return;
+    }
+    held.remove(0, at);
+    // A line that runs on is refused once a line's bound has come: nothing grows without end.
+    if (held.size() >= kMostLineBytes)
+        zCloseAndLog(connection, QStringLiteral("a line ran past %1 bytes").arg(kMostLineBytes));
 }
 
 void SingleInstance::zDeliver(const QStringList &files, bool newNote)
@@ -278,9 +318,10 @@ bool SingleInstance::zWakeRunning(const QStringList &files, bool newNote)
 {
     // The running copy may still be starting and not listen yet: try for a few seconds.
     const QDeadlineTimer deadline(kConnectMs);
-    QLocalSocket socket;
+    QString path;
+    int fd = -1;
     for (;;) {
-        const QString path = m_socketPath.isEmpty() ? zSocketOfClaim() : m_socketPath;
+        path = m_socketPath.isEmpty() ? zSocketOfClaim() : m_socketPath;
         if (!path.isEmpty()) {
             bool missing = false;
             platform::Said why = platform::zWhyNotOwnSocket(path, missing);
@@ -291,8 +332,8 @@ bool SingleInstance::zWakeRunning(const QStringList &files, bool newNote)
                 zSayNotStarted();
                 return false;
             }
-            socket.connectToServer(path);
-            if (socket.waitForConnected(500))
+            fd = platform::zConnectLocal(path, 500);
+            if (fd >= 0)
                 break;
         }
         if (deadline.hasExpired()) {
@@ -301,27 +342,21 @@ bool SingleInstance::zWakeRunning(const QStringList &files, bool newNote)
         }
         QThread::msleep(100);
     }
+    const auto closed = qScopeGuard([fd] { ::close(fd); });
     // Nothing goes to a socket that someone else listens on.
-    if (const qint64 uid = platform::zPeerUser(int(socket.socketDescriptor())); uid != qint64(::geteuid())) {
+    if (const qint64 uid = platform::zPeerUser(fd); uid != qint64(::geteuid())) {
         m_noLock = platform::zSay(QT_TRANSLATE_NOOP("platform::Failure", "%1 is answered by another user (uid %2)"),
-                                  QDir::toNativeSeparators(socket.fullServerName()), QString::number(uid));
+                                  QDir::toNativeSeparators(path), QString::number(uid));
         zSayNotStarted();
         return false;
     }
-    return zSend(socket, files, newNote);
+    return zSend(fd, files, newNote);
 }
 
-bool SingleInstance::zSend(QLocalSocket &socket, const QStringList &files, bool newNote)
+bool SingleInstance::zSend(int fd, const QStringList &files, bool newNote)
 {
-    socket.write(zWakeRequest(files, newNote));
-    while (socket.bytesToWrite() > 0)
-        if (!socket.waitForBytesWritten(kAnswerMs))
-            break;
-    const QDeadlineTimer deadline(kAnswerMs);
-    while (socket.bytesAvailable() < kDone.size() &&
-           socket.waitForReadyRead(int(qMax<qint64>(deadline.remainingTime(), 1)))) {
-    }
-    if (socket.readAll().startsWith(kDone))
+    platform::zSendAll(fd, zWakeRequest(files, newNote), kAnswerMs);
+    if (platform::zReceive(fd, kDone.size(), kAnswerMs).startsWith(kDone))
         return true;
     // Sent once: the running copy may act on it all the same, and must not get it twice.
     qWarning("Lumvik is already running for this program folder but does not answer.");

@@ -3,16 +3,14 @@
 
 #include "platform/PrivateFolder.h"
 
-#include <QLocalServer>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
 #include <functional>
-#include <memory>
 
-class QLocalSocket;
+class QSocketNotifier;
 
 namespace startup {
 
@@ -58,15 +56,20 @@ public:
     QString zSocket() const { return m_socketPath; }
 
 private:
+    // One later start's connection, read as its bytes come.
+    struct Connection;
     bool zListen();
+    // Closes the listening socket and removes it, while the lock is still held.
+    void zStopListening();
     void zAnswer();
-    void zCloseAndLog(QLocalSocket *socket, const QString &strWhy);
+    void zRead(Connection *connection);
+    void zCloseAndLog(Connection *connection, const QString &strWhy);
     // A request read whole: brings the window to the front or hands the files on.
     void zDeliver(const QStringList &files, bool newNote);
     // The socket the claim names; empty while the running copy has not written it yet.
     QString zSocketOfClaim();
     // Sends the request over a connected socket and waits for the answer.
-    bool zSend(QLocalSocket &socket, const QStringList &files, bool newNote);
+    bool zSend(int fd, const QStringList &files, bool newNote);
 
     QString m_programFolder;
     QString m_socketPath;
@@ -75,7 +78,8 @@ private:
     QString m_passedBy; // why XDG_RUNTIME_DIR was not taken, for the log once it runs
     platform::HeldFile m_lock;
     platform::HeldFile m_claim;
-    std::unique_ptr<QLocalServer> m_server;
+    int m_listenFd = -1;
+    QSocketNotifier *m_listening = nullptr; // a child: it may go inside its own handler
     QPointer<QWidget> m_window;
     std::function<void(const QStringList &)> m_openFiles;
     std::function<void()> m_newNote;

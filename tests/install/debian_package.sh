@@ -29,10 +29,12 @@ field() { sed -n "s/^ $1: //p" "$WORK/info"; }
 grep -Eq '^[^<>@]+ <[^<>@ ]+@[^<>@ ]+\.[a-z]+>$' <<<"$(field Maintainer)" || fail "maintainer: $(field Maintainer)"
 # From dpkg-shlibdeps: the Qt libraries the program links and the C library, with versions.
 DEPENDS=$(field Depends)
-for lib in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6network6; do
+for lib in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6; do
   grep -Eq "(^|, )$lib \(>= [^)]+\)" <<<"$DEPENDS" || fail "no versioned dependency on $lib: $DEPENDS"
 done
 grep -q 'libqt6svg6' <<<"$DEPENDS" && fail "the build-time icon tool leaked into the dependencies: $DEPENDS"
+# The wake-up socket is the system's own: the network library would cost every start its load.
+grep -q 'libqt6network6' <<<"$DEPENDS" && fail "the program links the network library: $DEPENDS"
 
 dpkg-deb --contents "$DEB" | awk '{print $6}' | sed 's|^\./||' | grep -v '/$' | sort >"$WORK/contents"
 for f in usr/bin/lumvik usr/share/applications/$ID.desktop usr/share/metainfo/$ID.metainfo.xml \
