@@ -550,37 +550,50 @@ private slots:
     }
 
     // As the program starts: the toolbar window is made while the date scan goes on, and today's
-    // notes open from its result after that, before the window shows. A date index that says
-    // today of a version of a file that is not the one there now opens nothing. A scan begun for
-    // a day that has turned by the time the notes open is not taken.
+    // notes open from its result after that, before the window shows, whether the scan ran on a
+    // thread or in the program started for it. A note the date index vouches for opens unread; an
+    // entry that says today of a version of a file that is not the one there now opens nothing. A
+    // scan begun for a day that has turned by the time the notes open is not taken, nor is one
+    // whose program gives no result.
     void startupOpensTodaysNotesBeforeTheWindowShows_data()
     {
         QTest::addColumn<QString>("scannedFor");
-        QTest::newRow("today") << "03/18/96";
-        QTest::newRow("the day before") << "03/17/96";
-        QTest::newRow("any day") << "";
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<int>("keptEntries"); // in the index once the scan has ended
+        QTest::newRow("today, on a thread") << "03/18/96"
+                                            << "" << 1;
+        QTest::newRow("today, in a program of its own") << "03/18/96" << LUMVIK_PROGRAM << 1;
+        QTest::newRow("a program that gives no result") << "03/18/96"
+                                                        << "/bin/true" << 2;
+        QTest::newRow("the day before") << "03/17/96" << LUMVIK_PROGRAM << 1;
+        QTest::newRow("any day") << ""
+                                 << "" << 1;
     }
     void startupOpensTodaysNotesBeforeTheWindowShows()
     {
         QFETCH(QString, scannedFor);
+        QFETCH(QString, program);
+        QFETCH(int, keptEntries);
         write("Note1.sav", noteBytes("One", "03/18/96"));
         write("Note2.sav", noteBytes("Two", "03/19/96"));
         env->settings.write("Dabbit", "Settings", "OpenToday", "1");
         const QString index = collection::zDateIndexFile(env->programFolder());
         platform::FileFacts stale = platform::zFileFacts(env->path("Note2.sav"));
         stale.changedNs -= 1;
-        QVERIFY(collection::zStoreDateIndex(index, {{"Note2.sav", stale, QStringLiteral("03/18/96")}}));
-        collection::zScanAhead(env->programFolder(), collection::kDateScanLines, index, scannedFor);
+        QVERIFY(collection::zStoreDateIndex(
+            index, {{"Note1.sav", platform::zFileFacts(env->path("Note1.sav")), QStringLiteral("03/18/96")},
+                    {"Note2.sav", stale, QStringLiteral("03/18/96")}}));
+        collection::zScanAhead(env->programFolder(), collection::kDateScanLines, index, scannedFor, program);
         collection::zHoldDateNotes();
         tool = new frmTool;
         QCOMPARE(captions(), QStringList());
         collection::zOpenHeldDateNotes();
-        // The index is kept only once the window has been drawn: the stale entry goes then (the
-        // notes, written just now, are not recorded yet).
-        QCOMPARE(collection::zLoadDateIndex(index).size(), 1);
+        // The index is kept only once the window has been drawn: the stale entry goes then (Note2,
+        // written just now, is not recorded yet).
+        QCOMPARE(collection::zLoadDateIndex(index).size(), 2);
         collection::zFinishScanAhead();
         collection::zEndScanAhead();
-        QCOMPARE(collection::zLoadDateIndex(index).size(), 0);
+        QCOMPARE(collection::zLoadDateIndex(index).size(), keptEntries);
         QCOMPARE(captions(), QStringList{"1 One - Note1.sav - Saved"});
         QVERIFY(!tool->isVisible());
         // Held no more: a later command opens at once.

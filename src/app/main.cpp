@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -43,17 +44,23 @@ void zAfterFirstDraw()
 
 int main(int argc, char *argv[])
 {
+    // The date scan of a start, in a process of its own.
+    if (argc == 5 && std::strcmp(argv[1], collection::kDateScanArgument) == 0)
+        return collection::zServeDateScan(platform::zPathText(argv[2]), platform::zPathText(argv[3]),
+                                          QString::fromUtf8(argv[4]));
     startup::zSetIdentity();
     QStringList files;
     bool newNote = false;
     if (const int code = startup::zReadCommandLine(argc, argv, files, &newNote); code >= 0)
         return code;
     const platform::ProgramFolder folder = platform::zFindProgramFolder();
-    // Today's notes are looked for while the toolkit starts, so a large folder adds no wait.
-    // Only today's: a day that turns before the notes open makes the date scan read anew.
+    // Today's notes are looked for while the toolkit starts, so a large folder adds no wait, and
+    // in a process of its own: a thread running beside the window thread slows every change the
+    // toolkit makes to the memory map. Only today's: a day that turns before the notes open makes
+    // the date scan read anew.
     if (modCommon::zStoredOpenToday())
         collection::zScanAhead(folder.folder, collection::kDateScanLines, collection::zDateIndexFile(folder.folder),
-                               note::zDateText(QDate::currentDate()));
+                               note::zDateText(QDate::currentDate()), QStringLiteral("/proc/self/exe"));
     // The scan's thread goes on to keep the date index once the toolbar window is drawn.
     const auto endScan = qScopeGuard(collection::zEndScanAhead);
     startup::zChooseQtPlatform();

@@ -5,19 +5,25 @@
 #include "common/Log.h"
 #include "common/WordList.h"
 #include "note/NoteFile.h"
+#include "platform/ChildProcess.h"
 #include "platform/Failure.h"
 #include "platform/Folders.h"
 #include "platform/OpenFile.h"
 #include "platform/SaveFile.h"
 #include "platform/Services.h"
 
+#include <csignal>
 #include <sched.h>
 #include <sys/stat.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
+#include <QDataStream>
+#include <QFileInfo>
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <future>
 #include <iterator>
@@ -421,12 +427,82 @@ struct Ahead {
     // The index is kept once the result is given and zFinishScanAhead has been called.
     std::promise<void> finish;
     bool finishing = false;
+    // Where the scan runs in a program of its own: it keeps the index once its input closes.
+    platform::Child child;
     void zLetFinish()
     {
-        if (!std::exchange(finishing, true))
-            finish.set_value();
+        if (std::exchange(finishing, true))
+            return;
+        finish.set_value();
+        if (child.pid > 0) {
+            platform::zCloseFd(child.input);
+            thread = std::async(std::launch::async, [pid = child.pid] { platform::zWaitChild(pid); });
+            child = {};
+        }
     }
 };
+
+// What the scan's program gives back: its files, or the failure that ended the scan.
+const QByteArray kScanResultLine = QByteArrayLiteral("LUMVIK DATE SCAN 1");
+
+QByteArray zWriteScanResult(const std::vector<ScannedFile> *files, const platform::Failure *failure)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_6_4);
+    out << kScanResultLine << bool(failure);
+    if (failure) {
+        out << qint32(failure->number()) << failure->description();
+    } else {
+        out << quint64(files->size());
+        for (const ScannedFile &f : *files)
+            out << f.path << f.lines << f.cutOff << qint32(f.failure) << f.reason << f.indexed << f.date.has_value()
+                << f.date.value_or(QString());
+    }
+    out << kScanResultLine;
+    return bytes;
+}
+
+// Nothing when the bytes are no whole result; throws the failure the scan ended with.
+std::optional<std::vector<ScannedFile>> zReadScanResult(const QByteArray &bytes)
+{
+    QDataStream in(bytes);
+    in.setVersion(QDataStream::Qt_6_4);
+    QByteArray line;
+    bool failed = false;
+    in >> line >> failed;
+    if (line != kScanResultLine || in.status() != QDataStream::Ok)
+        return std::nullopt;
+    const auto whole = [&in, &line] {
+        in >> line;
+        return in.status() == QDataStream::Ok && line == kScanResultLine && in.atEnd();
+    };
+    if (failed) {
+        qint32 number = 0;
+        QString description;
+        in >> number >> description;
+        if (!whole())
+            return std::nullopt;
+        throw platform::Failure(number, description);
+    }
+    quint64 count = 0;
+    in >> count;
+    std::vector<ScannedFile> files;
+    for (quint64 k = 0; k < count && in.status() == QDataStream::Ok; ++k) {
+        ScannedFile f;
+        qint32 failure = 0;
+        bool dated = false;
+        QString date;
+        in >> f.path >> f.lines >> f.cutOff >> failure >> f.reason >> f.indexed >> dated >> date;
+        f.failure = failure;
+        if (dated)
+            f.date = date;
+        files.push_back(std::move(f));
+    }
+    if (!whole())
+        return std::nullopt;
+    return files;
+}
 
 Ahead &zAhead()
 {
@@ -532,7 +608,8 @@ std::vector<ScannedFile> zScanIndexed(const QString &strFolder, const DateIndex 
     return files;
 }
 
-void zScanAhead(const QString &strFolder, int wcLines, const QString &strIndexFile, const QString &strDate)
+void zScanAhead(const QString &strFolder, int wcLines, const QString &strIndexFile, const QString &strDate,
+                const QString &strProgram)
 {
     zEndScanAhead();
     Ahead &ahead = zAhead();
@@ -541,10 +618,35 @@ void zScanAhead(const QString &strFolder, int wcLines, const QString &strIndexFi
     ahead.folder = strFolder;
     ahead.lines = wcLines;
     ahead.date = indexed ? strDate : QString();
-    auto promise = std::make_shared<std::promise<std::vector<ScannedFile>>>();
-    ahead.result = promise->get_future();
     ahead.finish = {};
     ahead.finishing = false;
+    // Without an index every file is read, and a thread begins at once where a program starts first.
+    if (indexed && !strDate.isEmpty() && !strProgram.isEmpty() && QFileInfo::exists(strIndexFile)) {
+        const QByteArray program = platform::zPathBytes(strProgram);
+        if (const std::optional<platform::Child> child =
+                platform::zStartChild(program, {program, kDateScanArgument, platform::zPathBytes(strFolder),
+                                                platform::zPathBytes(strIndexFile), strDate.toUtf8()})) {
+            ahead.child = *child;
+            struct Output {
+                explicit Output(int output) : fd(output) {}
+                Output(const Output &) = delete;
+                Output &operator=(const Output &) = delete;
+                ~Output() { platform::zCloseFd(fd); }
+                int fd;
+            };
+            // Read where the result is asked for, on the window thread.
+            ahead.result = std::async(std::launch::deferred, [output = std::make_shared<Output>(child->output),
+                                                              strFolder] {
+                if (std::optional<std::vector<ScannedFile>> files = zReadScanResult(platform::zReadToEnd(output->fd)))
+                    return std::move(*files);
+                // The scan's program ended without its result: the folder is scanned here after all.
+                return zScan(strFolder, kDateScanLines, platform::services().readFault, platform::zFolders());
+            });
+            return;
+        }
+    }
+    auto promise = std::make_shared<std::promise<std::vector<ScannedFile>>>();
+    ahead.result = promise->get_future();
     // No fault is injected into a scan begun before the services are in place.
     ahead.thread = std::async(std::launch::async, [strFolder, wcLines, strIndexFile, indexed, date = ahead.date,
                                                    promise, mayFinish = ahead.finish.get_future()] {
@@ -579,8 +681,35 @@ void zDropScanAhead()
         const std::lock_guard hold(ahead.lock);
         unused = std::move(ahead.result);
     }
-    if (unused.valid())
+    // A result read from the scan's program is let go unread.
+    if (unused.valid() && unused.wait_for(std::chrono::seconds(0)) != std::future_status::deferred)
         unused.wait();
+}
+
+int zServeDateScan(const QString &strFolder, const QString &strIndexFile, const QString &strDate)
+{
+    IndexUse use{
+        std::async(std::launch::async, zLoadDateIndex, strIndexFile).share(), zNowNs() - kSettleNs, {}, {}, {}};
+    QByteArray result;
+    bool scanned = false;
+    try {
+        const std::vector<ScannedFile> files = zScanWithIndex(strFolder, {}, platform::zSystemFolders(), use, &strDate);
+        result = zWriteScanResult(&files, nullptr);
+        scanned = true;
+    } catch (const platform::Failure &f) {
+        result = zWriteScanResult(nullptr, &f);
+    }
+    // A result the starting program did not take keeps the index from being kept no more than
+    // one it took.
+    ::signal(SIGPIPE, SIG_IGN);
+    const bool given = platform::zWriteAll(STDOUT_FILENO, result);
+    ::close(STDOUT_FILENO);
+    // Not while the program that started it still has its toolbar window to show; at its end too.
+    platform::zReadToEnd(STDIN_FILENO);
+    std::vector<DateIndexEntry> index;
+    if (scanned && zCollectIndex(use, index))
+        zStoreDateIndex(strIndexFile, index);
+    return given ? 0 : 1;
 }
 
 void zFinishScanAhead()

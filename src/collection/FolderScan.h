@@ -96,7 +96,17 @@ inline constexpr int kDateScanLines = 4;
 // the result is given, the thread keeps the index up to date. With strDate too, the result is
 // that of the date scan of that day (zScanIndexed with the day), and only zScanForDate of that
 // day takes it.
-void zScanAhead(const QString &strFolder, int wcLines, const QString &strIndexFile = {}, const QString &strDate = {});
+// With strProgram (this program's executable) too, that scan runs in the program started for it
+// (zServeDateScan), not on a thread of this process; where there is no index yet, or the program
+// cannot be started, on a thread.
+void zScanAhead(const QString &strFolder, int wcLines, const QString &strIndexFile = {}, const QString &strDate = {},
+                const QString &strProgram = {});
+// What the program is started with to run the date scan of a start: this, the folder, the index
+// file and the day; main then runs zServeDateScan and nothing else.
+inline constexpr char kDateScanArgument[] = "--date-scan-of-start";
+// Scans as zScanIndexed does for the day, gives the result on standard output, and once standard
+// input has closed keeps the index. Its exit status.
+int zServeDateScan(const QString &strFolder, const QString &strIndexFile, const QString &strDate);
 // What the date scan of strDate goes through: the result begun ahead for that day, or else
 // zScanNoteFolder with kDateScanLines.
 std::vector<ScannedFile> zScanForDate(const QString &strFolder, const QString &strDate);
