@@ -275,6 +275,42 @@ private slots:
         QVERIFY(sameIndex == index);
     }
 
+    // A folder listed in several batches, worked on by several threads as they come: the same
+    // findings as a scan that reads every file, with or without the index, for a day or for all.
+    void aLargeFolderIsScannedWhole()
+    {
+        constexpr int kNotes = 1300;
+        for (int i = 0; i < kNotes; ++i) {
+            const QString name = QStringLiteral("n%1.sav").arg(i);
+            write(name, i % 7 == 0 ? noteBytes("N", i % 2 ? "03/18/96" : "03/19/96") : QByteArray("no note\r\n"));
+            setBack(env->path(name));
+        }
+        const QString folder = env->programFolder();
+        const std::vector<collection::ScannedFile> all =
+            collection::zScanNoteFolder(folder, collection::kDateScanLines);
+        QCOMPARE(all.size(), size_t(kNotes));
+        std::vector<collection::ScannedFile> ofTheDay;
+        for (const collection::ScannedFile &f : all)
+            if (collection::zMatchDate(f, "03/18/96") != collection::DateMatch::PassOver)
+                ofTheDay.push_back(f);
+        QCOMPARE(ofTheDay.size(), size_t(93));
+        std::vector<collection::DateIndexEntry> index;
+        bool changed = false;
+        QCOMPARE(findings(collection::zScanIndexed(folder, {}, kFarAhead, index, changed)), findings(all));
+        QCOMPARE(index.size(), size_t(kNotes));
+        // Every other entry of that index dropped: half vouched for, half read.
+        std::vector<collection::DateIndexEntry> half;
+        for (size_t k = 0; k < index.size(); k += 2)
+            half.push_back(index[k]);
+        const collection::DateIndex known = collection::zReadDateIndex(collection::zWriteDateIndex(half));
+        QStringList vouched;
+        QCOMPARE(findings(collection::zScanIndexed(folder, known, kFarAhead, index, changed, "03/18/96"), &vouched),
+                 findings(ofTheDay));
+        QVERIFY(!vouched.isEmpty());
+        QCOMPARE(index.size(), size_t(kNotes));
+        QVERIFY(changed);
+    }
+
     void readLines_data()
     {
         QTest::addColumn<QByteArray>("bytes");

@@ -21,12 +21,16 @@
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <deque>
 #include <functional>
 #include <future>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -167,6 +171,8 @@ namespace {
 // Reading the heads is most of a scan's cost and each file stands alone: a large folder is read
 // by a few threads at once, each into its own slots of the result, so the order stays the listing's.
 constexpr size_t kFilesPerThread = 1024;
+// The date scan over an index works on its listing in batches of this many as they are listed.
+constexpr size_t kFilesPerBatch = 512;
 constexpr unsigned kMostThreads = 6;
 
 // The cores this process may run on; a scan leaves one of them to the thread that makes the windows
@@ -335,54 +341,101 @@ void zRecordRead(IndexUse &use, DateIndexEntry pending, const ScannedFile &file)
 // The date scan over an index: every file is stated, and only those whose version the index does
 // not vouch for are read. With a day, only the files the date scan of that day has anything to
 // do with are given (that day's notes, and the files that failed or that it logs); the many
-// others cost no path, no copy and no place in the sort. Given in file-name order.
+// others cost no path, no copy and no place in the sort. Given in file-name order. The listing
+// is worked on a batch at a time as it comes, on a few threads, while the rest is listed.
 std::vector<ScannedFile> zScanWithIndex(const QString &strFolder, const platform::ReadFault &fault,
                                         platform::Folders &folders, IndexUse &use, const QString *strDate)
 {
-    // Unsorted: the files given are put in order at the end, and with a day they are few.
-    const Listing listing = zListNoteFiles(strFolder, folders, false);
-    const std::vector<platform::FolderEntry> &entries = listing.entries;
-    use.vouched.assign(entries.size(), nullptr);
-    std::vector<std::optional<ScannedFile>> places(entries.size());
-    const auto readRange = [&](size_t from, size_t to) {
+    Listing listing;
+    listing.dir = folders.zOpenFolder(strFolder);
+    listing.prefix = zPrefixOf(strFolder);
+    struct Batch {
+        std::vector<platform::FolderEntry> entries;
+        std::vector<const DateIndexEntry *> vouched; // beside entries
+        std::vector<std::pair<QByteArray, ScannedFile>> given;
+    };
+    const auto work = [&](Batch &b) {
+        const std::vector<platform::FolderEntry> &entries = b.entries;
         // The files are stated first, while the index may still be read.
-        std::vector<platform::FileFacts> facts(to - from);
-        for (size_t k = from; k < to; ++k)
-            facts[k - from] = listing.dir->zFactsOf(entries[k].name);
+        std::vector<platform::FileFacts> facts(entries.size());
+        for (size_t k = 0; k < entries.size(); ++k)
+            facts[k] = listing.dir->zFactsOf(entries[k].name);
         const DateIndex &known = use.zKnown();
+        b.vouched.assign(entries.size(), nullptr);
         QByteArray head;
-        for (size_t k = from; k < to; ++k) {
-            const platform::FileFacts &f = facts[k - from];
+        for (size_t k = 0; k < entries.size(); ++k) {
+            const platform::FileFacts &f = facts[k];
             if (!f.regular)
                 continue;
             const platform::FolderEntry &e = entries[k];
+            ScannedFile file;
             if (const auto vouched = known.constFind(e.name); vouched != known.cend() && vouched->facts == f) {
-                use.vouched[k] = &*vouched;
+                b.vouched[k] = &*vouched;
                 if (strDate && vouched->date != *strDate)
                     continue;
-                ScannedFile file;
                 file.path = listing.prefix + platform::zPathText(e.name);
                 file.indexed = true;
                 file.date = vouched->date;
-                places[k] = std::move(file);
+                b.given.emplace_back(e.name, std::move(file));
                 continue;
             }
-            ScannedFile file;
             file.path = listing.prefix + platform::zPathText(e.name);
             if (!zReadScanned(listing, e, kDateScanLines, fault, head, file))
                 continue;
             if (f.modifiedNs < use.settledNs && f.changedNs < use.settledNs)
                 zRecordRead(use, DateIndexEntry{e.name, f, std::nullopt}, file);
             if (!strDate || zMatchDate(file, *strDate) != DateMatch::PassOver)
-                places[k] = std::move(file);
+                b.given.emplace_back(e.name, std::move(file));
         }
     };
-    zInShares(entries.size(), zScanThreads(entries.size()), readRange);
+    std::deque<Batch> batches; // in the listing's order; a batch stays where it is as more come
+    std::mutex lock;
+    std::condition_variable listedMore;
+    size_t next = 0; // the first batch nobody works on yet
+    bool listed = false;
+    const auto worker = [&] {
+        for (;;) {
+            Batch *b = nullptr;
+            {
+                std::unique_lock hold(lock);
+                listedMore.wait(hold, [&] { return next < batches.size() || listed; });
+                if (next == batches.size())
+                    return;
+                b = &batches[next++];
+            }
+            work(*b);
+        }
+    };
+    // A helper's future waits for it even when the listing throws.
+    std::vector<std::future<void>> helpers;
+    const unsigned mostHelpers = zScanThreads(std::numeric_limits<size_t>::max()) - 1;
+    {
+        const auto endListing = qScopeGuard([&] {
+            const std::lock_guard hold(lock);
+            listed = true;
+            listedMore.notify_all();
+        });
+        listing.dir->zListInBatches(zIsNoteFileName, kFilesPerBatch, [&](std::vector<platform::FolderEntry> &&entries) {
+            std::erase_if(entries,
+                          [](const platform::FolderEntry &e) { return e.kind == platform::EntryKind::NoFile; });
+            const std::lock_guard hold(lock);
+            batches.push_back({std::move(entries), {}, {}});
+            listedMore.notify_one();
+            // One more thread for each batch after the first, up to a few: a small folder is one
+            // batch, which this thread works on once it is listed.
+            if (helpers.size() < mostHelpers && batches.size() >= helpers.size() + 2)
+                helpers.push_back(std::async(std::launch::async, worker));
+        });
+    }
+    worker();
+    for (std::future<void> &helper : helpers)
+        helper.get();
 
     std::vector<std::pair<QByteArray, ScannedFile>> given;
-    for (size_t k = 0; k < places.size(); ++k)
-        if (places[k])
-            given.emplace_back(entries[k].name, std::move(*places[k]));
+    for (Batch &b : batches) {
+        use.vouched.insert(use.vouched.end(), b.vouched.begin(), b.vouched.end());
+        std::move(b.given.begin(), b.given.end(), std::back_inserter(given));
+    }
     zSortByFileName(given, [](const auto &g) -> const QByteArray & { return g.first; });
     std::vector<ScannedFile> files;
     files.reserve(given.size());

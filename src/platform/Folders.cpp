@@ -12,6 +12,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <utility>
+
 namespace platform {
 
 namespace {
@@ -26,18 +28,25 @@ public:
     std::vector<FolderEntry> zList(bool (*wanted)(QByteArrayView name)) override
     {
         std::vector<FolderEntry> entries;
-        while (const dirent *e = ::readdir(m_dir)) {
-            const QByteArrayView name(e->d_name);
-            if (!wanted(name))
-                continue;
-            if (e->d_type == DT_REG)
-                entries.push_back({name.toByteArray(), EntryKind::File});
-            else if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN)
-                entries.push_back({name.toByteArray(), EntryKind::Unknown});
-            else
-                entries.push_back({name.toByteArray(), EntryKind::NoFile});
-        }
+        while (const dirent *e = ::readdir(m_dir))
+            zTake(e, wanted, entries);
         return entries;
+    }
+
+    void zListInBatches(bool (*wanted)(QByteArrayView name), size_t batch,
+                        const std::function<void(std::vector<FolderEntry> &&)> &take) override
+    {
+        std::vector<FolderEntry> entries;
+        entries.reserve(batch);
+        while (const dirent *e = ::readdir(m_dir)) {
+            zTake(e, wanted, entries);
+            if (entries.size() >= batch) {
+                take(std::exchange(entries, {}));
+                entries.reserve(batch);
+            }
+        }
+        if (!entries.empty())
+            take(std::move(entries));
     }
 
     bool zReadHead(const QByteArray &name, bool listedAsFile, qsizetype maxBytes, QByteArray &head) override
@@ -66,6 +75,19 @@ public:
     FileFacts zFactsOf(const QByteArray &name) override { return zFileFacts(m_dirFd, name); }
 
 private:
+    static void zTake(const dirent *e, bool (*wanted)(QByteArrayView name), std::vector<FolderEntry> &entries)
+    {
+        const QByteArrayView name(e->d_name);
+        if (!wanted(name))
+            return;
+        if (e->d_type == DT_REG)
+            entries.push_back({name.toByteArray(), EntryKind::File});
+        else if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN)
+            entries.push_back({name.toByteArray(), EntryKind::Unknown});
+        else
+            entries.push_back({name.toByteArray(), EntryKind::NoFile});
+    }
+
     DIR *m_dir;
     int m_dirFd;
 };

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -31,6 +32,14 @@ public:
     virtual ~OpenFolder() = default;
     // The entries whose name wanted takes, in the order the file system lists them.
     virtual std::vector<FolderEntry> zList(bool (*wanted)(QByteArrayView name)) = 0;
+    // The same entries, handed to take a few at a time as the system lists them, so that work on
+    // the first can begin while the rest are listed.
+    virtual void zListInBatches(bool (*wanted)(QByteArrayView name), size_t batch,
+                                const std::function<void(std::vector<FolderEntry> &&)> &take)
+    {
+        (void)batch;
+        take(zList(wanted));
+    }
     // Up to maxBytes of the beginning of a file, into head (a buffer used again for the next file).
     // The file is opened without blocking and its type asked of what was opened, so a FIFO that
     // took a file's place cannot stop the scan. False when it is no regular file; one listed as a
