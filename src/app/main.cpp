@@ -22,7 +22,6 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <cstring>
 #include <utility>
 
 namespace {
@@ -44,10 +43,6 @@ void zAfterFirstDraw()
 
 int main(int argc, char *argv[])
 {
-    // The date scan of a start, in a process of its own.
-    if (argc == 5 && std::strcmp(argv[1], collection::kDateScanArgument) == 0)
-        return collection::zServeDateScan(platform::zPathText(argv[2]), platform::zPathText(argv[3]),
-                                          QString::fromUtf8(argv[4]));
     startup::zSetIdentity();
     QStringList files;
     bool newNote = false;

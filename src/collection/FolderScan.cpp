@@ -817,21 +817,6 @@ DateMatch zMatchDate(const ScannedFile &file, const QString &strDate)
     return found.match;
 }
 
-void zLogPassedOver(const QString &strPath, const QString &strWhy, const QString &strScan)
-{
-    QString line = QStringLiteral("The note file '%1' %2; %3 passed it over.").arg(strPath, strWhy, strScan);
-    modCommon::zWriteLog(line);
-}
-
 QString zCutOffWhy() { return QStringLiteral("has a line longer than %1 bytes at its beginning").arg(kHeadCap); }
-
-void zOpenFailureMessage(const QString &strPath, const platform::Failure &f)
-{
-    modCommon::zMsgBox(
-        QCoreApplication::translate("FolderScan", "There was a problem opening the .SAV file '%1'. Error %2 : %3")
-            .arg(strPath)
-            .arg(f.number())
-            .arg(f.shown()));
-}
 
 } // namespace collection

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/Boxes.h"
 
+#include "common/Log.h"
+
 #include "platform/Services.h"
 
 namespace modCommon {
@@ -14,6 +16,15 @@ platform::MsgAnswer zMsgBox(const QString &text, platform::MsgButtons buttons, p
 std::optional<QString> zInputBox(const QString &prompt, const QString &title, const QString &initial)
 {
     return platform::services().boxes->inputBox(prompt, title, initial, platform::BoxOwner::current());
+}
+
+void zReportError(const platform::Failure &failure, const QString &strProcName, ReportBox wDoMsgBox, ReportLog wDoLog)
+{
+    // The box in the person's language, the log in English.
+    if (wDoMsgBox == ReportBox::Shown)
+        zMsgBox(zShownErrorReport(failure, strProcName));
+    if (wDoLog == ReportLog::Written)
+        zLogError(failure, strProcName);
 }
 
 } // namespace modCommon

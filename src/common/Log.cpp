@@ -60,16 +60,16 @@ QString zErrorReport(const platform::Failure &failure, const QString &strProcNam
     return QString::fromLatin1(kErrorReport).arg(strProcName, QString::number(failure.number()), failure.description());
 }
 
-void zReportError(const platform::Failure &failure, const QString &strProcName, ReportBox wDoMsgBox, ReportLog wDoLog)
+QString zShownErrorReport(const platform::Failure &failure, const QString &strProcName)
 {
-    // The box in the person's language, the log in English.
-    if (wDoMsgBox == ReportBox::Shown)
-        zMsgBox(QCoreApplication::translate("modCommon", kErrorReport)
-                    .arg(strProcName, QString::number(failure.number()), failure.shown()));
-    if (wDoLog == ReportLog::Written) {
-        QString message = zErrorReport(failure, strProcName);
-        zWriteLog(message);
-    }
+    return QCoreApplication::translate("modCommon", kErrorReport)
+        .arg(strProcName, QString::number(failure.number()), failure.shown());
+}
+
+void zLogError(const platform::Failure &failure, const QString &strProcName)
+{
+    QString message = zErrorReport(failure, strProcName);
+    zWriteLog(message);
 }
 
 } // namespace modCommon

@@ -22,6 +22,10 @@ void zWriteLog(QString &strLogText);
 
 // "Bad call in '<routine>'. Error (<number>) : <description>"
 QString zErrorReport(const platform::Failure &failure, const QString &strProcName);
+// The same in the person's language, as a box shows it.
+QString zShownErrorReport(const platform::Failure &failure, const QString &strProcName);
+// The report's log line alone (zReportError with no box): what needs no window links none.
+void zLogError(const platform::Failure &failure, const QString &strProcName);
 
 // The two flags of zReportError, -1 for yes and 0 for no as every flag: named, so that a call
 // says where its report goes and the two cannot change places.

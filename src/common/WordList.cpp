@@ -47,7 +47,7 @@ qint16 zCountWords(const QString &strWholeString)
 {
     const qsizetype spaces = zTrimSpaces(strWholeString).count(QLatin1Char(' '));
     if (spaces > std::numeric_limits<qint16>::max()) {
-        zReportError(makeFailure(Overflow), QStringLiteral("zCountWords"), ReportBox::None, ReportLog::Written);
+        zLogError(makeFailure(Overflow), QStringLiteral("zCountWords"));
         return 0;
     }
     return static_cast<qint16>(spaces);
@@ -69,7 +69,7 @@ QString zGetWord(qint16 wWordIndex, const QString &strWholeString, const QString
             if (close != 0)
                 return zWordText(rest, open, close - open - 1);
             // The word would be a substring of negative length.
-            zReportError(makeFailure(InvalidCall), QStringLiteral("zGetWord"), ReportBox::None, ReportLog::Written);
+            zLogError(makeFailure(InvalidCall), QStringLiteral("zGetWord"));
             return QString();
         }
         // The one character after a closing delimiter is dropped unread.

@@ -1,12 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Services.h"
-#include "platform/QtSettingsStore.h"
-
-#include "platform/QtDialogBackend.h"
-#include "platform/QtMessageBoxes.h"
-#include "platform/QtPrinter.h"
-
-#include "platform/Trash.h"
 
 namespace platform {
 
@@ -32,19 +25,6 @@ void zInstallServices(MessageBoxes &boxes, DialogBackend &dialogs, SettingsStore
     s.folders = nullptr;
     s.trash = nullptr;
     s.folderProblem.clear();
-}
-
-void zInstallQtServices(const ProgramFolder &found)
-{
-    static QtMessageBoxes boxes;
-    static QtDialogBackend dialogs;
-    static QtSettingsStore settings;
-    static QtPrinter printer;
-    static SystemClock clock;
-    static SystemBeeper beeper;
-    zInstallServices(boxes, dialogs, settings, printer, clock, beeper, found.folder);
-    services().folderProblem = found.problem;
-    services().trash = zMoveToTrash;
 }
 
 } // namespace platform

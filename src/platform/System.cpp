@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/System.h"
 
-#include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
@@ -143,6 +142,5 @@ QString zInstanceKey(const QString &strProgramFolder)
     return QStringLiteral("%1-%2-%3").arg(user).arg(quint64(st.st_dev), 0, 16).arg(quint64(st.st_ino), 0, 16);
 }
 
-void SystemBeeper::beep() { QApplication::beep(); }
 
 } // namespace platform
