@@ -257,8 +257,10 @@ private slots:
 
         const collection::DateIndex known = collection::zReadDateIndex(bytes);
         QStringList vouched;
-        const QStringList found = findings(collection::zScanIndexed(folder, known, kFarAhead, index, changed), &vouched);
-        const std::vector<collection::ScannedFile> all = collection::zScanNoteFolder(folder, collection::kDateScanLines);
+        const QStringList found =
+            findings(collection::zScanIndexed(folder, known, kFarAhead, index, changed), &vouched);
+        const std::vector<collection::ScannedFile> all =
+            collection::zScanNoteFolder(folder, collection::kDateScanLines);
         QCOMPARE(found, findings(all));
         QCOMPARE(vouched, indexed);
         QCOMPARE(changed, change != "");

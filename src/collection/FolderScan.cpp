@@ -252,7 +252,8 @@ bool zReadScanned(const Listing &listing, const platform::FolderEntry &e, int wc
                 // One byte past the cap tells a file that goes on from one that ends there.
                 if (!listing.dir->zReadHead(e.name, listedAsFile, kHeadCap + 1, head))
                     return false;
-                if (head.size() > kHeadCap && zEndedLines(QByteArrayView(head).first(kHeadCap), wcLines, end) < wcLines) {
+                if (head.size() > kHeadCap &&
+                    zEndedLines(QByteArrayView(head).first(kHeadCap), wcLines, end) < wcLines) {
                     file.cutOff = true;
                     head.truncate(end);
                 }
@@ -531,27 +532,27 @@ void zScanAhead(const QString &strFolder, int wcLines, const QString &strIndexFi
     auto promise = std::make_shared<std::promise<std::vector<ScannedFile>>>();
     ahead.result = promise->get_future();
     // No fault is injected into a scan begun before the services are in place.
-    ahead.thread = std::async(std::launch::async, [strFolder, wcLines, strIndexFile, indexed, date = ahead.date,
-                                                   promise] {
-        // The index is a cache: one that cannot be read or written costs a slower start, no note.
-        // It is read while the folder is listed and its files stated.
-        IndexUse use{{}, zNowNs() - kSettleNs, {}};
-        try {
-            if (!indexed) {
-                promise->set_value(zScan(strFolder, wcLines, {}, platform::zSystemFolders()));
+    ahead.thread =
+        std::async(std::launch::async, [strFolder, wcLines, strIndexFile, indexed, date = ahead.date, promise] {
+            // The index is a cache: one that cannot be read or written costs a slower start, no note.
+            // It is read while the folder is listed and its files stated.
+            IndexUse use{{}, zNowNs() - kSettleNs, {}};
+            try {
+                if (!indexed) {
+                    promise->set_value(zScan(strFolder, wcLines, {}, platform::zSystemFolders()));
+                    return;
+                }
+                use.known = std::async(std::launch::async, zLoadDateIndex, strIndexFile).share();
+                promise->set_value(
+                    zScanWithIndex(strFolder, {}, platform::zSystemFolders(), use, date.isEmpty() ? nullptr : &date));
+            } catch (...) {
+                promise->set_exception(std::current_exception());
                 return;
             }
-            use.known = std::async(std::launch::async, zLoadDateIndex, strIndexFile).share();
-            promise->set_value(
-                zScanWithIndex(strFolder, {}, platform::zSystemFolders(), use, date.isEmpty() ? nullptr : &date));
-        } catch (...) {
-            promise->set_exception(std::current_exception());
-            return;
-        }
-        std::vector<DateIndexEntry> index;
-        if (zCollectIndex(use, index))
-            zStoreDateIndex(strIndexFile, index);
-    });
+            std::vector<DateIndexEntry> index;
+            if (zCollectIndex(use, index))
+                zStoreDateIndex(strIndexFile, index);
+        });
 }
 
 void zDropScanAhead()
