@@ -562,10 +562,10 @@ private slots:
         QTest::addColumn<int>("keptEntries"); // in the index once the scan has ended
         QTest::newRow("today, on a thread") << "03/18/96"
                                             << "" << 1;
-        QTest::newRow("today, in a program of its own") << "03/18/96" << LUMVIK_PROGRAM << 1;
+        QTest::newRow("today, in a program of its own") << "03/18/96" << LUMVIK_DATE_SCAN_PROGRAM << 1;
         QTest::newRow("a program that gives no result") << "03/18/96"
                                                         << "/bin/true" << 2;
-        QTest::newRow("the day before") << "03/17/96" << LUMVIK_PROGRAM << 1;
+        QTest::newRow("the day before") << "03/17/96" << LUMVIK_DATE_SCAN_PROGRAM << 1;
         QTest::newRow("any day") << ""
                                  << "" << 1;
     }

@@ -7,8 +7,10 @@
 #include "app/frmTool.h"
 #include "common/modCommon.h"
 #include "note/frmNote.h"
+#include "platform/QtDialogBackend.h"
 #include "platform/QtPrinter.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -279,6 +281,55 @@ private slots:
         QCOMPARE(namesIn(env->programFolder()),
                  (QList<QByteArray>{"Lumvik.log"} +
                   (before.isEmpty() ? QList<QByteArray>{} : QList<QByteArray>{"out.pdf"})));
+    }
+
+    // Without a print module that loads, a print fails as a printer does, with the loader's
+    // reason, whether the print dialog or the printer asks for the module first.
+    void printModuleThatDoesNotLoad_data()
+    {
+        QTest::addColumn<bool>("dialog");       // the real print dialog asks first, else the printer
+        QTest::addColumn<QByteArray>("module"); // what stands at the module's name; null: nothing
+        QTest::addColumn<QString>("reason");
+        const QString none = "lumvik-print.so is in none of the folders %1.";
+        QTest::newRow("no module, the dialog asks") << true << QByteArray() << none;
+        QTest::newRow("no module, the printer asks") << false << QByteArray() << none;
+        QTest::newRow("not a library") << false << QByteArray("not a library")
+                                       << "Cannot load library %1/lumvik-print.so: ";
+    }
+    void printModuleThatDoesNotLoad()
+    {
+        QFETCH(bool, dialog);
+        QFETCH(QByteArray, module);
+        QFETCH(QString, reason);
+        const QString folder = env->path("modules");
+        QVERIFY(QDir().mkpath(folder));
+        if (!module.isNull())
+            QVERIFY(TestEnv::writeFile(folder + "/lumvik-print.so", module));
+        platform::services().printModuleFolders = {folder};
+        platform::QtDialogBackend qtDialogs;
+        platform::QtPrinter qtPrinter;
+        platform::services().printer = &qtPrinter;
+        const QString pdf = env->path("out.pdf");
+        if (dialog) {
+            platform::services().dialogs = &qtDialogs;
+        } else {
+            platform::ScriptedDialogBackend::Answer answer;
+            answer.ok = true;
+            answer.printTarget = {{}, pdf};
+            env->dialogs.answer(answer);
+        }
+        env->boxes.answer(MsgAnswer::Ok);
+        frmNote *note = zNote("\"Note1\" \"\" \"\" \"\" \"\"", "Milk");
+        note->mnuFilePrint_Click();
+
+        const QString report =
+            "Bad call in 'mnuFilePrint'. Error (482) : Printing is not available: " + reason.arg(folder);
+        QCOMPARE(env->boxes.shown().size(), size_t(1));
+        const QString shown = env->boxes.shown().at(0).text;
+        QVERIFY2(module.isNull() ? shown == report : shown.startsWith(report), qPrintable(shown));
+        QCOMPARE(TestEnv::logged(), QStringList{shown});
+        QVERIFY(!QFile::exists(pdf));
+        QVERIFY(!QFile::exists(strTempFile));
     }
 };
 

@@ -1009,5 +1009,17 @@
         <source>%1: not a regular file</source>
         <translation>%1: keine reguläre Datei</translation>
     </message>
+    <message>
+        <source>%1 belongs to another version of the program</source>
+        <translation>%1 gehört zu einer anderen Version des Programms</translation>
+    </message>
+    <message>
+        <source>%1 is in none of the folders %2</source>
+        <translation>%1 ist in keinem der Ordner %2</translation>
+    </message>
+    <message>
+        <source>Printing is not available: %1.</source>
+        <translation>Drucken ist nicht verfügbar: %1.</translation>
+    </message>
 </context>
 </TS>

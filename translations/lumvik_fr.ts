@@ -1009,5 +1009,17 @@
         <source>%1: not a regular file</source>
         <translation>%1&#xa0;: pas un fichier ordinaire</translation>
     </message>
+    <message>
+        <source>%1 belongs to another version of the program</source>
+        <translation>%1 appartient à une autre version du programme</translation>
+    </message>
+    <message>
+        <source>%1 is in none of the folders %2</source>
+        <translation>%1 ne se trouve dans aucun des dossiers %2</translation>
+    </message>
+    <message>
+        <source>Printing is not available: %1.</source>
+        <translation>L’impression n’est pas disponible&#xa0;: %1.</translation>
+    </message>
 </context>
 </TS>

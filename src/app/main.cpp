@@ -50,12 +50,12 @@ int main(int argc, char *argv[])
         return code;
     const platform::ProgramFolder folder = platform::zFindProgramFolder();
     // Today's notes are looked for while the toolkit starts, so a large folder adds no wait, and
-    // in a process of its own: a thread running beside the window thread slows every change the
+    // in a program of its own: a thread running beside the window thread slows every change the
     // toolkit makes to the memory map. Only today's: a day that turns before the notes open makes
     // the date scan read anew.
     if (modCommon::zStoredOpenToday())
         collection::zScanAhead(folder.folder, collection::kDateScanLines, collection::zDateIndexFile(folder.folder),
-                               note::zDateText(QDate::currentDate()), QStringLiteral("/proc/self/exe"));
+                               note::zDateText(QDate::currentDate()), collection::zDateScanProgram());
     // The scan's thread goes on to keep the date index once the toolbar window is drawn.
     const auto endScan = qScopeGuard(collection::zEndScanAhead);
     startup::zChooseQtPlatform();

@@ -739,6 +739,16 @@ void zDropScanAhead()
         unused.wait();
 }
 
+QString zDateScanProgram()
+{
+    for (const QString &folder : platform::zOwnFileFolders()) {
+        const QFileInfo program(folder + QLatin1Char('/') + QString::fromLatin1(kDateScanProgram));
+        if (program.isFile() && program.isExecutable())
+            return program.filePath();
+    }
+    return {};
+}
+
 int zServeDateScan(const QString &strFolder, const QString &strIndexFile, const QString &strDate)
 {
     IndexUse use{

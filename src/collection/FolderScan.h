@@ -101,9 +101,13 @@ inline constexpr int kDateScanLines = 4;
 // cannot be started, on a thread.
 void zScanAhead(const QString &strFolder, int wcLines, const QString &strIndexFile = {}, const QString &strDate = {},
                 const QString &strProgram = {});
-// What the program is started with to run the date scan of a start: this, the folder, the index
-// file and the day; main then runs zServeDateScan and nothing else.
+// What the date scan's program is started with: this, the folder, the index file and the day; it
+// then runs zServeDateScan and nothing else.
 inline constexpr char kDateScanArgument[] = "--date-scan-of-start";
+// The program's file, among the program's own files (platform::zOwnFileFolders).
+inline constexpr char kDateScanProgram[] = "lumvik-datescan";
+// The first of those that is there to run; empty when none is.
+QString zDateScanProgram();
 // Scans as zScanIndexed does for the day, gives the result on standard output, and once standard
 // input has closed keeps the index. Its exit status.
 int zServeDateScan(const QString &strFolder, const QString &strIndexFile, const QString &strDate);

@@ -1,6 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ChildProcess.h"
 
+#include "platform/Identity.h"
+#include "platform/OpenFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -97,6 +103,18 @@ int zWaitChild(pid_t pid)
         if (errno != EINTR)
             return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+QStringList zOwnFileFolders()
+{
+    // The link the system keeps to the program file: the application object's own answer, before
+    // there is one.
+    const QString own = QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).path();
+    QStringList folders{own,
+                        QDir::cleanPath(own + QLatin1Char('/') + QString::fromUtf8(identity::kPrintModuleDirFromBin)),
+                        QString::fromUtf8(identity::kInstalledPrintModuleDir)};
+    folders.removeDuplicates();
+    return folders;
 }
 
 } // namespace platform

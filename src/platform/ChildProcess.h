@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QStringList>
 
 #include <optional>
 #include <sys/types.h>
@@ -31,5 +32,13 @@ void zCloseFd(int &fd);
 
 // Waits for the child's end and gives its exit status, -1 when it did not exit.
 int zWaitChild(pid_t pid);
+
+// Where the program's own files that it loads or runs (its print module, its date scan program)
+// are looked for, in this order: beside the program file (the build folder), the folder of an
+// install beside the program file's (an install under any prefix, the package), and the folder
+// the build installs them into (a program file copied elsewhere). Never the current folder nor
+// one the environment names: whoever set those would have their code run. Known before the
+// application object is made.
+QStringList zOwnFileFolders();
 
 } // namespace platform

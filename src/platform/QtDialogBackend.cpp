@@ -2,14 +2,13 @@
 #include "platform/QtDialogBackend.h"
 
 #include "platform/OpenFile.h"
+#include "platform/PrintModuleLoader.h"
 #include "platform/Services.h"
 
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QRegularExpression>
 #include <QValidator>
 
@@ -165,18 +164,13 @@ bool QtDialogBackend::showFont(CommonDialog &dialog)
 
 bool QtDialogBackend::showPrint(CommonDialog &dialog)
 {
-    QPrinter printer;
+    PrintModule &module = zPrintModule();
     const KeyboardBack back(dialog.owner());
-    QPrintDialog dlg(&printer, dialog.owner());
-    if (dlg.exec() != QDialog::Accepted)
+    const std::optional<PrintChoice> chosen = module.zShowPrintDialog(dialog.owner());
+    if (!chosen)
         return false;
-    dialog.setCopies(static_cast<qint16>(qBound(1, printer.copyCount(), 32767)));
-    PrintTarget target;
-    if (printer.outputFormat() == QPrinter::PdfFormat)
-        target.outputFile = printer.outputFileName();
-    else
-        target.printerName = printer.printerName();
-    dialog.setPrintTarget(target);
+    dialog.setCopies(static_cast<qint16>(qBound(1, chosen->copies, 32767)));
+    dialog.setPrintTarget(chosen->target);
     return true;
 }
 

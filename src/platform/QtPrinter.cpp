@@ -3,14 +3,14 @@
 
 #include "platform/Failure.h"
 #include "platform/OpenFile.h"
+#include "platform/PrintModuleLoader.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFontMetricsF>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
-#include <QPrinterInfo>
 
 #include <unistd.h>
 
@@ -27,7 +27,7 @@ Failure zPrinterFailure(const char *strText, const QString &strName = {})
 
 class QtPrintSurface : public PrintSurface {
 public:
-    explicit QtPrintSurface(PrintTarget target) : m_target(std::move(target)) {}
+    QtPrintSurface(PrintModule &module, PrintTarget target) : m_module(module), m_target(std::move(target)) {}
     ~QtPrintSurface() override
     {
         if (m_painter.isActive())
@@ -62,7 +62,7 @@ public:
         // The copies of a PDF file share the file: it is ended by zFinish.
         if (m_pdf)
             return;
-        if (!m_painter.end() || m_printer->printerState() == QPrinter::Error)
+        if (!m_painter.end() || m_printer->failed())
             throw zPrinterFailure(QT_TRANSLATE_NOOP("QtPrinter", "The printer %1 did not take the document."),
                                   m_target.printerName);
     }
@@ -129,12 +129,11 @@ private:
             return;
         }
         if (m_target.outputFile.isEmpty()) {
-            m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-            m_printer->setPrinterName(m_target.printerName);
+            m_printer = m_module.zOpenPrinter(m_target.printerName);
             if (!m_printer->isValid())
                 throw zPrinterFailure(QT_TRANSLATE_NOOP("QtPrinter", "The printer %1 cannot print."),
                                       m_target.printerName);
-            m_device = m_printer.get();
+            m_device = m_printer->device();
             m_resolution = m_printer->resolution();
         } else {
             // The PDF goes through a file of our own, so a FIFO at the name cannot hold the program,
@@ -142,11 +141,10 @@ private:
             m_pdfFile = std::make_unique<NewFile>(m_target.outputFile, NewFile::Links::Follow);
             zPdfStep([this] { m_pdfFile->zCreate(); });
             // The page and resolution a PDF printer would have.
-            QPrinter pdfPrinter(QPrinter::HighResolution);
-            pdfPrinter.setOutputFormat(QPrinter::PdfFormat);
+            const PdfPage page = m_module.zPdfPage();
             m_pdf = std::make_unique<QPdfWriter>(m_pdfFile.get());
-            m_pdf->setResolution(pdfPrinter.resolution());
-            m_pdf->setPageLayout(pdfPrinter.pageLayout());
+            m_pdf->setResolution(page.resolution);
+            m_pdf->setPageLayout(page.layout);
             m_device = m_pdf.get();
             m_resolution = m_pdf->resolution();
         }
@@ -158,8 +156,9 @@ private:
         m_inDoc = true;
     }
 
+    PrintModule &m_module;
     PrintTarget m_target;
-    std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<ModulePrinter> m_printer;
     std::unique_ptr<NewFile> m_pdfFile; // goes after the writer, and with it the file unless finished
     std::unique_ptr<QPdfWriter> m_pdf;
     QPagedPaintDevice *m_device = nullptr;
@@ -173,14 +172,15 @@ private:
 
 std::unique_ptr<PrintSurface> QtPrinter::startJob(const PrintTarget &target)
 {
+    PrintModule &module = zPrintModule();
     if (target.outputFile.isEmpty()) {
         if (target.printerName.isEmpty())
             throw zPrinterFailure(QT_TRANSLATE_NOOP("QtPrinter", "No printer and no file was chosen to print to."));
-        if (QPrinterInfo::printerInfo(target.printerName).isNull())
+        if (!module.zHasPrinter(target.printerName))
             throw zPrinterFailure(QT_TRANSLATE_NOOP("QtPrinter", "The printer %1 is not available."),
                                   target.printerName);
     }
-    return std::make_unique<QtPrintSurface>(target);
+    return std::make_unique<QtPrintSurface>(module, target);
 }
 
 } // namespace platform

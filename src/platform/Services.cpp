@@ -23,6 +23,7 @@ void zInstallServices(MessageBoxes &boxes, DialogBackend &dialogs, SettingsStore
     s.diskWrite = nullptr;
     s.readFault = nullptr;
     s.folders = nullptr;
+    s.printModuleFolders.clear();
     s.trash = nullptr;
     s.folderProblem.clear();
 }

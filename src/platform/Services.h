@@ -10,6 +10,7 @@
 #include "platform/System.h"
 #include "platform/WindowRegistry.h"
 
+#include <QStringList>
 #include <functional>
 
 namespace platform {
@@ -36,6 +37,8 @@ struct Services {
     ReadFault readFault;
     // Null: the file system's own (zFolders).
     Folders *folders = nullptr;
+    // Empty: the folders the program looks for its print module in (zPrintModuleFolders).
+    QStringList printModuleFolders;
     // Moves a deleted file to the desktop's trash and gives where it went (zMoveToTrash); empty,
     // or giving an empty text, where there is none: the file is then deleted for good. The tests'
     // services have none, so that no test fills the trash of the person who runs it.

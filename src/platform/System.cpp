@@ -142,5 +142,4 @@ QString zInstanceKey(const QString &strProgramFolder)
     return QStringLiteral("%1-%2-%3").arg(user).arg(quint64(st.st_dev), 0, 16).arg(quint64(st.st_ino), 0, 16);
 }
 
-
 } // namespace platform

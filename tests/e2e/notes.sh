@@ -8,6 +8,8 @@ set -euo pipefail
 
 . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_begin 1280x1024 "$1" prog
+# The program prints through its module, which it finds beside it.
+cp "$(dirname "$PROGRAM")/lumvik-print.so" "$WORK/prog/"
 # The print dialog offers a file in the home folder: a temporary one.
 mkdir -p "$WORK/home"
 export HOME="$WORK/home"

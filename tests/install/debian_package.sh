@@ -2,11 +2,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # cpack -G DEB: the package's name, version and dependencies, the files it holds, lintian's
 # verdict (no error, no warning), the hardened and stripped program run from the unpacked
-# package, and note files known by the package's MIME data, by name and by their first line.
+# package with its print module where it looks, and note files known by the package's MIME
+# data, by name and by their first line.
 set -euo pipefail
 BUILD=$1
 VERSION=$2
 DEB_VERSION=$3
+# The print module's file as installed, and the way the program finds it from its own folder.
+MODULE=usr/$4
+MODULE_FROM_BIN=$5
 . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 install_begin
 
@@ -27,7 +31,8 @@ field() { sed -n "s/^ $1: //p" "$WORK/info"; }
 [ "$(field Package)" = lumvik ] || fail "package name: $(cat "$WORK/info")"
 [ "$(field Version)" = "$DEB_VERSION" ] || fail "package version: $(field Version)"
 grep -Eq '^[^<>@]+ <[^<>@ ]+@[^<>@ ]+\.[a-z]+>$' <<<"$(field Maintainer)" || fail "maintainer: $(field Maintainer)"
-# From dpkg-shlibdeps: the Qt libraries the program links and the C library, with versions.
+# From dpkg-shlibdeps: the Qt libraries the program and its print module link and the C library,
+# with versions.
 DEPENDS=$(field Depends)
 for lib in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6; do
   grep -Eq "(^|, )$lib \(>= [^)]+\)" <<<"$DEPENDS" || fail "no versioned dependency on $lib: $DEPENDS"
@@ -40,7 +45,8 @@ dpkg-deb --contents "$DEB" | awk '{print $6}' | sed 's|^\./||' | grep -v '/$' | 
 for f in usr/bin/lumvik usr/share/applications/$ID.desktop usr/share/metainfo/$ID.metainfo.xml \
   usr/share/man/man1/lumvik.1.gz usr/share/icons/hicolor/scalable/apps/$ID.svg \
   usr/share/icons/hicolor/48x48/apps/$ID.png usr/share/icons/hicolor/256x256/apps/$ID.png \
-  usr/share/doc/lumvik/copyright usr/share/doc/lumvik/changelog.Debian.gz usr/share/mime/packages/$ID.xml; do
+  usr/share/doc/lumvik/copyright usr/share/doc/lumvik/changelog.Debian.gz usr/share/mime/packages/$ID.xml "$MODULE" \
+  "$(dirname "$MODULE")/lumvik-datescan"; do
   grep -qx "$f" "$WORK/contents" || fail "package lacks $f: $(cat "$WORK/contents")"
 done
 
@@ -48,6 +54,11 @@ dpkg-deb -x "$DEB" "$WORK/root"
 cd "$WORK/root"
 [ "$(no_display usr/bin/lumvik --version)" = "Lumvik $VERSION" ] || fail "unpacked program does not run"
 file usr/bin/lumvik | grep -q ', stripped$' || fail "the program is not stripped: $(file usr/bin/lumvik)"
+file "$MODULE" | grep -q ', stripped$' || fail "the print module is not stripped: $(file "$MODULE")"
+DATESCAN="$(dirname "$MODULE")/lumvik-datescan"
+[ -x "$DATESCAN" ] && file "$DATESCAN" | grep -q ', stripped$' ||
+  fail "the date scan's program is not an executable, stripped: $(file "$DATESCAN")"
+[ -f "usr/bin/$MODULE_FROM_BIN/$(basename "$MODULE")" ] || fail "the program does not look for its print module at $MODULE"
 # Read into files first: grep -q would stop reading, and pipefail take the writer's broken pipe
 # for a failure.
 readelf -d -lW usr/bin/lumvik >"$WORK/elf"

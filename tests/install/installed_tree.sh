@@ -5,6 +5,9 @@
 set -euo pipefail
 BUILD=$1
 VERSION=$2
+# The print module's file as installed, and the way the program finds it from its own folder.
+MODULE=$3
+MODULE_FROM_BIN=$4
 . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 install_begin
 
@@ -14,11 +17,13 @@ cd "$WORK/root"
 SIZES="16 22 24 32 48 64 128 256"
 expected=(bin/lumvik share/applications/$ID.desktop share/metainfo/$ID.metainfo.xml share/man/man1/lumvik.1.gz
   share/icons/hicolor/scalable/apps/$ID.svg share/doc/lumvik/copyright share/doc/lumvik/changelog.Debian.gz
-  share/mime/packages/$ID.xml share/lintian/overrides/lumvik)
+  share/mime/packages/$ID.xml share/lintian/overrides/lumvik "$MODULE" "$(dirname "$MODULE")/lumvik-datescan")
 for s in $SIZES; do expected+=("share/icons/hicolor/${s}x${s}/apps/$ID.png"); done
 [ "$(find . -type f | sed 's|^\./||' | sort)" = "$(printf '%s\n' "${expected[@]}" | sort)" ] ||
   fail "installed files differ: $(find . -type f | sort)"
 [ -x bin/lumvik ] || fail "the program is not executable"
+[ -x "$(dirname "$MODULE")/lumvik-datescan" ] || fail "the date scan's program is not executable"
+[ -f "bin/$MODULE_FROM_BIN/$(basename "$MODULE")" ] || fail "the program does not look for its print module at $MODULE"
 
 desktop-file-validate share/applications/$ID.desktop || fail "desktop file"
 grep -qx "Icon=$ID" share/applications/$ID.desktop || fail "desktop file names another icon"

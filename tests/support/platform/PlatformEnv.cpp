@@ -33,6 +33,7 @@ PlatformEnv::PlatformEnv() : m_dir(std::make_unique<QTemporaryDir>()), m_state(s
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     clock.time = QDateTime(QDate(1996, 3, 18), QTime(14, 5, 9));
     platform::zInstallServices(boxes, dialogs, settings, printer, clock, beeper, programFolder());
+    platform::services().printModuleFolders = {QStringLiteral(LUMVIK_PRINT_MODULE_DIR)};
     platform::services().appTitle.clear();
 }
 
