@@ -259,6 +259,11 @@ struct Folder {
     {
         fs::create_directories(dir);
         fs::copy_file(o.lumvik, dir / "lumvik", fs::copy_options::overwrite_existing);
+        // The program's own files beside it, as in its build folder: the date scan's program
+        // and the print module.
+        for (const char *own : {"lumvik-datescan", "lumvik-print.so"})
+            if (fs::exists(fs::path(o.lumvik).parent_path() / own))
+                fs::copy_file(fs::path(o.lumvik).parent_path() / own, dir / own, fs::copy_options::overwrite_existing);
         fs::copy_file(o.floor, dir / "lvfloor", fs::copy_options::overwrite_existing);
         for (int i = 1; i <= notes; ++i) {
             std::ofstream f(dir / ("note" + std::to_string(i) + ".sav"), std::ios::binary);
