@@ -5,6 +5,7 @@
 #include "platform/CommonDialog.h"
 #include "platform/Failure.h"
 #include "platform/Geometry.h"
+#include "platform/HeldFile.h"
 #include "platform/MessageBoxes.h"
 #include "platform/OpenFile.h"
 #include "platform/QtDialogBackend.h"
@@ -29,6 +30,29 @@ class TestPlatform : public PlatformFixture {
     Q_OBJECT
 
 private slots:
+    // A held file's write leaves exactly what it is given, whatever the file held before (one
+    // that holds it already is not written again).
+    void heldFileHoldsWhatWasWritten_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("the same") << QByteArray("/run/a.socket\n");
+        QTest::newRow("the same and more") << QByteArray("/run/a.socket\n/run/b.socket\n");
+        QTest::newRow("shorter") << QByteArray("/run/a\n");
+        QTest::newRow("as long, other bytes") << QByteArray("/run/b.socket\n");
+    }
+    void heldFileHoldsWhatWasWritten()
+    {
+        QFETCH(QByteArray, before);
+        const QString file = env->path("held.claim");
+        QVERIFY(PlatformEnv::writeFile(file, before));
+        platform::HeldFile held;
+        platform::Said why;
+        QCOMPARE(held.zTake(file, why), platform::HeldFile::Take::Held);
+        QVERIFY(held.zWrite("/run/a.socket\n"));
+        QCOMPARE(PlatformEnv::readFile(file), QByteArray("/run/a.socket\n"));
+    }
+
     void settingsStoreRoundTrip()
     {
         platform::QtSettingsStore store;

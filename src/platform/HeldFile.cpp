@@ -62,7 +62,14 @@ HeldFile::Take HeldFile::zTake(const QString &strFile, Said &why)
 
 bool HeldFile::zWrite(const QByteArray &bytes)
 {
-    if (m_fd < 0 || ::ftruncate(m_fd, 0) != 0)
+    if (m_fd < 0)
+        return false;
+    // The last run mostly left what this one writes: a file that holds it already stays as it is,
+    // for emptying it waits on the file system's journal (most of the claim's time at start-up).
+    QByteArray held(bytes.size() + 1, Qt::Uninitialized);
+    if (::pread(m_fd, held.data(), size_t(held.size()), 0) == bytes.size() && held.first(bytes.size()) == bytes)
+        return true;
+    if (::ftruncate(m_fd, 0) != 0)
         return false;
     return ::pwrite(m_fd, bytes.constData(), size_t(bytes.size()), 0) == bytes.size();
 }
