@@ -126,7 +126,8 @@ std::optional<DateIndexEntry> zReadEntry(QByteArrayView line, LastDate &last)
     entry.name = *name;
     entry.facts = {true, *device, *inode, *size, *modified, *changed};
     const QByteArrayView date = fields[6];
-    if (date != "-" && date == last.field) {
+    // A field taken before is never empty: it begins with "=".
+    if (!last.field.isEmpty() && date == last.field) {
         entry.date = last.date;
     } else if (date != "-") {
         if (!date.startsWith('='))
