@@ -30,7 +30,6 @@
 #include <functional>
 #include <future>
 #include <iterator>
-#include <limits>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -175,14 +174,19 @@ constexpr size_t kFilesPerThread = 1024;
 constexpr size_t kFilesPerBatch = 512;
 constexpr unsigned kMostThreads = 6;
 
-// The cores this process may run on; a scan leaves one of them to the thread that makes the windows
-// meanwhile.
-unsigned zScanThreads(size_t files)
+// The cores this process may run on, up to a few; a scan leaves one of them to the thread that
+// makes the windows meanwhile.
+unsigned zMostScanThreads()
 {
     cpu_set_t set;
     CPU_ZERO(&set);
     const int cores = ::sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 1;
-    return unsigned(std::min<size_t>({files / kFilesPerThread + 1, size_t(qMax(1, cores - 1)), kMostThreads}));
+    return std::min(unsigned(qMax(1, cores - 1)), kMostThreads);
+}
+
+unsigned zScanThreads(size_t files)
+{
+    return unsigned(std::min<size_t>(files / kFilesPerThread + 1, zMostScanThreads()));
 }
 
 // The entries of a folder that may be note files, in the order the file system lists them.
@@ -224,13 +228,12 @@ struct Listing {
     QString prefix; // the folder and a separator
 };
 
-Listing zListNoteFiles(const QString &strFolder, platform::Folders &folders, bool sorted = true)
+Listing zListNoteFiles(const QString &strFolder, platform::Folders &folders)
 {
     Listing listing;
     listing.dir = folders.zOpenFolder(strFolder);
     listing.entries = zListMaybeNotes(*listing.dir);
-    if (sorted)
-        zSortByFileName(listing.entries, [](const platform::FolderEntry &e) -> const QByteArray & { return e.name; });
+    zSortByFileName(listing.entries, [](const platform::FolderEntry &e) -> const QByteArray & { return e.name; });
     listing.prefix = zPrefixOf(strFolder);
     return listing;
 }
@@ -408,7 +411,7 @@ std::vector<ScannedFile> zScanWithIndex(const QString &strFolder, const platform
     };
     // A helper's future waits for it even when the listing throws.
     std::vector<std::future<void>> helpers;
-    const unsigned mostHelpers = zScanThreads(std::numeric_limits<size_t>::max()) - 1;
+    const unsigned mostHelpers = zMostScanThreads() - 1;
     {
         const auto endListing = qScopeGuard([&] {
             const std::lock_guard hold(lock);
@@ -464,6 +467,22 @@ qint64 zNowNs()
     struct timespec now {};
     ::clock_gettime(CLOCK_REALTIME, &now);
     return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+// An index in use, read from its file on a thread of its own while the folder is listed and its
+// files stated. The index is a cache: one that cannot be read or written costs a slower start, no note.
+IndexUse zUseIndexFile(const QString &strIndexFile)
+{
+    return IndexUse{
+        std::async(std::launch::async, zLoadDateIndex, strIndexFile).share(), zNowNs() - kSettleNs, {}, {}, {}};
+}
+
+// Writes the next index into the file, where it differs from the one read.
+void zKeepIndex(IndexUse &use, const QString &strIndexFile)
+{
+    std::vector<DateIndexEntry> index;
+    if (zCollectIndex(use, index))
+        zStoreDateIndex(strIndexFile, index);
 }
 
 // A scan begun before it is asked for (start-up's, while the toolkit starts), with what it was
@@ -703,15 +722,16 @@ void zScanAhead(const QString &strFolder, int wcLines, const QString &strIndexFi
     // No fault is injected into a scan begun before the services are in place.
     ahead.thread = std::async(std::launch::async, [strFolder, wcLines, strIndexFile, indexed, date = ahead.date,
                                                    promise, mayFinish = ahead.finish.get_future()] {
-        // The index is a cache: one that cannot be read or written costs a slower start, no note.
-        // It is read while the folder is listed and its files stated.
-        IndexUse use{{}, zNowNs() - kSettleNs, {}, {}, {}};
-        try {
-            if (!indexed) {
+        if (!indexed) {
+            try {
                 promise->set_value(zScan(strFolder, wcLines, {}, platform::zSystemFolders()));
-                return;
+            } catch (...) {
+                promise->set_exception(std::current_exception());
             }
-            use.known = std::async(std::launch::async, zLoadDateIndex, strIndexFile).share();
+            return;
+        }
+        IndexUse use = zUseIndexFile(strIndexFile);
+        try {
             promise->set_value(
                 zScanWithIndex(strFolder, {}, platform::zSystemFolders(), use, date.isEmpty() ? nullptr : &date));
         } catch (...) {
@@ -720,9 +740,7 @@ void zScanAhead(const QString &strFolder, int wcLines, const QString &strIndexFi
         }
         // Not while the window thread still has the toolbar window to show.
         mayFinish.wait();
-        std::vector<DateIndexEntry> index;
-        if (zCollectIndex(use, index))
-            zStoreDateIndex(strIndexFile, index);
+        zKeepIndex(use, strIndexFile);
     });
 }
 
@@ -751,8 +769,7 @@ QString zDateScanProgram()
 
 int zServeDateScan(const QString &strFolder, const QString &strIndexFile, const QString &strDate)
 {
-    IndexUse use{
-        std::async(std::launch::async, zLoadDateIndex, strIndexFile).share(), zNowNs() - kSettleNs, {}, {}, {}};
+    IndexUse use = zUseIndexFile(strIndexFile);
     QByteArray result;
     bool scanned = false;
     try {
@@ -769,9 +786,8 @@ int zServeDateScan(const QString &strFolder, const QString &strIndexFile, const 
     ::close(STDOUT_FILENO);
     // Not while the program that started it still has its toolbar window to show; at its end too.
     platform::zReadToEnd(STDIN_FILENO);
-    std::vector<DateIndexEntry> index;
-    if (scanned && zCollectIndex(use, index))
-        zStoreDateIndex(strIndexFile, index);
+    if (scanned)
+        zKeepIndex(use, strIndexFile);
     return given ? 0 : 1;
 }
 

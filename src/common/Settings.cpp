@@ -184,7 +184,7 @@ void zWriteSettings(const QList<std::pair<SettingKey, SettingValue>> &values)
         try {
             platform::services().settings->writeKeys(kSettingsApp, QString::fromLatin1(section), keysAndValues);
         } catch (const platform::Failure &f) {
-            zReportError(f, QStringLiteral("zWriteSetting"), ReportBox::None, ReportLog::Written);
+            zLogError(f, QStringLiteral("zWriteSetting"));
         }
     }
 }

@@ -13,15 +13,13 @@
 
 namespace platform {
 
-QStringList zPrintModuleFolders() { return zOwnFileFolders(); }
-
 PrintModule &zPrintModule()
 {
     // A module once loaded stays: its printers and dialogs may outlive any one call.
     static QHash<QString, PrintModule *> loaded;
     const QString strFile = QString::fromUtf8(identity::kPrintModuleFile);
     const QStringList folders =
-        services().printModuleFolders.isEmpty() ? zPrintModuleFolders() : services().printModuleFolders;
+        services().printModuleFolders.isEmpty() ? zOwnFileFolders() : services().printModuleFolders;
     QList<Said> reasons;
     for (const QString &folder : folders) {
         // A relative folder would be the current one's.

@@ -37,7 +37,7 @@ struct Services {
     ReadFault readFault;
     // Null: the file system's own (zFolders).
     Folders *folders = nullptr;
-    // Empty: the folders the program looks for its print module in (zPrintModuleFolders).
+    // Empty: the folders the program looks for its print module in (zOwnFileFolders).
     QStringList printModuleFolders;
     // Moves a deleted file to the desktop's trash and gives where it went (zMoveToTrash); empty,
     // or giving an empty text, where there is none: the file is then deleted for good. The tests'
